@@ -1,0 +1,98 @@
+#include "cli/Comandos.h"
+
+#include "platform/db/Conexao.h"
+#include "platform/db/Erro.h"
+#include "platform/db/Query.h"
+#include "platform/suite/Esquema.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+namespace cli {
+
+namespace {
+
+const char* const USO =
+    "Uso: apuracao <comando> [opções]\n"
+    "  init    [--db DB]             cria o esquema do banco de dados\n"
+    "  list    [--db DB]             lista empresas e apurações\n"
+    "DB é o caminho de um arquivo SQLite ou um endereço postgresql://...\n";
+
+struct ConexaoDoComando {
+    explicit ConexaoDoComando(const QString& db) { db::conexao().abre(db::EspecBanco::deTexto(db)); }
+    ~ConexaoDoComando() { db::conexao().libera(); }
+};
+
+int comandoInit(QTextStream& saida)
+{
+    const bool criou = suite::Esquema::instala();
+    saida << (criou ? QStringLiteral("Esquema criado (versão %1) em %2.")
+                    : QStringLiteral("O esquema já está na versão %1 em %2; nada foi alterado."))
+                     .arg(suite::Esquema::VERSAO)
+                     .arg(db::conexao().descricao())
+          << Qt::endl;
+    return 0;
+}
+
+int comandoList(QTextStream& saida)
+{
+    suite::Esquema::garante();
+    db::Query empresas(QStringLiteral(
+        "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM KELMA_FIS.EMPRESA ORDER BY CODIGO_EMPRESA"));
+    empresas.abre();
+    if (empresas.eof()) {
+        saida << QStringLiteral("Nenhuma empresa cadastrada em %1.").arg(db::conexao().descricao()) << Qt::endl;
+        return 0;
+    }
+    db::Query apuracoes(QStringLiteral(
+        "SELECT ID_APURACAO_CONTABIL, DATA_INICIAL, DATA_FINAL, DESCRICAO, USUARIO_FECHAMENTO, DATA_FECHAMENTO "
+        "FROM KELMA_FIS.APURACAO_CONTABIL WHERE CODIGO_EMPRESA = :empresa ORDER BY DATA_INICIAL, ID_APURACAO_CONTABIL"));
+    for (; !empresas.eof(); empresas.proximo()) {
+        const qint64 codigo = empresas.inteiro(0);
+        saida << QStringLiteral("Empresa %1 - %2").arg(codigo).arg(empresas.texto(1)) << Qt::endl;
+        apuracoes.bindInteiro(QStringLiteral("empresa"), codigo);
+        apuracoes.abre();
+        if (apuracoes.eof()) saida << QStringLiteral("  (nenhuma apuração)") << Qt::endl;
+        for (; !apuracoes.eof(); apuracoes.proximo()) {
+            const bool fechada = !apuracoes.nulo(4) && !apuracoes.nulo(5);
+            saida << QStringLiteral("  Apuração %1: %2 a %3 %4 [%5]")
+                         .arg(apuracoes.inteiro(0))
+                         .arg(apuracoes.data(1).toString(QStringLiteral("dd/MM/yyyy")),
+                              apuracoes.data(2).toString(QStringLiteral("dd/MM/yyyy")), apuracoes.texto(3),
+                              fechada ? QStringLiteral("fechada") : QStringLiteral("aberta"))
+                  << Qt::endl;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int executa(const QStringList& argumentos)
+{
+    QTextStream saida(stdout);
+    QTextStream erro(stderr);
+    if (argumentos.size() < 2) {
+        erro << USO;
+        return 2;
+    }
+    const QString comando = argumentos.at(1);
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("db"), QStringLiteral("Banco de dados."), QStringLiteral("DB")});
+    QStringList resto = argumentos;
+    resto.removeAt(1);
+    if (!parser.parse(resto)) throw db::Erro(parser.errorText());
+
+    if (comando == QStringLiteral("init")) {
+        ConexaoDoComando c(parser.value(QStringLiteral("db")));
+        return comandoInit(saida);
+    }
+    if (comando == QStringLiteral("list")) {
+        ConexaoDoComando c(parser.value(QStringLiteral("db")));
+        return comandoList(saida);
+    }
+    erro << QStringLiteral("Comando desconhecido: %1\n").arg(comando) << USO;
+    return 2;
+}
+
+} // namespace cli

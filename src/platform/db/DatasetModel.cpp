@@ -1,0 +1,89 @@
+#include "platform/db/DatasetModel.h"
+
+#include "platform/db/Conexao.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/TextoSql.h"
+
+#include <QDate>
+
+namespace db {
+
+DatasetModel::DatasetModel(Dataset* dataset, QObject* parent) : QAbstractTableModel(parent), dataset_(dataset)
+{
+    // Without chosen columns, every field of the query is a column titled by its name.
+    const auto colunasPadrao = [this] {
+        if (colunas_.empty() && dataset_)
+            for (const QString& n : dataset_->nomesCampos()) colunas_.push_back({n, n, {}, Qt::AlignLeft | Qt::AlignVCenter});
+    };
+    colunasPadrao();
+    connect(dataset, &Dataset::linhasMudaram, this, [this, colunasPadrao] {
+        beginResetModel();
+        colunasPadrao();
+        endResetModel();
+    });
+    connect(dataset, &Dataset::valoresMudaram, this, [this](int linha) {
+        if (linha >= 0 && linha < rowCount()) emit dataChanged(index(linha, 0), index(linha, columnCount() - 1));
+    });
+}
+
+void DatasetModel::defineColunas(std::vector<Coluna> colunas)
+{
+    beginResetModel();
+    colunas_ = std::move(colunas);
+    endResetModel();
+}
+
+int DatasetModel::rowCount(const QModelIndex& pai) const
+{
+    return (pai.isValid() || !dataset_) ? 0 : dataset_->quantidade();
+}
+
+int DatasetModel::columnCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : int(colunas_.size()); }
+
+QString DatasetModel::textoPadrao(const QVariant& valor)
+{
+    if (valor.isNull()) return {};
+    if (valor.typeId() == QMetaType::QDate) return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (valor.typeId() == QMetaType::QDateTime)
+        return valor.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    return valor.toString();
+}
+
+QVariant DatasetModel::data(const QModelIndex& indice, int papel) const
+{
+    if (!dataset_ || !indice.isValid()) return {};
+    const Coluna& c = colunas_.at(indice.column());
+    if (papel == Qt::TextAlignmentRole) return QVariant::fromValue(c.alinhamento);
+    if (papel != Qt::DisplayRole && papel != Qt::EditRole) return {};
+    const int campo = dataset_->indiceCampo(c.campo);
+    if (campo < 0) return {};
+    const QVariant v = dataset_->valorNaLinha(indice.row(), campo);
+    if (papel == Qt::EditRole) return v;
+    if (c.formata) return c.formata(v);
+    switch (dataset_->tipoCampo(campo)) {
+    case TipoParametro::Data: return textoPadrao(Query::paraData(v));
+    case TipoParametro::DataHora: return textoPadrao(Query::paraDataHora(v));
+    default: return textoPadrao(v);
+    }
+}
+
+QVariant DatasetModel::headerData(int secao, Qt::Orientation orientacao, int papel) const
+{
+    if (orientacao != Qt::Horizontal || papel != Qt::DisplayRole || secao < 0 || secao >= columnCount()) return {};
+    return colunas_[secao].titulo;
+}
+
+Qt::ItemFlags DatasetModel::flags(const QModelIndex& indice) const
+{
+    return indice.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void DatasetModel::cliqueTitulo(int coluna, bool garanteMarcadorWhere)
+{
+    if (!dataset_ || coluna < 0 || coluna >= columnCount()) return;
+    const QString campo = conexao().dialeto().citaIdentificador(colunas_[coluna].campo);
+    dataset_->sql(reescreveOrdenacao(dataset_->sql(), campo, {}, garanteMarcadorWhere));
+    dataset_->abre();
+}
+
+} // namespace db
