@@ -4,7 +4,9 @@
 #include "platform/db/Erro.h"
 #include "platform/db/TextoSql.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlRecord>
 
 namespace db {
@@ -29,6 +31,67 @@ Query::Query() : q_(conexao().banco())
 }
 
 Query::Query(const QString& sql) : Query() { this->sql(sql); }
+
+Query::~Query() { fechaCursor(); }
+
+namespace {
+constexpr int LOTE_CURSOR = 2000;
+int proximoCursor()
+{
+    static int n = 0;
+    return ++n;
+}
+} // namespace
+
+void Query::fechaCursor()
+{
+    if (cursor_.isEmpty()) return;
+    QSqlQuery fecha(conexao().banco());
+    fecha.exec(QStringLiteral("CLOSE ") + cursor_); // fails harmlessly when the transaction already ended
+    cursor_.clear();
+}
+
+void Query::abreCursor()
+{
+    // DECLARE cannot be prepared: the values are written by the driver's own
+    // escaping (the same the driver uses for its prepared statements).
+    const SqlPosicional p = paraPosicional(sql_);
+    const QSqlDriver* driver = conexao().banco().driver();
+    const QString traduzido = conexao().dialeto().traduz(p.texto);
+    QString texto;
+    qsizetype marcador = 0;
+    for (qsizetype i = 0; i < traduzido.size();) {
+        const qsizetype apos = pulaLiteralOuComentario(traduzido, i);
+        if (apos != i) {
+            texto += QStringView(traduzido).mid(i, apos - i);
+            i = apos;
+            continue;
+        }
+        if (traduzido[i] == u'?' && marcador < p.nomes.size()) {
+            const QVariant& v = valores_[nomesUnicos_.indexOf(p.nomes[marcador++])];
+            QSqlField campo(QString(), v.metaType());
+            campo.setValue(v);
+            texto += driver->formatValue(campo);
+        } else {
+            texto += traduzido[i];
+        }
+        ++i;
+    }
+    cursor_ = QStringLiteral("apuracao_cursor_%1").arg(proximoCursor());
+    const QString declara = QStringLiteral("DECLARE %1 NO SCROLL CURSOR %2 FOR %3")
+                                .arg(cursor_, conexao().emTransacao() ? QString() : QStringLiteral("WITH HOLD"), texto);
+    QSqlQuery q(conexao().banco());
+    if (!q.exec(declara)) {
+        cursor_.clear();
+        falha(q.lastError(), sql_);
+    }
+}
+
+bool Query::buscaLote()
+{
+    if (!q_.exec(QStringLiteral("FETCH FORWARD %1 FROM %2").arg(LOTE_CURSOR).arg(cursor_))) falha(q_.lastError(), sql_);
+    return q_.next();
+}
 
 void Query::sql(const QString& texto)
 {
@@ -103,8 +166,12 @@ void Query::executa()
         if (!ligados_[i])
             throw Erro(QStringLiteral("Parâmetro \"%1\" sem valor na consulta.").arg(nomesUnicos_[i]));
     q_.finish();
+    fechaCursor();
     bool ok = false;
-    if (nomesPosicionais_.isEmpty()) {
+    if (emFluxo_ && conexao().dialeto().postgres()) {
+        abreCursor();
+        ok = q_.exec(QStringLiteral("FETCH FORWARD %1 FROM %2").arg(LOTE_CURSOR).arg(cursor_));
+    } else if (nomesPosicionais_.isEmpty()) {
         // Nothing to bind: run the text as it is (PostgreSQL cannot prepare DDL).
         if (textoTraduzido_.isEmpty()) textoTraduzido_ = conexao().dialeto().traduz(sql_);
         ok = q_.exec(textoTraduzido_);
@@ -124,6 +191,7 @@ void Query::executa()
         for (int i = 0; i < r.count(); ++i) colunas_ << r.fieldName(i).toUpper();
         temLinha_ = q_.next();
         if (!temLinha_ && q_.lastError().isValid()) falha(q_.lastError(), sql_);
+        if (!temLinha_) fechaCursor();
     } else {
         temLinha_ = false;
     }
@@ -133,6 +201,10 @@ bool Query::proximo()
 {
     if (!temLinha_) return false;
     temLinha_ = q_.next();
+    if (!temLinha_ && !cursor_.isEmpty()) {
+        temLinha_ = buscaLote();
+        if (!temLinha_) fechaCursor();
+    }
     if (!temLinha_ && q_.lastError().isValid()) falha(q_.lastError(), sql_);
     return temLinha_;
 }

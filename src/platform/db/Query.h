@@ -22,6 +22,7 @@ class Query {
 public:
     Query();
     explicit Query(const QString& sql);
+    ~Query();
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
 
@@ -41,6 +42,11 @@ public:
     void bindMontante(const QString& nome, Montante valor) { bind(nome, TipoParametro::Inteiro, qint64(valor.centavos())); }
     void bindNulo(const QString& nome, TipoParametro tipo) { bind(nome, tipo, QVariant()); }
     bool temParametro(const QString& nome) const;
+
+    // Streams a large select: on PostgreSQL the rows come in batches from a
+    // server-side cursor, so memory stays flat and other queries may run between
+    // rows (SQLite always steps in place). Set before `executa`.
+    void emFluxo(bool ativo = true) { emFluxo_ = ativo; }
 
     // Runs the statement; for a select, positions on the first row.
     void executa();
@@ -81,6 +87,9 @@ public:
 private:
     int indiceObrigatorio(const QString& nome) const;
     void preparaSeNecessario();
+    void abreCursor();
+    void fechaCursor();
+    bool buscaLote();
 
     QString sql_;
     QStringList nomesPosicionais_;
@@ -90,6 +99,8 @@ private:
     QSqlQuery q_;
     bool preparada_ = false;
     QString textoTraduzido_;
+    bool emFluxo_ = false;
+    QString cursor_;          // open server-side cursor, if any
     bool temLinha_ = false;
     QStringList colunas_;
 };

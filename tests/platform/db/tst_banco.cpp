@@ -7,6 +7,7 @@
 
 #include <QSqlQuery>
 #include <QTest>
+#include <optional>
 
 using namespace db;
 
@@ -191,6 +192,42 @@ private slots:
         }
         QCOMPARE(linhas, 50);
         QCOMPARE(soma, qint64(50 * 51));
+    }
+
+    void consultaEmFluxo()
+    {
+        teste::BancoDeTeste banco;
+        criaTabelaTipos();
+        Transacao t;
+        Query ins(QStringLiteral("INSERT INTO KELMA_FIS.TIPOS (ID, I, T) VALUES (:id, :id, :t)"));
+        for (int i = 1; i <= 4500; ++i) { // more than two batches of the cursor
+            ins.bindInteiro("id", i);
+            ins.bindTexto("t", i % 2 ? "impar" : "par?'");
+            ins.executa();
+        }
+        t.confirma();
+        for (const bool dentroDeTransacao : {false, true}) {
+            std::optional<Transacao> leitura;
+            if (dentroDeTransacao) leitura.emplace();
+            Query externa(QStringLiteral("SELECT ID, T FROM KELMA_FIS.TIPOS WHERE T = :t OR ID <= :n ORDER BY ID"));
+            externa.emFluxo();
+            externa.bindTexto("t", "par?'");
+            externa.bindInteiro("n", 1);
+            Query interna(QStringLiteral("SELECT I FROM KELMA_FIS.TIPOS WHERE ID = :id"));
+            int linhas = 0;
+            qint64 soma = 0;
+            for (externa.abre(); !externa.eof(); externa.proximo()) {
+                interna.bindInteiro("id", externa.inteiro(0));
+                interna.abre();
+                soma += interna.inteiro(0);
+                ++linhas;
+            }
+            QCOMPARE(linhas, 2251);
+            QCOMPARE(soma, qint64(1 + 2 * (2250 * 2251 / 2)));
+            // Reopening the same query starts from the first row again.
+            externa.abre();
+            QCOMPARE(externa.inteiro(0), 1);
+        }
     }
 
     void listaDeValoresPorConexao()
