@@ -1,0 +1,7 @@
+#include "platform/suite/Tabelas.h"
+
+namespace suite {
+
+void carregaCodigosEcf() {}
+
+} // namespace suite

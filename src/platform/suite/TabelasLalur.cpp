@@ -1,0 +1,14 @@
+#include "platform/suite/Ddl.h"
+#include "platform/suite/Tabelas.h"
+
+namespace suite {
+
+void criaTabelasLalur()
+{
+}
+
+void criaSequencias()
+{
+}
+
+} // namespace suite
