@@ -4,6 +4,7 @@
 #include "platform/suite/Ddl.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QStringList>
 #include <sqlite3.h>
 
@@ -27,6 +28,10 @@ QString corpoTraduzido(const db::Dialect& d, const char* corpo)
 {
     QString sql = QString::fromUtf8(corpo);
     sql.replace(QStringLiteral("{USUARIO}"), d.usuario());
+    static const QRegularExpression ano(QStringLiteral("\\{ANO:(\\$\\d+)\\}"));
+    for (auto m = ano.match(sql); m.hasMatch(); m = ano.match(sql))
+        sql.replace(m.capturedStart(), m.capturedLength(),
+                    QStringLiteral("CAST(%1 AS INTEGER)").arg(d.formataData(m.captured(1), db::FormatoData::YYYY)));
     return d.traduz(sql);
 }
 
@@ -72,9 +77,10 @@ const std::vector<RegistroSqlite>& registrosSqlite()
                 RegistroSqlite r;
                 r.nome = nomeNativo(d, f.nome).toUtf8();
                 r.argumentos = int(f.argumentos.size());
-                r.flags = SQLITE_UTF8 | (f.volatil || f.corpo ? 0 : SQLITE_DETERMINISTIC);
-                r.funcao = f.corpo ? executaCorpo : f.sqlite;
-                if (f.corpo) r.sql = corpoTraduzido(d, f.corpo).toUtf8();
+                const char* corpo = f.corpo ? f.corpo : f.corpoSqlite;
+                r.flags = SQLITE_UTF8 | (f.volatil || corpo ? 0 : SQLITE_DETERMINISTIC);
+                r.funcao = corpo ? executaCorpo : f.sqlite;
+                if (corpo) r.sql = corpoTraduzido(d, corpo).toUtf8();
                 lista.push_back(std::move(r));
             }
         }

@@ -17,12 +17,15 @@ using FuncaoNativaSqlite = void (*)(sqlite3_context*, int, sqlite3_value**);
 // prepared statement run by a generic native function on SQLite), or the
 // routine is native on both engines: `plpgsql` is the PostgreSQL body (its
 // language named by `linguagemPg`) and `sqlite` the C++ function registered on
-// each SQLite connection. Keep the two native halves side by side.
+// each SQLite connection (or `corpoSqlite`, a query in SQLite's own terms).
+// Keep the two native halves side by side. In bodies, {USUARIO} is the
+// session's user and {ANO:$n} the year of the date argument n, as an integer.
 struct FuncaoSql {
     const char* nome;                 // "KELMA.PKG_KELMA.GET_NO_INSERT", "KELMA.SO_NUMERO"
     std::vector<TipoSql> argumentos;
     TipoSql retorno;
     const char* corpo = nullptr;
+    const char* corpoSqlite = nullptr;  // SQLite's own query where the two differ
     const char* plpgsql = nullptr;
     const char* linguagemPg = "plpgsql";
     FuncaoNativaSqlite sqlite = nullptr;

@@ -115,6 +115,17 @@ void criaTabelasContabeis()
         "DATA_BASE {DATE} NOT NULL",
         "DATA_PROCESSO {DATE}",
         "DATA_CANCELAMENTO {DATE}"});
+
+    // The ECF code lists behind the V_ECF_* views, one list per LISTA.
+    ddl::tabela(QStringLiteral("KELMA_FIS.ECF_TABELA_CODIGO"), {
+        "ID_ECF_TABELA_CODIGO {INT} NOT NULL PRIMARY KEY",
+        "LISTA VARCHAR(40) NOT NULL",
+        "CODIGO VARCHAR(10) NOT NULL",
+        "DESCRICAO VARCHAR(400) NOT NULL",
+        "DESCRICAO_VERSAO_0007 VARCHAR(400)",
+        "PAIS VARCHAR(3)",
+        "IND_QUALIF_SOCIO VARCHAR(2)",
+        "SOCIO {INT}"});
 }
 
 } // namespace suite
