@@ -186,9 +186,20 @@ void Query::executa()
         falha(q_.lastError(), sql_);
     }
     colunas_.clear();
+    numericas_.clear();
     if (q_.isSelect()) {
         const QSqlRecord r = q_.record();
-        for (int i = 0; i < r.count(); ++i) colunas_ << r.fieldName(i).toUpper();
+        for (int i = 0; i < r.count(); ++i) {
+            colunas_ << r.fieldName(i).toUpper();
+            switch (r.field(i).metaType().id()) {
+            case QMetaType::Double: case QMetaType::Float: case QMetaType::Int: case QMetaType::UInt:
+            case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
+                numericas_.push_back(true);
+                break;
+            default:
+                numericas_.push_back(false);
+            }
+        }
         temLinha_ = q_.next();
         if (!temLinha_ && q_.lastError().isValid()) falha(q_.lastError(), sql_);
         if (!temLinha_) fechaCursor();

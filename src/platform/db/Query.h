@@ -58,6 +58,9 @@ public:
     int colunas() const;
     QString nomeColuna(int i) const;  // upper case
     int indice(const QString& nome) const; // -1 when missing
+    // Whether the column is numeric by its declared type: PostgreSQL NUMERIC
+    // values arrive as text in high-precision mode and are still numbers.
+    bool colunaNumerica(int i) const { return i >= 0 && i < int(numericas_.size()) && numericas_[std::size_t(i)]; }
 
     QVariant valor(int i) const;
     QVariant valor(const QString& nome) const;
@@ -103,6 +106,7 @@ private:
     QString cursor_;          // open server-side cursor, if any
     bool temLinha_ = false;
     QStringList colunas_;
+    std::vector<bool> numericas_;
 };
 
 // Runs a statement that returns no rows, with the given bindings already set.

@@ -1,0 +1,342 @@
+#include "module/EscritorSped.h"
+
+#include "module/ErroSistema.h"
+#include "platform/db/Erro.h"
+#include "platform/db/Montante.h"
+#include "platform/db/Query.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cmath>
+#include <sys/stat.h>
+
+namespace modulo {
+
+namespace {
+
+constexpr qsizetype TAMANHO_BUFFER = 1 << 16;
+
+// Characters that Windows-1252 has beyond Latin-1 (its 0x80..0x9F positions).
+bool extraWindows1252(char16_t c)
+{
+    switch (c) {
+    case 0x20AC: case 0x201A: case 0x0192: case 0x201E: case 0x2026: case 0x2020: case 0x2021:
+    case 0x02C6: case 0x2030: case 0x0160: case 0x2039: case 0x0152: case 0x017D: case 0x2018:
+    case 0x2019: case 0x201C: case 0x201D: case 0x2022: case 0x2013: case 0x2014: case 0x02DC:
+    case 0x2122: case 0x0161: case 0x203A: case 0x0153: case 0x017E: case 0x0178:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool controle(char16_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F); }
+bool branco(char16_t c) { return c <= 0x20 || controle(c); }
+
+QStringView apara(QStringView v)
+{
+    qsizetype i = 0, f = v.size();
+    while (i < f && branco(v[i].unicode())) ++i;
+    while (f > i && branco(v[f - 1].unicode())) --f;
+    return v.mid(i, f - i);
+}
+
+// PostgreSQL NUMERIC read as text ("-12.500") in the general format ("-12,5").
+QString numeroDeTexto(const QString& t)
+{
+    if (t.contains(u'e') || t.contains(u'E')) return TextoNumeroGeral(t.toDouble());
+    QString r = t;
+    const qsizetype ponto = r.indexOf(u'.');
+    if (ponto >= 0) {
+        qsizetype fim = r.size();
+        while (fim > ponto + 1 && r[fim - 1] == u'0') --fim;
+        if (fim == ponto + 1) --fim;
+        r.truncate(fim);
+        if (fim > ponto) r[ponto] = u',';
+    }
+    if (r == QStringLiteral("-0") || r.isEmpty()) return QStringLiteral("0");
+    return r;
+}
+
+QString dataHoraCurta(const QDateTime& d)
+{
+    if (d.time() == QTime(0, 0)) return d.date().toString(QStringLiteral("dd/MM/yyyy"));
+    return d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+// The value of column `i` as the files write it; `destino` is reused from line to line.
+void textoDoValor(const db::Query& q, int i, bool montante, QString& destino)
+{
+    const QVariant v = q.valor(i);
+    if (v.isNull() || !v.isValid()) {
+        destino.resize(0);
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort:
+        destino = montante ? db::Montante::deCentavos(v.toLongLong()).geral() : QString::number(v.toLongLong());
+        return;
+    case QMetaType::Double: case QMetaType::Float:
+        destino = montante ? db::Montante::deCentavos(std::llround(v.toDouble())).geral() : TextoNumeroGeral(v.toDouble());
+        return;
+    case QMetaType::QDate:
+        destino = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return;
+    case QMetaType::QDateTime:
+        destino = dataHoraCurta(v.toDateTime());
+        return;
+    case QMetaType::QString:
+        if (montante) destino = db::Montante::deCentavos(v).geral();
+        else if (q.colunaNumerica(i)) destino = numeroDeTexto(v.toString());
+        else destino = v.toString();
+        return;
+    default:
+        destino = v.toString();
+    }
+}
+
+[[noreturn]] void falhaGravacao(const QString& caminho, int codigo)
+{
+    throw db::Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.").arg(caminho, RazaoSistema(codigo)));
+}
+
+} // namespace
+
+QString TextoNumeroGeral(double valor)
+{
+    if (!std::isfinite(valor)) return QStringLiteral("0");
+    if (valor == 0) return QStringLiteral("0");
+    const int expoente = int(std::floor(std::log10(std::fabs(valor))));
+    const int decimais = std::clamp(14 - expoente, 0, 330);
+    QString t = QString::number(valor, 'f', decimais);
+    const qsizetype ponto = t.indexOf(u'.');
+    if (ponto >= 0) {
+        qsizetype fim = t.size();
+        while (fim > ponto + 1 && t[fim - 1] == u'0') --fim;
+        if (fim == ponto + 1) --fim;
+        t.truncate(fim);
+        if (fim > ponto) t[ponto] = u',';
+    }
+    if (t == QStringLiteral("-0")) return QStringLiteral("0");
+    return t;
+}
+
+EscritorSped::EscritorSped(const QString& caminhoTrabalho)
+    : caminho_(caminhoTrabalho), codificador_("windows-1252")
+{
+    if (!codificador_.isValid())
+        throw db::Erro(QStringLiteral("A codificação Windows-1252 não está disponível nesta instalação."));
+    errno = 0;
+    arquivo_ = std::fopen(QFile::encodeName(caminho_).constData(), "wb");
+    if (!arquivo_)
+        throw db::Erro(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2.").arg(caminho_, RazaoSistema(errno)));
+    std::setvbuf(arquivo_, nullptr, _IOFBF, TAMANHO_BUFFER);
+    linha_.reserve(4096);
+    bytes_.reserve(4096);
+}
+
+EscritorSped::~EscritorSped()
+{
+    if (!arquivo_) return;
+    std::fclose(arquivo_);
+    // An unfinished work file is removed; only ever a regular file.
+    const QByteArray nome = QFile::encodeName(caminho_);
+    struct stat info {};
+    if (::stat(nome.constData(), &info) == 0 && S_ISREG(info.st_mode)) std::remove(nome.constData());
+}
+
+void EscritorSped::defineColunasMontante(const QStringList& nomes)
+{
+    montantes_.clear();
+    for (const QString& n : nomes) montantes_.insert(n.toUpper());
+}
+
+void EscritorSped::iniciaLinha(QStringView separador, int modo)
+{
+    if (!arquivo_) throw db::Erro(QStringLiteral("O arquivo \"%1\" já foi fechado.").arg(caminho_));
+    separador_ = separador;
+    linha_.resize(0);
+    inicioRegistro_ = fimRegistro_ = -1;
+    if (modo == 1) adicionaSeparador();
+}
+
+void EscritorSped::adicionaCampo(QStringView valor, bool aparar, Conteudo conteudo)
+{
+    if (aparar) valor = apara(valor);
+    const qsizetype inicio = linha_.size();
+    linha_.append(valor);
+    const bool limpa = conteudo == Conteudo::Campos;
+    for (qsizetype i = inicio; i < linha_.size(); ++i) {
+        const char16_t c = linha_.at(i).unicode();
+        if (c < 0x80) {
+            if (limpa && (c < 0x20 || c == 0x7F || c == u'|')) linha_[i] = u' ';
+            continue;
+        }
+        if (c >= 0xA0 && c <= 0xFF) continue;
+        if (limpa && controle(c)) {
+            linha_[i] = u' ';
+            continue;
+        }
+        if (extraWindows1252(c)) continue;
+        // One replacement per character, also for a pair of surrogates.
+        if (QChar::isHighSurrogate(c) && i + 1 < linha_.size() && linha_.at(i + 1).isLowSurrogate()) linha_.remove(i + 1, 1);
+        linha_[i] = u'?';
+        ++substituidos_;
+    }
+    if (inicioRegistro_ < 0) {
+        inicioRegistro_ = inicio;
+        fimRegistro_ = linha_.size();
+    }
+}
+
+void EscritorSped::terminaLinha()
+{
+    const QStringView registro = inicioRegistro_ < 0 ? QStringView()
+                                                     : QStringView(linha_).mid(inicioRegistro_, fimRegistro_ - inicioRegistro_);
+    linha_ += QLatin1String("\r\n");
+    const qsizetype espaco = codificador_.requiredSpace(linha_.size());
+    if (bytes_.size() < espaco) bytes_.resize(espaco);
+    char* fim = codificador_.appendToBuffer(bytes_.data(), linha_);
+    if (codificador_.hasError())
+        throw db::Erro(QStringLiteral("Falha ao converter uma linha do arquivo \"%1\" para Windows-1252.").arg(caminho_));
+    gravaBytes(bytes_.constData(), fim - bytes_.constData());
+    ++linhas_;
+    contaRegistro(registro);
+}
+
+void EscritorSped::gravaBytes(const char* dados, qsizetype tamanho)
+{
+    errno = 0;
+    if (std::fwrite(dados, 1, std::size_t(tamanho), arquivo_) != std::size_t(tamanho)) falhaGravacao(caminho_, errno);
+}
+
+void EscritorSped::contaRegistro(QStringView registro)
+{
+    if (registro.isEmpty()) return;
+    if (ultimoRegistro_ >= registros_.size() || registros_[ultimoRegistro_].first != registro) {
+        std::size_t i = 0;
+        while (i < registros_.size() && registros_[i].first != registro) ++i;
+        if (i == registros_.size()) registros_.emplace_back(registro.toString(), 0);
+        ultimoRegistro_ = i;
+    }
+    ++registros_[ultimoRegistro_].second;
+    const QChar bloco = registro.front();
+    for (auto& b : blocos_)
+        if (b.first == bloco) {
+            ++b.second;
+            return;
+        }
+    blocos_.emplace_back(bloco, 1);
+}
+
+void EscritorSped::escreveLinha(const db::Query& query, int quantidade, QStringView separador, int modo,
+                                Conteudo conteudo)
+{
+    iniciaLinha(separador, modo);
+    const bool aparar = (modo == 1 || modo == 9) && !apara(separador).isEmpty();
+    const bool montantes = !montantes_.isEmpty();
+    if (quantidade > 0) {
+        for (int i = 0; i < quantidade; ++i) {
+            textoDoValor(query, i, montantes && montantes_.contains(query.nomeColuna(i)), texto_);
+            adicionaCampo(texto_, aparar, conteudo);
+            if (modo != 0 || i < quantidade - 1) adicionaSeparador();
+        }
+    } else {
+        for (int i = 0;; ++i) {
+            textoDoValor(query, i, montantes && montantes_.contains(query.nomeColuna(i)), texto_);
+            if (texto_ == QLatin1String("#FIM#")) break;
+            adicionaCampo(texto_, aparar, conteudo);
+            adicionaSeparador();
+        }
+    }
+    terminaLinha();
+}
+
+template <typename Lista>
+void EscritorSped::escreveLista(const Lista& campos, QStringView separador, int modo, Conteudo conteudo)
+{
+    iniciaLinha(separador, modo);
+    const bool aparar = (modo == 1 || modo == 9) && !apara(separador).isEmpty();
+    const qsizetype n = qsizetype(campos.size());
+    qsizetype i = 0;
+    for (const auto& campo : campos) {
+        adicionaCampo(QStringView(campo), aparar, conteudo);
+        if (modo != 0 || i < n - 1) adicionaSeparador();
+        ++i;
+    }
+    terminaLinha();
+}
+
+void EscritorSped::escreveCampos(const QStringList& campos, QStringView separador, int modo, Conteudo conteudo)
+{
+    escreveLista(campos, separador, modo, conteudo);
+}
+
+void EscritorSped::escreveCampos(std::initializer_list<QStringView> campos, QStringView separador, int modo,
+                                 Conteudo conteudo)
+{
+    escreveLista(campos, separador, modo, conteudo);
+}
+
+void EscritorSped::fecha()
+{
+    if (!arquivo_) return;
+    std::FILE* f = arquivo_;
+    errno = 0;
+    const bool gravou = std::fflush(f) == 0;
+    const int codigo = errno;
+    arquivo_ = nullptr;
+    errno = 0;
+    const bool fechou = std::fclose(f) == 0;
+    if (!gravou || !fechou) {
+        const int razao = gravou ? errno : codigo;
+        const QByteArray nome = QFile::encodeName(caminho_);
+        struct stat info {};
+        if (::stat(nome.constData(), &info) == 0 && S_ISREG(info.st_mode)) std::remove(nome.constData());
+        falhaGravacao(caminho_, razao);
+    }
+}
+
+void EscritorSped::publicaComo(const QString& caminhoFinal)
+{
+    if (arquivo_) fecha();
+    errno = 0;
+    if (std::rename(QFile::encodeName(caminho_).constData(), QFile::encodeName(caminhoFinal).constData()) != 0)
+        throw db::Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.").arg(caminhoFinal, RazaoSistema(errno)));
+    caminho_ = caminhoFinal;
+}
+
+qint64 EscritorSped::linhasRegistro(QStringView registro) const
+{
+    for (const auto& r : registros_)
+        if (r.first == registro) return r.second;
+    return 0;
+}
+
+qint64 EscritorSped::linhasBloco(QChar bloco) const
+{
+    for (const auto& b : blocos_)
+        if (b.first == bloco) return b.second;
+    return 0;
+}
+
+std::vector<std::pair<QChar, qint64>> EscritorSped::blocos() const { return blocos_; }
+
+QString EscritorSped::avisoSubstituicoes() const
+{
+    if (substituidos_ == 0) return {};
+    if (substituidos_ == 1)
+        return QStringLiteral("1 caractere sem representação em Windows-1252 foi gravado como \"?\" no arquivo \"%1\".")
+            .arg(caminho_);
+    return QStringLiteral("%1 caracteres sem representação em Windows-1252 foram gravados como \"?\" no arquivo \"%2\".")
+        .arg(substituidos_)
+        .arg(caminho_);
+}
+
+void EscreveLinhaSped(const db::Query& query, int quantidade, const QString& separador, EscritorSped& arquivo, int modo)
+{
+    arquivo.escreveLinha(query, quantidade, separador, modo);
+}
+
+} // namespace modulo

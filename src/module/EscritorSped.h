@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+#include <QStringConverter>
+#include <QStringList>
+#include <QStringView>
+#include <cstdio>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace db {
+class Query;
+}
+
+namespace modulo {
+
+// The one writer of the SPED files: one delimited line per record, encoded in
+// Windows-1252 with CR LF, into a work file that it owns. It counts lines per
+// record type (the first field) and per block (the record type's first
+// character), so the closing records can never disagree with the file.
+//
+// A field never breaks the file: "|" and control characters inside a value are
+// written as blanks, unless the caller writes a document that the layout embeds
+// whole (`Conteudo::DocumentoIntegral`). A character outside Windows-1252 is
+// written as "?" and counted; the generation reports the count at its end.
+class EscritorSped {
+public:
+    enum class Conteudo { Campos, DocumentoIntegral };
+
+    // Creates (or empties) the work file; fails with the system's reason.
+    explicit EscritorSped(const QString& caminhoTrabalho);
+    // Without `fecha`, the work file is removed: nothing is left half-written.
+    ~EscritorSped();
+    EscritorSped(const EscritorSped&) = delete;
+    EscritorSped& operator=(const EscritorSped&) = delete;
+
+    // One line from the current row of a query (see `EscreveLinhaSped`).
+    void escreveLinha(const db::Query& query, int quantidade, QStringView separador, int modo,
+                      Conteudo conteudo = Conteudo::Campos);
+    // One line from field texts already computed by the generator; every field is written.
+    void escreveCampos(const QStringList& campos, QStringView separador, int modo,
+                       Conteudo conteudo = Conteudo::Campos);
+    void escreveCampos(std::initializer_list<QStringView> campos, QStringView separador, int modo,
+                       Conteudo conteudo = Conteudo::Campos);
+
+    // Columns (by name) whose values are integer cents, written as amounts
+    // ("1234,5"); holds for the following lines until changed.
+    void defineColunasMontante(const QStringList& nomes);
+
+    // Writes what is buffered and closes the file, checking every step.
+    void fecha();
+    // After `fecha`: replaces `caminhoFinal` by the work file in one step.
+    void publicaComo(const QString& caminhoFinal);
+    const QString& caminho() const { return caminho_; }
+
+    qint64 linhas() const { return linhas_; }
+    qint64 linhasRegistro(QStringView registro) const;
+    qint64 linhasBloco(QChar bloco) const;
+    // Record types with their line counts, in the order in which they first appeared.
+    const std::vector<std::pair<QString, qint64>>& registros() const { return registros_; }
+    std::vector<std::pair<QChar, qint64>> blocos() const;
+
+    qint64 caracteresSubstituidos() const { return substituidos_; }
+    // The notice of the replaced characters, empty when there were none.
+    QString avisoSubstituicoes() const;
+
+private:
+    void iniciaLinha(QStringView separador, int modo);
+    void adicionaCampo(QStringView valor, bool aparar, Conteudo conteudo);
+    void adicionaSeparador() { linha_ += separador_; }
+    void terminaLinha();
+    void gravaBytes(const char* dados, qsizetype tamanho);
+    void contaRegistro(QStringView registro);
+    template <typename Lista>
+    void escreveLista(const Lista& campos, QStringView separador, int modo, Conteudo conteudo);
+
+    QString caminho_;
+    std::FILE* arquivo_ = nullptr;
+    QStringEncoder codificador_;
+    QString linha_;
+    QByteArray bytes_;
+    QString texto_;               // a value converted to text, reused
+    QStringView separador_;
+    qsizetype inicioRegistro_ = -1;
+    qsizetype fimRegistro_ = -1;
+
+    QSet<QString> montantes_;
+    qint64 linhas_ = 0;
+    qint64 substituidos_ = 0;
+    std::vector<std::pair<QString, qint64>> registros_;
+    std::size_t ultimoRegistro_ = 0;
+    std::vector<std::pair<QChar, qint64>> blocos_;
+};
+
+// Writes the current row of `query` as one line of `arquivo`: `quantidade`
+// leading columns, or (0 or less) every column up to the one holding "#FIM#";
+// `modo` 1 writes a leading separator and trims the values, 9 trims without the
+// leading separator, 0 writes no separator after the last of `quantidade`
+// columns, any other value writes the values as they are.
+void EscreveLinhaSped(const db::Query& query, int quantidade, const QString& separador, EscritorSped& arquivo,
+                      int modo);
+
+// Text of a number in the files' general format: decimal comma, no trailing
+// zeros, no exponent, at most fifteen significant digits.
+QString TextoNumeroGeral(double valor);
+
+} // namespace modulo
