@@ -1,15 +1,74 @@
 // The demo company's journal: an opening entry, a year of everyday entries
 // (each balanced), monthly and quarterly entries, and the year-end closing
 // entries (ORIGEM 9) that bring every result account of every branch to zero.
+#include "platform/db/Conexao.h"
+#include "platform/db/Erro.h"
 #include "platform/db/Query.h"
 #include "platform/suite/Demo.h"
 #include "platform/suite/DemoInterno.h"
 
 #include <QMap>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace suite::demo {
 
 namespace {
+
+// Rows written many at a time (one multi-row INSERT, prepared once): a million
+// single-row round trips would take far too long on a server.
+class Lote {
+public:
+    // `pais`: the batch whose rows these reference, written first.
+    Lote(const QString& tabela, const QStringList& colunas, Lote* pais = nullptr, int linhas = 200)
+        : tabela_(tabela), colunas_(colunas), pais_(pais), linhas_(linhas)
+    {
+    }
+
+    void adiciona(const QVariantList& linha)
+    {
+        valores_ += linha;
+        if (valores_.size() == colunas_.size() * linhas_) descarrega();
+    }
+    void descarrega()
+    {
+        const int n = int(valores_.size() / colunas_.size());
+        if (n == 0) return;
+        if (pais_) pais_->descarrega();
+        QSqlQuery& q = n == linhas_ ? cheia_ : resto_;
+        if (n != linhas_ || !preparada_) prepara(q, n);
+        for (int i = 0; i < valores_.size(); ++i) q.bindValue(i, valores_[i]);
+        if (!q.exec())
+            throw db::ErroBanco(QStringLiteral("Falha ao gravar os dados de demonstração: %1").arg(q.lastError().databaseText()),
+                                q.lastError().text());
+        valores_.clear();
+    }
+
+private:
+    void prepara(QSqlQuery& q, int n)
+    {
+        const QString linha = u'(' + QStringList(colunas_.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                                .arg(tabela_, colunas_.join(QStringLiteral(", ")),
+                                     QStringList(n, linha).join(QStringLiteral(", ")));
+        q = QSqlQuery(db::conexao().banco());
+        if (!q.prepare(db::conexao().dialeto().traduz(sql)))
+            throw db::ErroBanco(QStringLiteral("Falha ao gravar os dados de demonstração: %1").arg(q.lastError().databaseText()),
+                                q.lastError().text());
+        if (n == linhas_) preparada_ = true;
+    }
+
+    QString tabela_;
+    QStringList colunas_;
+    Lote* pais_;
+    int linhas_;
+    QVariantList valores_;
+    QSqlQuery cheia_, resto_;
+    bool preparada_ = false;
+};
+
+QVariant data(const QDate& d) { return db::Query::paraBind(db::TipoParametro::Data, d); }
+QVariant nulo() { return QVariant(QMetaType(QMetaType::LongLong)); }
 
 struct Item {
     QString papel;
@@ -22,12 +81,15 @@ class Diario {
 public:
     Diario(const Plano& plano, qint64 empresa)
         : plano_(plano), empresa_(empresa),
-          lanc_(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, "
-                               "ORIGEM, SEQUENCIAL_DIA, ID_HISTORICO, DOCUMENTO, COMPLEMENTO, VALOR) "
-                               "VALUES (:id, :e, :d, :o, :s, :h, :doc, :comp, :v)")),
-          item_(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL, "
-                               "CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL, CODIGO_OBJETO_CUSTO, COMPLEMENTO) "
-                               "VALUES (:id, :l, :c, :v, :t, :f, :oc, :comp)"))
+          lanc_(QStringLiteral("KELMA_FIS.LANCAMENTO_CONTABIL"),
+                {QStringLiteral("ID_LANCAMENTO_CONTABIL"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("DATA"),
+                 QStringLiteral("ORIGEM"), QStringLiteral("SEQUENCIAL_DIA"), QStringLiteral("ID_HISTORICO"),
+                 QStringLiteral("DOCUMENTO"), QStringLiteral("COMPLEMENTO"), QStringLiteral("VALOR")}),
+          item_(QStringLiteral("KELMA_FIS.ITEM_LANCAMENTO_CONTABIL"),
+                {QStringLiteral("ID_ITEM_LANCAMENTO"), QStringLiteral("ID_LANCAMENTO_CONTABIL"),
+                 QStringLiteral("CODIGO_CONTA_CONTABIL"), QStringLiteral("VALOR"), QStringLiteral("TIPO"),
+                 QStringLiteral("ID_FILIAL"), QStringLiteral("CODIGO_OBJETO_CUSTO"), QStringLiteral("COMPLEMENTO")},
+                &lanc_)
     {
         db::Query l(QStringLiteral("SELECT COALESCE(MAX(ID_LANCAMENTO_CONTABIL), 0) FROM KELMA_FIS.LANCAMENTO_CONTABIL"));
         l.abre();
@@ -49,32 +111,17 @@ public:
             sequencialDia_ = 0;
         }
         const qint64 id = proximoLanc_++;
-        lanc_.bindInteiro(QStringLiteral("id"), id);
-        lanc_.bindInteiro(QStringLiteral("e"), empresa_);
-        lanc_.bindData(QStringLiteral("d"), data);
-        lanc_.bindInteiro(QStringLiteral("o"), origem);
-        lanc_.bindInteiro(QStringLiteral("s"), ++sequencialDia_);
-        lanc_.bindInteiro(QStringLiteral("h"), plano_.primeiroHistorico + historico);
-        lanc_.bindTexto(QStringLiteral("doc"), documento);
-        lanc_.bindTexto(QStringLiteral("comp"), filial ? QStringLiteral("Filial %1").arg(filial) : QString());
-        lanc_.bindInteiro(QStringLiteral("v"), debito);
-        lanc_.executa();
+        lanc_.adiciona({id, empresa_, demo::data(data), origem, ++sequencialDia_, plano_.primeiroHistorico + historico,
+                        documento, filial ? QVariant(QStringLiteral("Filial %1").arg(filial)) : QVariant(QMetaType(QMetaType::QString)),
+                        debito});
         for (const Item& i : itens) {
             if (i.valor == 0) continue;
             const qint64 conta = plano_.conta.value(i.papel);
             Q_ASSERT(conta);
-            item_.bindInteiro(QStringLiteral("id"), proximoItem_++);
-            item_.bindInteiro(QStringLiteral("l"), id);
-            item_.bindInteiro(QStringLiteral("c"), conta);
-            item_.bindInteiro(QStringLiteral("v"), i.valor);
-            item_.bindTexto(QStringLiteral("t"), QString(QLatin1Char(i.tipo)));
             // The head office's items leave the branch empty, as the suite does.
-            if (filial) item_.bindInteiro(QStringLiteral("f"), filial);
-            else item_.bindNulo(QStringLiteral("f"), db::TipoParametro::Inteiro);
-            if (i.custo && objetoCusto) item_.bindInteiro(QStringLiteral("oc"), objetoCusto);
-            else item_.bindNulo(QStringLiteral("oc"), db::TipoParametro::Inteiro);
-            item_.bindTexto(QStringLiteral("comp"), documento);
-            item_.executa();
+            item_.adiciona({proximoItem_++, id, conta, i.valor, QString(QLatin1Char(i.tipo)),
+                            filial ? QVariant(filial) : nulo(), i.custo && objetoCusto ? QVariant(objetoCusto) : nulo(),
+                            documento});
             ++itens_;
             saldo_[{conta, filial}] += i.tipo == 'D' ? i.valor : -i.valor;
         }
@@ -83,12 +130,13 @@ public:
     qint64 saldo(const QString& papel, qint64 filial) const { return saldo_.value({plano_.conta.value(papel), filial}); }
     qint64 saldoConta(qint64 conta, qint64 filial) const { return saldo_.value({conta, filial}); }
     qint64 itens() const { return itens_; }
+    void termina() { item_.descarrega(); lanc_.descarrega(); }
 
 private:
     const Plano& plano_;
     qint64 empresa_;
-    db::Query lanc_;
-    db::Query item_;
+    Lote lanc_;
+    Lote item_;
     qint64 proximoLanc_ = 1, proximoItem_ = 1, itens_ = 0;
     QDate dia_;
     int sequencialDia_ = 0;
@@ -231,6 +279,7 @@ qint64 criaLancamentos(const Plano& plano, qint64 empresa, const QVector<qint64>
         if (resultado == 0) itens.removeLast();
         diario.lanca(encerramento, 9, 9, QStringLiteral("ENCERRAMENTO"), filial, itens);
     }
+    diario.termina();
     return diario.itens();
 }
 
