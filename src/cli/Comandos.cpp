@@ -3,6 +3,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
+#include "platform/suite/Demo.h"
 #include "platform/suite/Esquema.h"
 
 #include <QCommandLineParser>
@@ -14,7 +15,8 @@ namespace {
 
 const char* const USO =
     "Uso: apuracao <comando> [opções]\n"
-    "  init    [--db DB]             cria o esquema do banco de dados\n"
+    "  init    [--db DB] [--demo] [--scale N]\n"
+    "                                cria o esquema do banco de dados (e a empresa de demonstração)\n"
     "  list    [--db DB]             lista empresas e apurações\n"
     "DB é o caminho de um arquivo SQLite ou um endereço postgresql://...\n";
 
@@ -23,13 +25,20 @@ struct ConexaoDoComando {
     ~ConexaoDoComando() { db::conexao().libera(); }
 };
 
-int comandoInit(QTextStream& saida)
+int comandoInit(QTextStream& saida, QTextStream& erro, bool demo, int escala)
 {
+    const int anterior = suite::Esquema::versaoInstalada();
     const bool criou = suite::Esquema::instala();
-    saida << (criou ? QStringLiteral("Esquema criado (versão %1) em %2.")
-                    : QStringLiteral("O esquema já está na versão %1 em %2; nada foi alterado."))
+    saida << (!criou ? QStringLiteral("O esquema já está na versão %1 em %2; nada foi alterado.")
+              : anterior > 0 ? QStringLiteral("Esquema atualizado para a versão %1 em %2.")
+                             : QStringLiteral("Esquema criado (versão %1) em %2."))
                      .arg(suite::Esquema::VERSAO)
                      .arg(db::conexao().descricao())
+          << Qt::endl;
+    if (!demo) return 0;
+    const bool gerou = suite::Demo::gera(escala, [&](const QString& t) { erro << t << Qt::endl; });
+    saida << (gerou ? QStringLiteral("Empresa de demonstração criada (escala %1).").arg(escala)
+                    : QStringLiteral("A empresa de demonstração já existe; nada foi alterado."))
           << Qt::endl;
     return 0;
 }
@@ -79,13 +88,20 @@ int executa(const QStringList& argumentos)
     const QString comando = argumentos.at(1);
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("db"), QStringLiteral("Banco de dados."), QStringLiteral("DB")});
+    parser.addOption({QStringLiteral("demo"), QStringLiteral("Cria a empresa de demonstração.")});
+    parser.addOption({QStringLiteral("scale"), QStringLiteral("Escala da demonstração."), QStringLiteral("N"), QStringLiteral("1")});
     QStringList resto = argumentos;
     resto.removeAt(1);
     if (!parser.parse(resto)) throw db::Erro(parser.errorText());
 
     if (comando == QStringLiteral("init")) {
+        bool ok = false;
+        const int escala = parser.value(QStringLiteral("scale")).toInt(&ok);
+        if (!ok || escala < 1 || escala > 10000)
+            throw db::Erro(QStringLiteral("Escala inválida: \"%1\" (use um número inteiro de 1 a 10000).")
+                               .arg(parser.value(QStringLiteral("scale"))));
         ConexaoDoComando c(parser.value(QStringLiteral("db")));
-        return comandoInit(saida);
+        return comandoInit(saida, erro, parser.isSet(QStringLiteral("demo")), escala);
     }
     if (comando == QStringLiteral("list")) {
         ConexaoDoComando c(parser.value(QStringLiteral("db")));
