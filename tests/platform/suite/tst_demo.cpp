@@ -4,20 +4,12 @@
 #include "platform/suite/Demo.h"
 #include "platform/suite/Rotinas.h"
 #include "support/BancoDeTeste.h"
+#include "ConsultaDeTeste.h"
 
 #include <QTest>
 #include <memory>
 
-namespace {
-
-qint64 numero(const QString& sql)
-{
-    db::Query q(sql);
-    q.abre();
-    return q.inteiro(0);
-}
-
-} // namespace
+using teste::numero;
 
 class TstDemo : public QObject {
     Q_OBJECT

@@ -3,20 +3,16 @@
 #include "platform/db/Query.h"
 #include "platform/suite/Rotinas.h"
 #include "support/BancoDeTeste.h"
+#include "ConsultaDeTeste.h"
 
 #include <QTest>
 #include <memory>
 
 using suite::Rotinas;
 
-namespace {
+using teste::numero;
 
-qint64 numero(const QString& sql)
-{
-    db::Query q(sql);
-    q.abre();
-    return q.inteiro(0);
-}
+namespace {
 
 void executa(const QString& sql) { db::executaSql(sql); }
 
