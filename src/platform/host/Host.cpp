@@ -21,7 +21,7 @@ void executaNoHost(QSqlDatabase& banco, const QString& sql, const QVariantList& 
     for (const QVariant& v : valores) q.addBindValue(v);
     ok = ok && q.exec();
     if (!ok)
-        throw db::ErroBanco(QStringLiteral("Falha ao gravar os parâmetros da sessão: %1").arg(q.lastError().databaseText()),
+        throw db::ErroBanco(QStringLiteral("Falha ao preparar a sessão do módulo: %1").arg(q.lastError().databaseText()),
                             q.lastError().text());
 }
 
@@ -80,6 +80,12 @@ void gravaParametrosSessao(const QString& nomeConexao, const QList<QPair<QString
                       {QStringLiteral("*BDE*") + nome, valor, ++ordem});
 }
 
+void defineEmpresaSessao(const QString& nomeConexao, double empresa)
+{
+    QSqlDatabase banco = QSqlDatabase::database(nomeConexao, false);
+    executaNoHost(banco, QStringLiteral("SELECT KELMA.PKG_KELMA.SET_EMPRESA(?) FROM DUAL"), {empresa});
+}
+
 BibliotecaModulo::BibliotecaModulo(const QString& caminho)
 {
     biblioteca_.setFileName(caminho.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("apuracao"))
@@ -99,6 +105,7 @@ int executa(const OpcoesHost& opcoes)
     ConexaoHost conexao(espec);
     garanteEsquema(conexao.nome());
     gravaParametrosSessao(conexao.nome(), parametrosSessao(opcoes));
+    defineEmpresaSessao(conexao.nome(), opcoes.empresa);
     BibliotecaModulo modulo(opcoes.biblioteca);
     const QByteArray nome = conexao.nome().toUtf8();
     HandleBancoHost handle{nome.constData()};

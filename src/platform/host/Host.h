@@ -27,6 +27,9 @@ QList<QPair<QString, QString>> parametrosSessao(const OpcoesHost& opcoes);
 // Replaces the host's "*BDE*" rows of KELMA.KELMA_SESSION on its own connection.
 void gravaParametrosSessao(const QString& nomeConexao, const QList<QPair<QString, QString>>& parametros);
 
+// The session's current company, as the suite's applications set it on login.
+void defineEmpresaSessao(const QString& nomeConexao, double empresa);
+
 // The module library loaded at run time with its three entry points resolved.
 class BibliotecaModulo {
 public:
