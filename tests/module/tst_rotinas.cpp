@@ -116,15 +116,19 @@ private slots:
         teste::BancoDeTeste banco;
         empresa(7, QStringLiteral("Primeira"));
         empresa(8, QStringLiteral("Segunda"));
+        empresa(9, QStringLiteral("Segunda"));
         QCOMPARE(BuscaValor(QStringLiteral("KELMA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_EMPRESA"),
                             QString(), 8).toString(),
                  QStringLiteral("Segunda"));
         QVERIFY(BuscaValor(QStringLiteral("KELMA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_EMPRESA"),
-                           QString(), 9).isNull());
-        // Two rows match the condition: the first one read counts.
-        const QVariant v = BuscaValor(QStringLiteral("KELMA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
-                                      QStringLiteral("1"), QStringLiteral("CODIGO_EMPRESA > 6"), 1);
-        QVERIFY(v.toString() == QStringLiteral("Primeira") || v.toString() == QStringLiteral("Segunda"));
+                           QString(), 10).isNull());
+        QCOMPARE(BuscaValor(QStringLiteral("KELMA_FIS.EMPRESA"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
+                            QStringLiteral("CODIGO_EMPRESA < 9"), QStringLiteral("Segunda")).toLongLong(),
+                 8);
+        // Two rows match: the first one read counts.
+        const qint64 v = BuscaValor(QStringLiteral("KELMA_FIS.EMPRESA"), QStringLiteral("CODIGO_EMPRESA"),
+                                    QStringLiteral("RAZAO_SOCIAL"), QString(), QStringLiteral("Segunda")).toLongLong();
+        QVERIFY(v == 8 || v == 9);
         QCOMPARE(mensagemDe([] {
                      BuscaValor(QStringLiteral("KELMA_FIS.EMPRESA; DROP TABLE X"), QStringLiteral("RAZAO_SOCIAL"),
                                 QStringLiteral("CODIGO_EMPRESA"), QString(), 1);
@@ -220,10 +224,10 @@ private slots:
         db::Dataset ds;
         ds.sql(QStringLiteral("SELECT ID, NOME, DATA, FOTO FROM KELMA_FIS.TESTE_REGISTRO WHERE ID = :id ORDER BY ID"));
         ds.bind(QStringLiteral("id"), db::TipoParametro::Inteiro, 1);
-        ds.defineTipoCampo(QStringLiteral("DATA"), db::TipoParametro::Data);
-        ds.defineTipoCampo(QStringLiteral("FOTO"), db::TipoParametro::Blob);
         QVERIFY2(!RegistroAlterado(&ds), "consulta fechada");
         ds.abre();
+        ds.defineTipoCampo(QStringLiteral("DATA"), db::TipoParametro::Data);
+        ds.defineTipoCampo(QStringLiteral("FOTO"), db::TipoParametro::Blob);
         QVERIFY(!RegistroAlterado(&ds));
 
         ds.edita();
