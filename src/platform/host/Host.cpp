@@ -86,10 +86,22 @@ void defineEmpresaSessao(const QString& nomeConexao, double empresa)
     executaNoHost(banco, QStringLiteral("SELECT KELMA.PKG_KELMA.SET_EMPRESA(?) FROM DUAL"), {empresa});
 }
 
+QString caminhoPadraoModulo()
+{
+    // The library's full file name: the bare "apuracao" would find the executable itself.
+#if defined(Q_OS_WIN)
+    const QString arquivo = QStringLiteral("apuracao.dll");
+#elif defined(Q_OS_MACOS)
+    const QString arquivo = QStringLiteral("libapuracao.dylib");
+#else
+    const QString arquivo = QStringLiteral("libapuracao.so");
+#endif
+    return QDir(QCoreApplication::applicationDirPath()).filePath(arquivo);
+}
+
 BibliotecaModulo::BibliotecaModulo(const QString& caminho)
 {
-    biblioteca_.setFileName(caminho.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("apuracao"))
-                                              : caminho);
+    biblioteca_.setFileName(caminho.isEmpty() ? caminhoPadraoModulo() : caminho);
     if (!biblioteca_.load())
         throw db::Erro(QStringLiteral("Não foi possível carregar o módulo %1: %2").arg(biblioteca_.fileName(), biblioteca_.errorString()));
     DBSync = reinterpret_cast<FuncaoDBSync>(biblioteca_.resolve("DBSync"));

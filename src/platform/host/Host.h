@@ -30,6 +30,9 @@ void gravaParametrosSessao(const QString& nomeConexao, const QList<QPair<QString
 // The session's current company, as the suite's applications set it on login.
 void defineEmpresaSessao(const QString& nomeConexao, double empresa);
 
+// The module library beside the executable.
+QString caminhoPadraoModulo();
+
 // The module library loaded at run time with its three entry points resolved.
 class BibliotecaModulo {
 public:

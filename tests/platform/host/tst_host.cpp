@@ -8,6 +8,7 @@
 #include "support/BancoDeTeste.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTableWidget>
 #include <QSqlDatabase>
@@ -21,6 +22,9 @@ private slots:
     {
         host::BibliotecaModulo modulo(QStringLiteral(APURACAO_BIBLIOTECA));
         QVERIFY(modulo.DBSync && modulo.Ex_F_ApuracaoContabil && modulo.LibExit);
+        // By default the library is looked for beside the executable, under its full file name.
+        QCOMPARE(QFileInfo(host::caminhoPadraoModulo()).fileName(), QFileInfo(QStringLiteral(APURACAO_BIBLIOTECA)).fileName());
+        QCOMPARE(QFileInfo(host::caminhoPadraoModulo()).absolutePath(), QCoreApplication::applicationDirPath());
         try {
             host::BibliotecaModulo ausente(QStringLiteral("/nao/existe/libapuracao.so"));
             QFAIL("carregou uma biblioteca inexistente");
