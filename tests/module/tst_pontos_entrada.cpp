@@ -4,6 +4,7 @@
 #include "module/Modulo.h"
 #include "module/PontosDeEntrada.h"
 #include "module/Provisorios.h"
+#include "module/Rotinas.h"
 #include "module/U_Datamodule_Library.h"
 #include "module/U_Erro.h"
 #include "platform/db/Conexao.h"
@@ -251,6 +252,22 @@ private slots:
         QCOMPARE(dialogo->Memo1->toPlainText(), QStringLiteral("Outro erro"));
         QCOMPARE(dialogo->SpeedButton1->text(), QStringLiteral("&OK"));
         QCOMPARE(dialogo->Copiarinformaestcnicas1->text(), QStringLiteral("Copiar informações técnicas"));
+    }
+
+    void conexaoPropriaPreparaASessao()
+    {
+        // Without a host the data module opens "Data_Base" itself and sets the
+        // session's company from the parameters ("DEFAULT COMPANY", else 1).
+        modulo::TDataModule_Library dm;
+        dm.DefineParametros(QStringLiteral("LANGUAGE=2\r\nDEFAULT COMPANY=7"));
+        dm.Conecta(banco_->espec());
+        QVERIFY(!db::conexao().emprestada());
+        QCOMPARE(modulo::EmpresaAtual().toLongLong(), 7);
+        dm.SetEmpresa(1);
+        QCOMPARE(modulo::EmpresaAtual().toLongLong(), 1);
+        dm.DefineParametros(QStringLiteral("DEFAULT COMPANY=abc"));
+        dm.Conecta(banco_->espec());
+        QCOMPARE(modulo::EmpresaAtual().toLongLong(), 1);
     }
 
     void localizadorDaGrade()
