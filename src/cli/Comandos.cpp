@@ -3,6 +3,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
+#include "platform/host/Host.h"
 #include "platform/suite/Demo.h"
 #include "platform/suite/Esquema.h"
 
@@ -18,6 +19,7 @@ const char* const USO =
     "  init    [--db DB] [--demo] [--scale N]\n"
     "                                cria o esquema do banco de dados (e a empresa de demonstração)\n"
     "  list    [--db DB]             lista empresas e apurações\n"
+    "  gui     [--db DB] [--lang 1|2|3] [--empresa N]   abre o cadastro de apurações\n"
     "DB é o caminho de um arquivo SQLite ou um endereço postgresql://...\n";
 
 struct ConexaoDoComando {
@@ -75,6 +77,18 @@ int comandoList(QTextStream& saida)
     return 0;
 }
 
+int comandoGui(const QCommandLineParser& parser)
+{
+    host::OpcoesHost opcoes;
+    opcoes.banco = parser.value(QStringLiteral("db"));
+    bool ok = true;
+    if (parser.isSet(QStringLiteral("lang"))) opcoes.idioma = parser.value(QStringLiteral("lang")).toInt(&ok);
+    if (!ok || opcoes.idioma < 1 || opcoes.idioma > 3) throw db::Erro(QStringLiteral("Idioma inválido: use 1, 2 ou 3."));
+    if (parser.isSet(QStringLiteral("empresa"))) opcoes.empresa = parser.value(QStringLiteral("empresa")).toDouble(&ok);
+    if (!ok) throw db::Erro(QStringLiteral("Empresa inválida: informe o código numérico."));
+    return host::executa(opcoes);
+}
+
 } // namespace
 
 int executa(const QStringList& argumentos)
@@ -90,6 +104,8 @@ int executa(const QStringList& argumentos)
     parser.addOption({QStringLiteral("db"), QStringLiteral("Banco de dados."), QStringLiteral("DB")});
     parser.addOption({QStringLiteral("demo"), QStringLiteral("Cria a empresa de demonstração.")});
     parser.addOption({QStringLiteral("scale"), QStringLiteral("Escala da demonstração."), QStringLiteral("N"), QStringLiteral("1")});
+    parser.addOption({QStringLiteral("lang"), QStringLiteral("Idioma da interface."), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("empresa"), QStringLiteral("Empresa da sessão."), QStringLiteral("N")});
     QStringList resto = argumentos;
     resto.removeAt(1);
     if (!parser.parse(resto)) throw db::Erro(parser.errorText());
@@ -107,6 +123,7 @@ int executa(const QStringList& argumentos)
         ConexaoDoComando c(parser.value(QStringLiteral("db")));
         return comandoList(saida);
     }
+    if (comando == QStringLiteral("gui")) return comandoGui(parser);
     erro << QStringLiteral("Comando desconhecido: %1\n").arg(comando) << USO;
     return 2;
 }
