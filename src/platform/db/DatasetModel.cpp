@@ -2,6 +2,7 @@
 
 #include "platform/db/Conexao.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/Montante.h"
 #include "platform/db/TextoSql.h"
 
 #include <QDate>
@@ -60,6 +61,7 @@ QVariant DatasetModel::data(const QModelIndex& indice, int papel) const
     const QVariant v = dataset_->valorNaLinha(indice.row(), campo);
     if (papel == Qt::EditRole) return v;
     if (c.formata) return c.formata(v);
+    if (c.montante) return v.isNull() ? QString() : Montante::deCentavos(v).exibicao();
     switch (dataset_->tipoCampo(campo)) {
     case TipoParametro::Data: return textoPadrao(Query::paraData(v));
     case TipoParametro::DataHora: return textoPadrao(Query::paraDataHora(v));
@@ -81,7 +83,9 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& indice) const
 void DatasetModel::cliqueTitulo(int coluna, bool garanteMarcadorWhere)
 {
     if (!dataset_ || coluna < 0 || coluna >= columnCount()) return;
-    const QString campo = conexao().dialeto().citaIdentificador(colunas_[coluna].campo);
+    const int indice = dataset_->indiceCampo(colunas_[coluna].campo);
+    const QString campo = indice >= 0 ? dataset_->campoCitado(indice)
+                                      : conexao().dialeto().citaIdentificador(colunas_[coluna].campo);
     dataset_->sql(reescreveOrdenacao(dataset_->sql(), campo, {}, garanteMarcadorWhere));
     dataset_->abre();
 }

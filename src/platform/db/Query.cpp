@@ -186,9 +186,13 @@ void Query::executa()
         falha(q_.lastError(), sql_);
     }
     colunas_.clear();
+    colunasReais_.clear();
     if (q_.isSelect()) {
         const QSqlRecord r = q_.record();
-        for (int i = 0; i < r.count(); ++i) colunas_ << r.fieldName(i).toUpper();
+        for (int i = 0; i < r.count(); ++i) {
+            colunasReais_ << r.fieldName(i);
+            colunas_ << r.fieldName(i).toUpper();
+        }
         temLinha_ = q_.next();
         if (!temLinha_ && q_.lastError().isValid()) falha(q_.lastError(), sql_);
         if (!temLinha_) fechaCursor();
@@ -214,6 +218,8 @@ int Query::linhasAfetadas() const { return q_.numRowsAffected(); }
 int Query::colunas() const { return int(colunas_.size()); }
 
 QString Query::nomeColuna(int i) const { return colunas_.value(i); }
+
+QString Query::nomeColunaReal(int i) const { return colunasReais_.value(i); }
 
 int Query::indice(const QString& nome) const { return int(colunas_.indexOf(nome.toUpper())); }
 

@@ -57,6 +57,9 @@ public:
 
     int colunas() const;
     QString nomeColuna(int i) const;  // upper case
+    // The name as the engine reports it (a quoted alias keeps its letters; PostgreSQL
+    // folds unquoted names to small letters): what a quoted reference must use.
+    QString nomeColunaReal(int i) const;
     int indice(const QString& nome) const; // -1 when missing
 
     QVariant valor(int i) const;
@@ -103,6 +106,7 @@ private:
     QString cursor_;          // open server-side cursor, if any
     bool temLinha_ = false;
     QStringList colunas_;
+    QStringList colunasReais_;
 };
 
 // Runs a statement that returns no rows, with the given bindings already set.
