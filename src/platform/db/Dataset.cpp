@@ -220,7 +220,7 @@ void Dataset::defineValor(const QString& nome, const QVariant& novoInformado)
 
 QString Dataset::campoCitado(int i) const
 {
-    QString n = nomesReais_.value(i, nomes_.value(i));
+    QString n = nomeCampoReal(i);
     n.replace(u'"', QStringLiteral("\"\""));
     return u'"' + n + u'"';
 }

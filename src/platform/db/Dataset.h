@@ -57,7 +57,9 @@ public:
     // Fields.
     int campos() const { return int(nomes_.size()); }
     const QStringList& nomesCampos() const { return nomes_; }
-    // The field's name as the engine reports it, quoted for use in SQL text.
+    // The field's name as the engine reports it (a quoted alias keeps its
+    // letters), and the same quoted for use in SQL text.
+    QString nomeCampoReal(int i) const { return nomesReais_.value(i, nomes_.value(i)); }
     QString campoCitado(int i) const;
     int indiceCampo(const QString& nome) const; // -1 when missing
     bool temCampo(const QString& nome) const { return indiceCampo(nome) >= 0; }

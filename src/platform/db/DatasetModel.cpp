@@ -14,7 +14,9 @@ DatasetModel::DatasetModel(Dataset* dataset, QObject* parent) : QAbstractTableMo
     // Without chosen columns, every field of the query is a column titled by its name.
     const auto colunasPadrao = [this] {
         if (colunas_.empty() && dataset_)
-            for (const QString& n : dataset_->nomesCampos()) colunas_.push_back({n, n, {}, Qt::AlignLeft | Qt::AlignVCenter});
+            for (int i = 0; i < dataset_->campos(); ++i)
+                colunas_.push_back({dataset_->nomesCampos()[i], dataset_->nomeCampoReal(i), {},
+                                    Qt::AlignLeft | Qt::AlignVCenter});
     };
     colunasPadrao();
     connect(dataset, &Dataset::linhasMudaram, this, [this, colunasPadrao] {

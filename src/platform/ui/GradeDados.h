@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Dataset.h"
 #include "platform/db/DatasetModel.h"
 
 #include <QPointer>
