@@ -88,7 +88,8 @@ void DatasetModel::cliqueTitulo(int coluna, bool garanteMarcadorWhere)
     const int indice = dataset_->indiceCampo(colunas_[coluna].campo);
     const QString campo = indice >= 0 ? dataset_->campoCitado(indice)
                                       : conexao().dialeto().citaIdentificador(colunas_[coluna].campo);
-    dataset_->sql(reescreveOrdenacao(dataset_->sql(), campo, {}, garanteMarcadorWhere));
+    // Nulls last, as the listed queries sort everywhere else.
+    dataset_->sql(reescreveOrdenacao(dataset_->sql(), campo, QStringLiteral(" NULLS LAST"), garanteMarcadorWhere));
     dataset_->abre();
 }
 

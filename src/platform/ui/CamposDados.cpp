@@ -92,8 +92,11 @@ void CampoDados::gravaNoDataset()
     atualizaDoDataset();
 }
 
-void CampoDados::saiuDoControle()
+void CampoDados::saiuDoControle(Qt::FocusReason motivo)
 {
+    // Another window taking the focus, a popup or the form closing is not leaving the field.
+    if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return;
+    if (!controle()->window()->isVisible()) return;
     const bool ok = executaProtegido([this] {
         gravaNoDataset();
         if (aoSair) aoSair();
@@ -118,7 +121,7 @@ QVariant EditDados::valorDigitado() const { return text(); }
 void EditDados::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    saiuDoControle();
+    saiuDoControle(e->reason());
 }
 
 EditMascaraDados::EditMascaraDados(const QString& mascara, QWidget* pai) : EditDados(pai) { setInputMask(mascara); }
@@ -145,7 +148,7 @@ QVariant MemoDados::valorDigitado() const { return toPlainText(); }
 void MemoDados::focusOutEvent(QFocusEvent* e)
 {
     QPlainTextEdit::focusOutEvent(e);
-    saiuDoControle();
+    saiuDoControle(e->reason());
 }
 
 // ---- date
@@ -175,7 +178,7 @@ QVariant DataDados::valorDigitado() const
 void DataDados::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    saiuDoControle();
+    saiuDoControle(e->reason());
 }
 
 // ---- number
@@ -215,7 +218,7 @@ QVariant NumeroDados::valorDigitado() const
 void NumeroDados::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    saiuDoControle();
+    saiuDoControle(e->reason());
 }
 
 // ---- check box

@@ -49,7 +49,7 @@ protected:
     void marcaDigitado();
     // Focus left the control: the value goes into the row, then the exit logic;
     // a refusal is shown and the focus goes back.
-    void saiuDoControle();
+    void saiuDoControle(Qt::FocusReason motivo);
 
 private:
     QPointer<db::Dataset> dataset_;
