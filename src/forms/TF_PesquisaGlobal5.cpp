@@ -82,7 +82,6 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* pai) : TF_Global_Form5(pai), Que
     OK1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     OK1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     DBGrid1->addAction(OK1);
-    insertAction(Cancela1, OK1);
     connect(OK1, &QAction::triggered, B_OK, [this] { B_OK->click(); });
     Localizar1 = new QAction(this);
     Localizar1->setObjectName(QStringLiteral("Localizar1"));

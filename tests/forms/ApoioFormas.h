@@ -66,7 +66,13 @@ inline void quandoModal(std::function<void(QWidget*)> acao, int tentativas = 400
         w->activateWindow();
         QApplication::setActiveWindow(w);
         QTest::qWait(10); // let the show handlers and the focus settle (and the shot be taken)
+        QPointer<QWidget> janela(w);
         acao(w);
+        // A failed check inside `acao` returns early: do not leave the test hanging.
+        if (janela && janela->isVisible() && janela == QApplication::activeModalWidget()) {
+            qWarning("a janela modal continuou aberta; fechada pelo teste");
+            janela->hide();
+        }
     });
 }
 
