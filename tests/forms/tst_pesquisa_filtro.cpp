@@ -88,7 +88,10 @@ private slots:
         });
         const QVariant r = pesquisa.Open(SQL_CONTAS, 1, 2, 3, pgWordSearch);
         QCOMPARE(r.toString(), QStringLiteral("2"));
-        QCOMPARE(colunas, (QStringList{"Código", "Razão Social", "VALOR"}));
+        // Quoted aliases keep their letters; PostgreSQL folds the unquoted one.
+        QCOMPARE(colunas.size(), 3);
+        QCOMPARE(colunas.mid(0, 2), (QStringList{"Código", "Razão Social"}));
+        QCOMPARE(colunas[2].toUpper(), QStringLiteral("VALOR"));
         QVERIFY(rowidOculto);
         QCOMPARE(ordemInicial, QStringLiteral("3")); // "Receitas" first, by the caller's order
         QVERIFY(!pesquisa.Query->ativo());
