@@ -19,6 +19,36 @@
 
 namespace forms {
 
+PaginaRelatorio::PaginaRelatorio(QPrinter& printer, int largura, bool paisagem)
+    : pintor_(std::make_unique<QPainter>()), largura_(largura)
+{
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    if (!pintor_->begin(&printer)) throw db::Erro(tr("Não foi possível iniciar a impressão."));
+    const QRectF pagina = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double escala = pagina.width() / largura;
+    pintor_->scale(escala, escala);
+    altura_ = pagina.height() / escala;
+}
+
+PaginaRelatorio::~PaginaRelatorio()
+{
+    if (pintor_->isActive()) pintor_->end();
+}
+
+void PaginaRelatorio::rodape(double y, double h, int d, const QString& rotuloPagina, int pagina)
+{
+    QPainter& p = *pintor_;
+    const QString emissao = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    p.drawLine(QPointF(0, y), QPointF(largura_, y));
+    p.drawText(QRectF(0, y, 300, h), Qt::AlignVCenter | Qt::AlignLeft, tr("KELMA"));
+    p.drawText(QRectF(470 + d, y, 60, h), Qt::AlignVCenter | Qt::AlignLeft, tr("Emissão:"));
+    p.drawText(QRectF(530 + d, y, 80, h), Qt::AlignVCenter | Qt::AlignLeft, emissao);
+    p.drawText(QRectF(620 + d, y, 50, h), Qt::AlignVCenter | Qt::AlignLeft, rotuloPagina);
+    p.drawText(QRectF(670 + d, y, 48, h), Qt::AlignVCenter | Qt::AlignRight, QString::number(pagina));
+}
+
 LayoutListagem LayoutListagem::calcula(const std::vector<Coluna>& entrada)
 {
     LayoutListagem l;
@@ -72,17 +102,11 @@ void TF_Listagem5::carregaLogotipo()
 void TF_Listagem5::imprime(QPrinter& printer)
 {
     carregaLogotipo();
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(layout_.paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     printer.setDocName(titulo_);
-    QPainter p;
-    if (!p.begin(&printer)) throw db::Erro(tr("Não foi possível iniciar a impressão."));
-    const QRectF pagina = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double escala = pagina.width() / layout_.larguraFaixa();
-    p.scale(escala, escala);
-    const double altura = pagina.height() / escala;
     const int largura = layout_.larguraFaixa();
+    PaginaRelatorio folha(printer, largura, layout_.paisagem);
+    QPainter& p = folha.pintor();
+    const double altura = folha.altura();
 
     QFont normal(QStringLiteral("Sans Serif"));
     normal.setPixelSize(11);
@@ -94,7 +118,6 @@ void TF_Listagem5::imprime(QPrinter& printer)
 
     const int alturaTitulo = 56, alturaCabecalho = 20, alturaLinha = 16, alturaRodape = 24;
     const int linhas = modelo_ ? modelo_->rowCount() : 0;
-    const QString emissao = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     int linha = 0;
     paginas_ = 0;
     do {
@@ -126,16 +149,8 @@ void TF_Listagem5::imprime(QPrinter& printer)
             ++linha;
         }
         // Footer: the suite's name, the printing date and the page.
-        const double yr = altura - alturaRodape;
-        p.drawLine(QPointF(0, yr), QPointF(largura, yr));
-        const int d = layout_.deslocamentoRodape;
-        p.drawText(QRectF(0, yr, 300, alturaRodape), Qt::AlignVCenter | Qt::AlignLeft, tr("KELMA"));
-        p.drawText(QRectF(470 + d, yr, 60, alturaRodape), Qt::AlignVCenter | Qt::AlignLeft, tr("Emissão:"));
-        p.drawText(QRectF(530 + d, yr, 80, alturaRodape), Qt::AlignVCenter | Qt::AlignLeft, emissao);
-        p.drawText(QRectF(620 + d, yr, 50, alturaRodape), Qt::AlignVCenter | Qt::AlignLeft, tr("Página:"));
-        p.drawText(QRectF(670 + d, yr, 48, alturaRodape), Qt::AlignVCenter | Qt::AlignRight, QString::number(paginas_));
+        folha.rodape(altura - alturaRodape, alturaRodape, layout_.deslocamentoRodape, tr("Página:"), paginas_);
     } while (linha < linhas);
-    p.end();
 }
 
 void TF_Listagem5::salvaPdf(const QString& caminho)

@@ -4,8 +4,10 @@
 #include <QImage>
 #include <QPointer>
 #include <QString>
+#include <memory>
 #include <vector>
 
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -40,6 +42,24 @@ struct LayoutListagem {
     int larguraFaixa() const { return paisagem ? LARGURA_PAISAGEM : LARGURA_RETRATO; }
 
     static LayoutListagem calcula(const std::vector<Coluna>& colunasDaGrade);
+};
+
+// The page of the framework's reports: A4 with 10 mm margins, painted in
+// report units (the band is `largura` units wide), and its footer line with
+// the suite's name, "Emissão:" with the date and the page label and number.
+class PaginaRelatorio {
+    Q_DECLARE_TR_FUNCTIONS(forms::PaginaRelatorio)
+public:
+    PaginaRelatorio(QPrinter& printer, int largura, bool paisagem);
+    ~PaginaRelatorio();
+    QPainter& pintor() { return *pintor_; }
+    double altura() const { return altura_; }
+    void rodape(double y, double alturaRodape, int deslocamento, const QString& rotuloPagina, int pagina);
+
+private:
+    std::unique_ptr<QPainter> pintor_;
+    int largura_;
+    double altura_ = 0;
 };
 
 // The listing of a register's grid: a simple table of its rows with a title,

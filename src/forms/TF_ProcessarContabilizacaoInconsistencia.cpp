@@ -1,6 +1,7 @@
 #include "forms/TF_ProcessarContabilizacaoInconsistencia.h"
 
 #include "forms/RotinasSuite.h"
+#include "forms/TF_Listagem5.h"
 #include "platform/db/Erro.h"
 #include "platform/ui/GradeDados.h"
 #include "platform/ui/TrataErro.h"
@@ -72,16 +73,10 @@ void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
 
 int TF_ProcessarContabilizacaoInconsistencia::imprimeRelatorio(QPrinter& printer)
 {
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    QPainter p;
-    if (!p.begin(&printer)) throw db::Erro(tr("Não foi possível iniciar a impressão."));
-    const QRectF pagina = printer.pageLayout().paintRectPixels(printer.resolution());
-    const int largura = 718;
-    const double escala = pagina.width() / largura;
-    p.scale(escala, escala);
-    const double altura = pagina.height() / escala;
+    const int largura = LayoutListagem::LARGURA_RETRATO;
+    PaginaRelatorio folha(printer, largura, false);
+    QPainter& p = folha.pintor();
+    const double altura = folha.altura();
     QFont normal(QStringLiteral("Sans Serif"));
     normal.setPixelSize(10);
     QFont negrito = normal;
@@ -99,7 +94,6 @@ int TF_ProcessarContabilizacaoInconsistencia::imprimeRelatorio(QPrinter& printer
                                 {QStringLiteral("ESPECIE"), tr("Espécie"), 214, 60},
                                 {QStringLiteral("DOCUMENTO"), tr("Documento"), 277, 90},
                                 {QStringLiteral("DESCRICAO_ERRO"), tr("Descrição"), 370, 348}};
-    const QString emissao = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     const int rodape = 22;
     int pagina_ = 0, linha = 0;
     const int n = Q_Inconsistencia->quantidade();
@@ -141,15 +135,8 @@ int TF_ProcessarContabilizacaoInconsistencia::imprimeRelatorio(QPrinter& printer
             y += h + 2;
             ++linha;
         }
-        const double yr = altura - rodape;
-        p.drawLine(QPointF(0, yr), QPointF(largura, yr));
-        p.drawText(QRectF(0, yr, 300, rodape), Qt::AlignVCenter, tr("KELMA"));
-        p.drawText(QRectF(470, yr, 60, rodape), Qt::AlignVCenter, tr("Emissão:"));
-        p.drawText(QRectF(530, yr, 80, rodape), Qt::AlignVCenter, emissao);
-        p.drawText(QRectF(620, yr, 40, rodape), Qt::AlignVCenter, tr("Pag.:"));
-        p.drawText(QRectF(660, yr, 58, rodape), Qt::AlignVCenter | Qt::AlignRight, QString::number(pagina_));
+        folha.rodape(altura - rodape, rodape, 0, tr("Pag.:"), pagina_);
     } while (linha < n);
-    p.end();
     return pagina_;
 }
 

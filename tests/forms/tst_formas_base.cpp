@@ -77,6 +77,19 @@ void semRestricoes(Restricoes r = {})
     rotinasSuite().restricoes = [r] { return r; };
 }
 
+// An account register on a fresh database and a detail form bound to it.
+struct Cena {
+    teste::BancoDeTeste banco;
+    db::Dataset ds;
+    Detalhe det;
+    Cena()
+    {
+        teste::criaContas();
+        teste::preparaContas(ds);
+        det.vincula(ds);
+    }
+};
+
 // Types `texto` into the field as a person does: focus, select all, keys.
 void digita(QWidget* campo, const QString& texto)
 {
@@ -178,12 +191,9 @@ private slots:
     void escAposAlterar()
     {
         QFETCH(int, resposta);
-        teste::BancoDeTeste banco;
-        teste::criaContas();
-        db::Dataset ds;
-        teste::preparaContas(ds);
-        Detalhe det;
-        det.vincula(ds);
+        Cena cena;
+        db::Dataset& ds = cena.ds;
+        Detalhe& det = cena.det;
         InteracaoRoteirizada pessoa;
         pessoa.responde(Resposta(resposta));
         if (Resposta(resposta) == Resposta::Cancela) pessoa.responde(Resposta::Nao); // the second Esc gives up
@@ -227,15 +237,12 @@ private slots:
 
     void gravacaoQueFalhaMantemValores()
     {
-        teste::BancoDeTeste banco;
-        teste::criaContas();
-        db::Dataset ds;
-        teste::preparaContas(ds);
+        Cena cena;
+        db::Dataset& ds = cena.ds;
+        Detalhe& det = cena.det;
         ds.antesDeGravar = [](db::Dataset& d) {
             if (d.texto("NOME") == QStringLiteral("X")) throw db::Erro(QStringLiteral("Nome inválido."));
         };
-        Detalhe det;
-        det.vincula(ds);
         InteracaoRoteirizada pessoa;
         pessoa.responde(Resposta::Nao); // Esc after the failures discards
         db::EstadoDataset estadoAposFalha{};
@@ -277,12 +284,9 @@ private slots:
 
     void campoSendoDigitadoAoGravar()
     {
-        teste::BancoDeTeste banco;
-        teste::criaContas();
-        db::Dataset ds;
-        teste::preparaContas(ds);
-        Detalhe det;
-        det.vincula(ds);
+        Cena cena;
+        db::Dataset& ds = cena.ds;
+        Detalhe& det = cena.det;
         InteracaoRoteirizada pessoa;
         teste::quandoModal([&](QWidget*) {
             digita(det.edtNome, QStringLiteral("Passivo Total"));
@@ -299,12 +303,9 @@ private slots:
 
     void novoGravaEInsereOutro()
     {
-        teste::BancoDeTeste banco;
-        teste::criaContas();
-        db::Dataset ds;
-        teste::preparaContas(ds);
-        Detalhe det;
-        det.vincula(ds);
+        Cena cena;
+        db::Dataset& ds = cena.ds;
+        Detalhe& det = cena.det;
         InteracaoRoteirizada pessoa;
         int mostradoAntes = 0;
         teste::quandoModal([&](QWidget*) {
@@ -325,12 +326,9 @@ private slots:
 
     void somenteLeituraSemPermissaoDeAlterar()
     {
-        teste::BancoDeTeste banco;
-        teste::criaContas();
-        db::Dataset ds;
-        teste::preparaContas(ds);
-        Detalhe det;
-        det.vincula(ds);
+        Cena cena;
+        db::Dataset& ds = cena.ds;
+        Detalhe& det = cena.det;
         InteracaoRoteirizada pessoa;
         Restricoes r;
         r.NO_Update = true;
@@ -361,12 +359,9 @@ private slots:
 
     void consultaNaoGrava()
     {
-        teste::BancoDeTeste banco;
-        teste::criaContas();
-        db::Dataset ds;
-        teste::preparaContas(ds);
-        Detalhe det;
-        det.vincula(ds);
+        Cena cena;
+        db::Dataset& ds = cena.ds;
+        Detalhe& det = cena.det;
         teste::quandoModal([&](QWidget*) {
             QVERIFY(!det.B_Grava->isEnabled());
             QVERIFY(!det.Novo1->isEnabled());
@@ -379,12 +374,9 @@ private slots:
 
     void enterMoveOFoco()
     {
-        teste::BancoDeTeste banco;
-        teste::criaContas();
-        db::Dataset ds;
-        teste::preparaContas(ds);
-        Detalhe det;
-        det.vincula(ds);
+        Cena cena;
+        db::Dataset& ds = cena.ds;
+        Detalhe& det = cena.det;
         auto* grade = new ui::GradeDados(det.corpo());
         grade->setObjectName(QStringLiteral("grade"));
         grade->defineDataset(&ds);

@@ -31,7 +31,6 @@ GradeDados::GradeDados(QWidget* pai) : QWidget(pai), tabela_(new QTableView(this
     tabela_->verticalHeader()->hide();
     tabela_->horizontalHeader()->setSectionsClickable(true);
     tabela_->horizontalHeader()->setHighlightSections(false);
-    tabela_->installEventFilter(this);
     setFocusProxy(tabela_);
     connect(tabela_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         emit tituloClicado(coluna);
@@ -150,19 +149,6 @@ void GradeDados::avancaColuna()
         if (!tabela_->isColumnHidden(coluna)) break;
     }
     tabela_->setCurrentIndex(modelo_->index(linha, coluna));
-}
-
-bool GradeDados::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == tabela_ && evento->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(evento);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier
-            && property("enterAvancaColuna").toBool()) {
-            avancaColuna();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(objeto, evento);
 }
 
 } // namespace ui

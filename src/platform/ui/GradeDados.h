@@ -59,7 +59,6 @@ signals:
     void tituloClicado(int coluna);
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:

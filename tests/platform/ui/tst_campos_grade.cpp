@@ -64,6 +64,14 @@ struct Formulario : QWidget {
     }
 };
 
+void defineColunasDasContas(ui::GradeDados& grade)
+{
+    grade.defineColunas({{QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignLeft},
+                             {QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft},
+                             {QStringLiteral("DATA"), QStringLiteral("Data"), {}, Qt::AlignLeft},
+                             {QStringLiteral("VALOR"), QStringLiteral("Valor"), {}, Qt::AlignRight, true}});
+}
+
 void digita(QWidget* campo, const QString& texto)
 {
     campo->setFocus();
@@ -193,10 +201,7 @@ private slots:
         ui::GradeDados grade;
         grade.setObjectName(QStringLiteral("Grade"));
         grade.defineDataset(&ds);
-        grade.defineColunas({{QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignLeft},
-                             {QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft},
-                             {QStringLiteral("DATA"), QStringLiteral("Data"), {}, Qt::AlignLeft},
-                             {QStringLiteral("VALOR"), QStringLiteral("Valor"), {}, Qt::AlignRight, true}});
+        defineColunasDasContas(grade);
         grade.defineRodapeContagem(0, QStringLiteral("Total: "));
         grade.resize(500, 200);
         grade.show();
@@ -227,10 +232,7 @@ private slots:
         teste::preparaContas(ds);
         ui::GradeDados grade;
         grade.defineDataset(&ds);
-        grade.defineColunas({{QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignLeft},
-                             {QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft},
-                             {QStringLiteral("DATA"), QStringLiteral("Data"), {}, Qt::AlignLeft},
-                             {QStringLiteral("VALOR"), QStringLiteral("Valor"), {}, Qt::AlignRight, true}});
+        defineColunasDasContas(grade);
         QTemporaryDir pasta;
         const QString arquivo = pasta.filePath(QStringLiteral("grade.") + extensao.toUpper());
         InteracaoRoteirizada pessoa;
