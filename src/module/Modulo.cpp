@@ -2,7 +2,10 @@
 
 #include "module/Provisorios.h"
 #include "module/U_Datamodule_Library.h"
-#include "module/U_Erro.h"
+#include "module/Rotinas.h"
+#include "forms/RotinasSuite.h"
+#include "forms/TF_Erro.h"
+#include "forms/TF_PesquisaGlobal5.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -18,7 +21,7 @@ struct Globais {
     bool tratadorInstalado = false;
     std::unique_ptr<provisorio::TF_PesquisaGlobal> pesquisaGlobal;
     std::unique_ptr<provisorio::TF_PesquisaGlobal2> pesquisaGlobal2;
-    std::unique_ptr<provisorio::TF_PesquisaGlobal5> pesquisaGlobal5;
+    std::unique_ptr<forms::TF_PesquisaGlobal5> pesquisaGlobal5;
     std::unique_ptr<provisorio::TF_PesquisaGlobal5Report> pesquisaGlobal5Report;
     std::unique_ptr<TF_Erro> erro;
     std::unique_ptr<TDataModule_Library> dataModule;
@@ -47,10 +50,16 @@ void CarregaModulo()
     if (g.carregado) return;
     g.pesquisaGlobal = std::make_unique<provisorio::TF_PesquisaGlobal>();
     g.pesquisaGlobal2 = std::make_unique<provisorio::TF_PesquisaGlobal2>();
-    g.pesquisaGlobal5 = std::make_unique<provisorio::TF_PesquisaGlobal5>();
+    g.pesquisaGlobal5 = std::make_unique<forms::TF_PesquisaGlobal5>();
+    g.pesquisaGlobal5->setObjectName(QStringLiteral("F_PesquisaGlobal5"));
     g.pesquisaGlobal5Report = std::make_unique<provisorio::TF_PesquisaGlobal5Report>();
     g.erro = std::make_unique<TF_Erro>();
+    g.erro->setObjectName(QStringLiteral("F_Erro"));
     g.dataModule = std::make_unique<TDataModule_Library>();
+    // The report headers of the forms take the company and the date from the module's routines.
+    forms::rotinasSuite().logotipo = [] { return LogotipoEmpresa(); };
+    forms::rotinasSuite().nomeEmpresaAtual = [] { return NomeEmpresa(EmpresaAtual().toDouble()); };
+    forms::rotinasSuite().dataServidor = [] { return DataHoraServidor().date(); };
     // Brazilian conventions process-wide: short dates "dd/mm/yyyy", decimal comma.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     g.carregado = true;
@@ -72,20 +81,25 @@ void LiberaModulo()
         if (auto* registro = qobject_cast<provisorio::TF_ApuracaoContabil*>(w))
             std::unique_ptr<provisorio::TF_ApuracaoContabil>{registro}.reset();
     g.apuracaoContabil.clear();
+    forms::restauraRotinasSuite();
     g.tratadorInstalado = false;
     g.carregado = false;
 }
 
 provisorio::TF_PesquisaGlobal* F_PesquisaGlobal() { return globais().pesquisaGlobal.get(); }
 provisorio::TF_PesquisaGlobal2* F_PesquisaGlobal2() { return globais().pesquisaGlobal2.get(); }
-provisorio::TF_PesquisaGlobal5* F_PesquisaGlobal5() { return globais().pesquisaGlobal5.get(); }
+forms::TF_PesquisaGlobal5* F_PesquisaGlobal5() { return globais().pesquisaGlobal5.get(); }
 provisorio::TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report() { return globais().pesquisaGlobal5Report.get(); }
 TF_Erro* F_Erro() { return globais().erro.get(); }
 TDataModule_Library* DataModule_Library() { return globais().dataModule.get(); }
 provisorio::TF_ApuracaoContabil* F_ApuracaoContabil() { return globais().apuracaoContabil.data(); }
 void DefineF_ApuracaoContabil(provisorio::TF_ApuracaoContabil* registro) { globais().apuracaoContabil = registro; }
 
-void InstalaTratadorErros() { globais().tratadorInstalado = true; }
+void InstalaTratadorErros()
+{
+    globais().tratadorInstalado = true;
+    if (TF_Erro* dialogo = F_Erro()) dialogo->instala();
+}
 bool TratadorErrosInstalado() { return globais().tratadorInstalado; }
 
 } // namespace modulo

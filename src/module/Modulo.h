@@ -6,14 +6,18 @@
 namespace provisorio {
 class TF_PesquisaGlobal;
 class TF_PesquisaGlobal2;
-class TF_PesquisaGlobal5;
 class TF_PesquisaGlobal5Report;
 class TF_ApuracaoContabil;
 } // namespace provisorio
 
+namespace forms {
+class TF_Erro;
+class TF_PesquisaGlobal5;
+} // namespace forms
+
 namespace modulo {
 
-class TF_Erro;
+using forms::TF_Erro;
 class TDataModule_Library;
 
 // The module's lifetime. The library is mapped into the host's process before
@@ -28,7 +32,7 @@ void LiberaModulo();
 
 provisorio::TF_PesquisaGlobal* F_PesquisaGlobal();
 provisorio::TF_PesquisaGlobal2* F_PesquisaGlobal2();
-provisorio::TF_PesquisaGlobal5* F_PesquisaGlobal5();
+forms::TF_PesquisaGlobal5* F_PesquisaGlobal5();
 provisorio::TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report();
 TF_Erro* F_Erro();
 TDataModule_Library* DataModule_Library();

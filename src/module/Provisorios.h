@@ -31,10 +31,6 @@ class TF_PesquisaGlobal2 : public PesquisaProvisoria {
 public:
     explicit TF_PesquisaGlobal2(QWidget* parent = nullptr) : PesquisaProvisoria(QStringLiteral("F_PesquisaGlobal2"), parent) {}
 };
-class TF_PesquisaGlobal5 : public PesquisaProvisoria {
-public:
-    explicit TF_PesquisaGlobal5(QWidget* parent = nullptr) : PesquisaProvisoria(QStringLiteral("F_PesquisaGlobal5"), parent) {}
-};
 class TF_PesquisaGlobal5Report : public PesquisaProvisoria {
 public:
     explicit TF_PesquisaGlobal5Report(QWidget* parent = nullptr)

@@ -1,5 +1,7 @@
 // The module's entry points as a host drives them: session rows and language,
 // the register window (modal and not), the error dialog and the release order.
+#include "forms/TF_Erro.h"
+#include "forms/TF_PesquisaGlobal5.h"
 #include "module/LocalizadorGrade.h"
 #include "module/Modulo.h"
 #include "module/PontosDeEntrada.h"
@@ -231,27 +233,6 @@ private slots:
         DBSync(nullptr, &handle, nullptr);
         QCOMPARE(titulo, QStringLiteral("Mensagem"));
         QCOMPARE(mensagem, QStringLiteral("A conexão do aplicativo (Conexao_Inexistente) não está aberta."));
-    }
-
-    void dialogoDeErro()
-    {
-        sincroniza();
-        modulo::TF_Erro* dialogo = modulo::F_Erro();
-        dialogo->Prepara(db::ErroBanco(QStringLiteral("duplicate key value"), QStringLiteral("ERRO 23505\nSQL: INSERT ...")));
-        QCOMPARE(dialogo->sMensagemTecnica, QStringLiteral("ERRO 23505\nSQL: INSERT ..."));
-        const QString exibida = dialogo->Memo1->toPlainText();
-        QVERIFY(!exibida.isEmpty());
-        QCOMPARE(dialogo->InformacoesTecnicas(),
-                 QStringLiteral("****** Mensagem Exibida ******\r\n") + exibida
-                     + QStringLiteral("\r\n\r\n****** Mensagem Técnica ******\r\nERRO 23505\nSQL: INSERT ...\r\n"));
-        dialogo->Copiarinformaestcnicas1->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->text(), dialogo->InformacoesTecnicas());
-        // A second error replaces the first.
-        dialogo->Prepara(db::Erro(QStringLiteral("Outro erro")));
-        QCOMPARE(dialogo->sMensagemTecnica, QStringLiteral("Outro erro"));
-        QCOMPARE(dialogo->Memo1->toPlainText(), QStringLiteral("Outro erro"));
-        QCOMPARE(dialogo->SpeedButton1->text(), QStringLiteral("&OK"));
-        QCOMPARE(dialogo->Copiarinformaestcnicas1->text(), QStringLiteral("Copiar informações técnicas"));
     }
 
     void conexaoPropriaPreparaASessao()

@@ -69,7 +69,11 @@ void Dataset::abre()
     }
     q.abre();
     QStringList nomes;
-    for (int i = 0; i < q.colunas(); ++i) nomes << q.nomeColuna(i);
+    QStringList reais;
+    for (int i = 0; i < q.colunas(); ++i) {
+        nomes << q.nomeColuna(i);
+        reais << q.nomeColunaReal(i);
+    }
     std::vector<Linha> linhas;
     for (; !q.eof(); q.proximo()) {
         Linha l;
@@ -86,6 +90,7 @@ void Dataset::abre()
         tiposDeclarados_ = std::move(tipos);
         nomes_ = nomes;
     }
+    nomesReais_ = reais;
     linhas_ = std::move(linhas);
     alteracoes_.clear();
     originaisGuardados_ = false;
@@ -211,6 +216,28 @@ void Dataset::defineValor(const QString& nome, const QVariant& novoInformado)
     buffer_[i] = novo;
     modificados_[i] = true;
     emit valoresMudaram(posicao_);
+}
+
+QString Dataset::campoCitado(int i) const
+{
+    QString n = nomeCampoReal(i);
+    n.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + n + u'"';
+}
+
+bool Dataset::registroAlterado() const
+{
+    if (estado_ == EstadoDataset::Inativo || (linhas_.empty() && estado_ != EstadoDataset::Insercao)) return false;
+    for (int i = 0; i < campos(); ++i) {
+        if (tipoCampo(i) == TipoParametro::Blob) {
+            if (campoModificado(i)) return true;
+        } else if (estado_ == EstadoDataset::Edicao) {
+            if (buffer_[i].toString() != antigos_[i].toString()) return true;
+        } else if (estado_ == EstadoDataset::Insercao) {
+            if (!buffer_[i].isNull()) return true;
+        }
+    }
+    return false;
 }
 
 bool Dataset::campoModificado(int i) const

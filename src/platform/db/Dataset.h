@@ -29,6 +29,9 @@ public:
     void sql(const QString& texto);
     const QString& sql() const { return sql_; }
     void bind(const QString& nome, TipoParametro tipo, const QVariant& valor);
+    using Parametros = std::map<QString, std::pair<TipoParametro, QVariant>>;
+    const Parametros& parametros() const { return parametros_; }
+    void defineParametros(const Parametros& parametros) { parametros_ = parametros; }
 
     // Statements that apply the cached changes: ":FIELD" is the new value,
     // ":OLD_FIELD" the value as read.
@@ -54,6 +57,10 @@ public:
     // Fields.
     int campos() const { return int(nomes_.size()); }
     const QStringList& nomesCampos() const { return nomes_; }
+    // The field's name as the engine reports it (a quoted alias keeps its
+    // letters), and the same quoted for use in SQL text.
+    QString nomeCampoReal(int i) const { return nomesReais_.value(i, nomes_.value(i)); }
+    QString campoCitado(int i) const;
     int indiceCampo(const QString& nome) const; // -1 when missing
     bool temCampo(const QString& nome) const { return indiceCampo(nome) >= 0; }
     void defineTipoCampo(const QString& nome, TipoParametro tipo);
@@ -76,6 +83,10 @@ public:
     void limpaValor(const QString& nome) { defineValor(nome, QVariant()); }
     // Whether the field was given a value in this edit (large objects count by this).
     bool campoModificado(int i) const;
+    // Whether the current row holds values that differ from what was read: a
+    // large object when given a value in this edit; while editing, a field whose
+    // text differs from its old text; while inserting, a field that is not null.
+    bool registroAlterado() const;
 
     // States.
     void insere();
@@ -126,10 +137,11 @@ private:
     void guardaOriginais();
 
     QString sql_;
-    std::map<QString, std::pair<TipoParametro, QVariant>> parametros_;
+    Parametros parametros_;
     QString sqlInsercao_, sqlModificacao_, sqlExclusao_;
 
     QStringList nomes_;
+    QStringList nomesReais_;
     std::vector<int> tiposDeclarados_;  // -1 = inferred from the value
     std::vector<Linha> linhas_;
     int posicao_ = 0;

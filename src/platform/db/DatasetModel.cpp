@@ -2,6 +2,7 @@
 
 #include "platform/db/Conexao.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/Montante.h"
 #include "platform/db/TextoSql.h"
 
 #include <QDate>
@@ -13,7 +14,9 @@ DatasetModel::DatasetModel(Dataset* dataset, QObject* parent) : QAbstractTableMo
     // Without chosen columns, every field of the query is a column titled by its name.
     const auto colunasPadrao = [this] {
         if (colunas_.empty() && dataset_)
-            for (const QString& n : dataset_->nomesCampos()) colunas_.push_back({n, n, {}, Qt::AlignLeft | Qt::AlignVCenter});
+            for (int i = 0; i < dataset_->campos(); ++i)
+                colunas_.push_back({dataset_->nomesCampos()[i], dataset_->nomeCampoReal(i), {},
+                                    Qt::AlignLeft | Qt::AlignVCenter});
     };
     colunasPadrao();
     connect(dataset, &Dataset::linhasMudaram, this, [this, colunasPadrao] {
@@ -60,6 +63,7 @@ QVariant DatasetModel::data(const QModelIndex& indice, int papel) const
     const QVariant v = dataset_->valorNaLinha(indice.row(), campo);
     if (papel == Qt::EditRole) return v;
     if (c.formata) return c.formata(v);
+    if (c.montante) return v.isNull() ? QString() : Montante::deCentavos(v).exibicao();
     switch (dataset_->tipoCampo(campo)) {
     case TipoParametro::Data: return textoPadrao(Query::paraData(v));
     case TipoParametro::DataHora: return textoPadrao(Query::paraDataHora(v));
@@ -81,8 +85,11 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& indice) const
 void DatasetModel::cliqueTitulo(int coluna, bool garanteMarcadorWhere)
 {
     if (!dataset_ || coluna < 0 || coluna >= columnCount()) return;
-    const QString campo = conexao().dialeto().citaIdentificador(colunas_[coluna].campo);
-    dataset_->sql(reescreveOrdenacao(dataset_->sql(), campo, {}, garanteMarcadorWhere));
+    const int indice = dataset_->indiceCampo(colunas_[coluna].campo);
+    const QString campo = indice >= 0 ? dataset_->campoCitado(indice)
+                                      : conexao().dialeto().citaIdentificador(colunas_[coluna].campo);
+    // Nulls last, as the listed queries sort everywhere else.
+    dataset_->sql(reescreveOrdenacao(dataset_->sql(), campo, QStringLiteral(" NULLS LAST"), garanteMarcadorWhere));
     dataset_->abre();
 }
 

@@ -19,6 +19,8 @@ public:
         QString titulo;
         std::function<QString(const QVariant&)> formata; // optional
         Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
+        // Integer cents shown as "1.234,56" (and exported as an amount).
+        bool montante = false;
     };
 
     explicit DatasetModel(Dataset* dataset, QObject* parent = nullptr);

@@ -196,9 +196,11 @@ void Query::executa()
     }
     colunas_.clear();
     numericas_.clear();
+    colunasReais_.clear();
     if (q_.isSelect()) {
         const QSqlRecord r = q_.record();
         for (int i = 0; i < r.count(); ++i) {
+            colunasReais_ << r.fieldName(i);
             colunas_ << r.fieldName(i).toUpper();
             switch (r.field(i).metaType().id()) {
             case QMetaType::Double: case QMetaType::Float: case QMetaType::Int: case QMetaType::UInt:
@@ -234,6 +236,8 @@ int Query::linhasAfetadas() const { return q_.numRowsAffected(); }
 int Query::colunas() const { return int(colunas_.size()); }
 
 QString Query::nomeColuna(int i) const { return colunas_.value(i); }
+
+QString Query::nomeColunaReal(int i) const { return colunasReais_.value(i); }
 
 int Query::indice(const QString& nome) const { return int(colunas_.indexOf(nome.toUpper())); }
 

@@ -58,6 +58,9 @@ public:
 
     int colunas() const;
     QString nomeColuna(int i) const;  // upper case
+    // The name as the engine reports it (a quoted alias keeps its letters; PostgreSQL
+    // folds unquoted names to small letters): what a quoted reference must use.
+    QString nomeColunaReal(int i) const;
     int indice(const QString& nome) const; // -1 when missing
     // Whether the column is numeric by its declared type: PostgreSQL NUMERIC
     // values arrive as text in high-precision mode and are still numbers.
@@ -110,6 +113,7 @@ private:
     bool temLinha_ = false;
     QStringList colunas_;
     std::vector<bool> numericas_;
+    QStringList colunasReais_;
 };
 
 // Runs a statement that returns no rows, with the given bindings already set.

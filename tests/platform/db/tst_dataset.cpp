@@ -222,6 +222,46 @@ private slots:
         QCOMPARE(modelo.data(modelo.index(0, 0)).toString(), QString("1"));
         QVERIFY(!(modelo.flags(modelo.index(0, 0)) & Qt::ItemIsEditable));
     }
+
+    void registroAlterado()
+    {
+        teste::BancoDeTeste banco;
+        criaTabelas();
+        Dataset ds;
+        preparaContas(ds);
+        QVERIFY(!ds.registroAlterado());
+        ds.insere();
+        QVERIFY(!ds.registroAlterado()); // all fields null
+        ds.defineValor("NOME", "Novo");
+        QVERIFY(ds.registroAlterado());
+        ds.cancela();
+        ds.primeiro();
+        ds.edita();
+        ds.defineValor("NOME", "Outro");
+        QVERIFY(ds.registroAlterado());
+        ds.defineValor("NOME", "Ativo"); // changed back: the texts are equal
+        QVERIFY(!ds.registroAlterado());
+    }
+
+    void nomesComoOBancoInforma()
+    {
+        // A quoted alias keeps its letters on both engines; the sort must quote it so.
+        teste::BancoDeTeste banco;
+        criaTabelas();
+        Dataset ds;
+        ds.sql("SELECT CODIGO AS \"Código\", NOME AS \"Razão Social\" FROM KELMA_FIS.CONTA");
+        ds.bind("NAO_USADO", TipoParametro::Texto, "x");
+        ds.abre();
+        QCOMPARE(ds.nomeCampoReal(1), QString("Razão Social"));
+        QCOMPARE(ds.campoCitado(1), QString("\"Razão Social\""));
+        QCOMPARE(ds.indiceCampo("razão social"), 1);
+        QVERIFY(ds.parametros().count("NAO_USADO"));
+        DatasetModel modelo(&ds);
+        QCOMPARE(modelo.headerData(1, Qt::Horizontal).toString(), QString("Razão Social"));
+        modelo.cliqueTitulo(1);
+        QVERIFY(ds.sql().endsWith("ORDER BY \"Razão Social\" NULLS LAST"));
+        QCOMPARE(modelo.data(modelo.index(0, 1)).toString(), QString("Ativo"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstDataset)

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace ui {
+
+enum class Resposta { Ok, Sim, Nao, Cancela };
+
+// What the logic asks a person: message boxes, questions, a file choice and a
+// progress notice. Forms use the real dialogs; tests install a scripted fake.
+class Interacao {
+public:
+    virtual ~Interacao() = default;
+    virtual void erro(const QString& texto, const QString& titulo = {}) = 0;
+    virtual void aviso(const QString& texto, const QString& titulo = {}) = 0;
+    virtual void informacao(const QString& texto, const QString& titulo = {}) = 0;
+    // Yes and No (confirmation box).
+    virtual Resposta confirma(const QString& texto, const QString& titulo = {}) = 0;
+    // Yes, No and Cancel.
+    virtual Resposta perguntaSimNaoCancela(const QString& texto, const QString& titulo = {}) = 0;
+    // A file name to write, or empty text when the person gives up. `filtros` in
+    // Qt's form ("Excel XLSX (*.xlsx);;...").
+    virtual QString arquivoParaSalvar(const QString& titulo, const QString& filtros) = 0;
+    // Shows (or updates) the notice of a long run; empty text removes it.
+    virtual void progresso(const QString& texto) = 0;
+};
+
+// The interaction in use; the real dialogs unless a test installed another.
+Interacao& interacao();
+// Installs `nova` (not owned) and returns the previous one; nullptr restores the dialogs.
+Interacao* defineInteracao(Interacao* nova);
+
+// The real dialogs, parented to the active window.
+class InteracaoQt : public Interacao {
+public:
+    InteracaoQt();
+    ~InteracaoQt() override;
+    void erro(const QString& texto, const QString& titulo = {}) override;
+    void aviso(const QString& texto, const QString& titulo = {}) override;
+    void informacao(const QString& texto, const QString& titulo = {}) override;
+    Resposta confirma(const QString& texto, const QString& titulo = {}) override;
+    Resposta perguntaSimNaoCancela(const QString& texto, const QString& titulo = {}) override;
+    QString arquivoParaSalvar(const QString& titulo, const QString& filtros) override;
+    void progresso(const QString& texto) override;
+
+private:
+    struct Progresso;
+    std::unique_ptr<Progresso> progresso_;
+};
+
+// A scripted person for tests: records every call and answers from queues.
+// An unscripted question answers Cancela (or No when Cancel is not offered)
+// and an unscripted file choice gives up; both are recorded as such.
+class InteracaoRoteirizada : public Interacao {
+public:
+    enum class Tipo { Erro, Aviso, Informacao, Confirma, Pergunta, Arquivo, Progresso };
+    struct Chamada {
+        Tipo tipo;
+        QString texto;
+        QString titulo;
+    };
+
+    InteracaoRoteirizada();            // installs itself
+    ~InteracaoRoteirizada() override;  // restores what was installed before
+
+    void responde(Resposta r) { respostas_.push_back(r); }
+    void escolheArquivo(const QString& caminho) { arquivos_.push_back(caminho); }
+    // Runs while a question or message is "on screen" (e.g. to look at the form).
+    std::function<void(const Chamada&)> aoPerguntar;
+
+    const std::vector<Chamada>& chamadas() const { return chamadas_; }
+    std::vector<Chamada> chamadas(Tipo tipo) const;
+    QStringList textos(Tipo tipo) const;
+    void limpa() { chamadas_.clear(); }
+    bool roteiroConsumido() const { return respostas_.empty() && arquivos_.empty(); }
+
+    void erro(const QString& texto, const QString& titulo = {}) override;
+    void aviso(const QString& texto, const QString& titulo = {}) override;
+    void informacao(const QString& texto, const QString& titulo = {}) override;
+    Resposta confirma(const QString& texto, const QString& titulo = {}) override;
+    Resposta perguntaSimNaoCancela(const QString& texto, const QString& titulo = {}) override;
+    QString arquivoParaSalvar(const QString& titulo, const QString& filtros) override;
+    void progresso(const QString& texto) override;
+
+private:
+    void registra(Tipo tipo, const QString& texto, const QString& titulo);
+    Resposta proxima(Resposta semRoteiro);
+
+    Interacao* anterior_ = nullptr;
+    std::deque<Resposta> respostas_;
+    std::deque<QString> arquivos_;
+    std::vector<Chamada> chamadas_;
+};
+
+} // namespace ui

@@ -1,0 +1,296 @@
+// Data-aware widgets, the grid, and the spreadsheet export, used as a person would.
+#include "../../forms/ApoioFormas.h"
+#include "../../forms/FixtureContas.h"
+#include "platform/db/Erro.h"
+#include "platform/ui/CamposDados.h"
+#include "platform/ui/ExportaPlanilha.h"
+#include "platform/ui/GradeDados.h"
+#include "platform/ui/Interacao.h"
+#include "support/BancoDeTeste.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+using ui::InteracaoRoteirizada;
+
+namespace {
+
+// Reads a workbook back with an independent reader (xlrd) as "row|cell;cell" lines.
+QStringList leComXlrd(const QString& arquivo)
+{
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import sys, xlrd\n"
+                            "b = xlrd.open_workbook(sys.argv[1])\n"
+                            "s = b.sheet_by_index(0)\n"
+                            "for r in range(s.nrows):\n"
+                            "  cs = []\n"
+                            "  for c in s.row(r):\n"
+                            "    if c.ctype == xlrd.XL_CELL_DATE:\n"
+                            "      y, m, d, *_ = xlrd.xldate_as_tuple(c.value, b.datemode); cs.append('D%04d-%02d-%02d' % (y, m, d))\n"
+                            "    elif c.ctype == xlrd.XL_CELL_NUMBER: cs.append('N%g' % c.value)\n"
+                            "    elif c.ctype == xlrd.XL_CELL_TEXT: cs.append('T' + c.value)\n"
+                            "    else: cs.append('')\n"
+                            "  sys.stdout.buffer.write((';'.join(cs) + '\\n').encode('utf-8'))\n"),
+             arquivo});
+    p.waitForFinished(30000);
+    if (p.exitCode() != 0) qWarning("%s", p.readAllStandardError().constData());
+    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+struct Formulario : QWidget {
+    ui::EditDados* nome = new ui::EditDados(this);
+    ui::DataDados* data = new ui::DataDados(this);
+    ui::NumeroDados* valor = new ui::NumeroDados(2, true, this);
+    ui::MemoDados* memo = new ui::MemoDados(this);
+    ui::CheckDados* ativo = new ui::CheckDados(QStringLiteral("Ativo"), this);
+    ui::RadioGrupoDados* tipo = new ui::RadioGrupoDados(QStringLiteral("Tipo"), this);
+    ui::LookupDados* conta = new ui::LookupDados(this);
+    ui::EditMascaraDados* cnpj = new ui::EditMascaraDados(QStringLiteral("99.999.999/9999-99"), this);
+    QLineEdit* outro = new QLineEdit(this);
+    Formulario()
+    {
+        setObjectName(QStringLiteral("Campos"));
+        auto* l = new QVBoxLayout(this);
+        for (QWidget* w : std::initializer_list<QWidget*>{nome, data, valor, memo, ativo, tipo, conta, cnpj, outro})
+            l->addWidget(w);
+        tipo->adicionaItem(QStringLiteral("Débito"), QStringLiteral("D"));
+        tipo->adicionaItem(QStringLiteral("Crédito"), QStringLiteral("C"));
+    }
+};
+
+void defineColunasDasContas(ui::GradeDados& grade)
+{
+    grade.defineColunas({{QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignLeft},
+                             {QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft},
+                             {QStringLiteral("DATA"), QStringLiteral("Data"), {}, Qt::AlignLeft},
+                             {QStringLiteral("VALOR"), QStringLiteral("Valor"), {}, Qt::AlignRight, true}});
+}
+
+void digita(QWidget* campo, const QString& texto)
+{
+    campo->setFocus();
+    QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(campo, texto);
+}
+
+} // namespace
+
+class TstCamposGrade : public QObject {
+    Q_OBJECT
+    teste::Fotografo fotografo{QStringLiteral("campos_grade")};
+
+private slots:
+    void camposLeemEGravamNaLinha()
+    {
+        teste::BancoDeTeste banco;
+        teste::criaContas();
+        db::executaSql(QStringLiteral("CREATE TABLE KELMA_FIS.FICHA (ID INTEGER PRIMARY KEY, NOME VARCHAR(60), DATA DATE, "
+                                      "VALOR BIGINT, OBS VARCHAR(400), ATIVO CHAR(1), TIPO CHAR(1), CONTA VARCHAR(20), CNPJ VARCHAR(20))"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.FICHA (ID, NOME, DATA, VALOR, ATIVO, TIPO, CONTA) "
+                                      "VALUES (1, 'Ana', '2024-02-29', 123456, 'S', 'C', '2')"));
+        db::Dataset ds, contas;
+        ds.sql(QStringLiteral("SELECT * FROM KELMA_FIS.FICHA"));
+        ds.abre();
+        ds.defineTipoCampo(QStringLiteral("DATA"), db::TipoParametro::Data);
+        contas.sql(QStringLiteral("SELECT CODIGO, NOME FROM KELMA_FIS.CONTA_FORM ORDER BY CODIGO"));
+        contas.abre();
+        Formulario f;
+        f.nome->vincula(&ds, QStringLiteral("NOME"));
+        f.data->vincula(&ds, QStringLiteral("DATA"));
+        f.valor->vincula(&ds, QStringLiteral("VALOR"));
+        f.memo->vincula(&ds, QStringLiteral("OBS"));
+        f.ativo->vincula(&ds, QStringLiteral("ATIVO"));
+        f.tipo->vincula(&ds, QStringLiteral("TIPO"));
+        f.conta->defineLista(&contas, QStringLiteral("CODIGO"), QStringLiteral("NOME"));
+        f.conta->vincula(&ds, QStringLiteral("CONTA"));
+        f.cnpj->vincula(&ds, QStringLiteral("CNPJ"));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(f.nome->text(), QStringLiteral("Ana"));
+        QCOMPARE(f.data->text(), QStringLiteral("29/02/2024"));
+        QCOMPARE(f.valor->text(), QStringLiteral("1.234,56"));
+        QVERIFY(f.ativo->isChecked());
+        QVERIFY(f.tipo->item(1)->isChecked());
+        QCOMPARE(f.conta->currentText(), QStringLiteral("Passivo d'Oeste"));
+
+        // Typing puts the browsing row in edit state when the field is left.
+        digita(f.nome, QStringLiteral("Ana Maria"));
+        QCOMPARE(ds.estado(), db::EstadoDataset::Navegacao);
+        QTest::keyClick(f.nome, Qt::Key_Tab);
+        QCOMPARE(ds.estado(), db::EstadoDataset::Edicao);
+        QCOMPARE(ds.texto("NOME"), QStringLiteral("Ana Maria"));
+        digita(f.valor, QStringLiteral("99,9"));
+        f.outro->setFocus();
+        QCOMPARE(ds.valor("VALOR").toLongLong(), 9990);
+        QCOMPARE(f.valor->text(), QStringLiteral("99,90"));
+        digita(f.memo, QStringLiteral("linha 1"));
+        QTest::keyClick(f.memo, Qt::Key_Return);
+        QTest::keyClicks(f.memo, QStringLiteral("linha 2"));
+        f.outro->setFocus();
+        QCOMPARE(ds.texto("OBS"), QStringLiteral("linha 1\nlinha 2"));
+        QTest::mouseClick(f.ativo, Qt::LeftButton, {}, QPoint(6, f.ativo->height() / 2)); // on the box
+        QCOMPARE(ds.texto("ATIVO"), QStringLiteral("N"));
+        QTest::mouseClick(f.tipo->item(0), Qt::LeftButton, {}, QPoint(6, f.tipo->item(0)->height() / 2));
+        QCOMPARE(ds.texto("TIPO"), QStringLiteral("D"));
+        QVERIFY(!f.tipo->item(1)->isChecked());
+        f.conta->setFocus();
+        QTest::keyClick(f.conta, Qt::Key_Up);
+        QCOMPARE(ds.texto("CONTA"), QStringLiteral("1"));
+        f.cnpj->setFocus();
+        f.outro->setFocus();
+        QVERIFY(ds.nulo("CNPJ")); // the mask's literals alone are no value
+        digita(f.cnpj, QStringLiteral("12345678000195"));
+        f.outro->setFocus();
+        QCOMPARE(ds.texto("CNPJ"), QStringLiteral("12.345.678/0001-95"));
+
+        // An impossible date is refused, shown, and the row keeps its date.
+        InteracaoRoteirizada pessoa;
+        digita(f.data, QStringLiteral("31022024"));
+        f.outro->setFocus();
+        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Erro), QStringList{QStringLiteral("Data inválida: 31/02/2024")});
+        QCOMPARE(ds.data("DATA"), QDate(2024, 2, 29));
+        digita(f.data, QStringLiteral("01032024"));
+        f.outro->setFocus();
+        QCOMPARE(ds.data("DATA"), QDate(2024, 3, 1));
+
+        // Cancelling shows the row as read again.
+        ds.cancela();
+        QCOMPARE(f.nome->text(), QStringLiteral("Ana"));
+        QCOMPARE(f.valor->text(), QStringLiteral("1.234,56"));
+    }
+
+    void habilitaCampo()
+    {
+        Formulario f;
+        const QColor menu(240, 240, 240);
+        ui::HabilitaCampo(f.nome, false);
+        QVERIFY(f.nome->isEnabled());
+        QVERIFY(f.nome->isReadOnly());
+        QCOMPARE(f.nome->focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(f.nome->palette().color(QPalette::Base), menu);
+        ui::HabilitaCampo(f.nome, true);
+        QVERIFY(!f.nome->isReadOnly());
+        QCOMPARE(f.nome->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(f.nome->palette().color(QPalette::Base), QColor(Qt::white));
+        ui::HabilitaCampo(f.memo, false); // a memo keeps its tab stop
+        QVERIFY(f.memo->isReadOnly());
+        QCOMPARE(f.memo->focusPolicy(), Qt::StrongFocus);
+        ui::HabilitaCampo(f.conta, false);
+        QVERIFY(f.conta->somenteLeitura());
+        // A class not in the table is left as it is.
+        auto* rotulo = new QLabel(&f);
+        const QPalette antes = rotulo->palette();
+        ui::HabilitaCampo(rotulo, false);
+        QCOMPARE(rotulo->palette(), antes);
+        ui::HabilitaCampo(f.ativo, false);
+        QVERIFY(f.ativo->isEnabled());
+    }
+
+    void gradeComRodapeESelecao()
+    {
+        teste::BancoDeTeste banco;
+        teste::criaContas();
+        db::Dataset ds;
+        teste::preparaContas(ds);
+        ui::GradeDados grade;
+        grade.setObjectName(QStringLiteral("Grade"));
+        grade.defineDataset(&ds);
+        defineColunasDasContas(grade);
+        grade.defineRodapeContagem(0, QStringLiteral("Total: "));
+        grade.resize(500, 200);
+        grade.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grade));
+        QCOMPARE(grade.textoRodape(), QStringLiteral("Total: 3"));
+        QCOMPARE(grade.modelo()->data(grade.modelo()->index(0, 2)).toString(), QStringLiteral("15/01/2023"));
+        QCOMPARE(grade.modelo()->data(grade.modelo()->index(0, 3)).toString(), QStringLiteral("1.500,00"));
+        grade.tabela()->setFocus();
+        QTest::keyClick(grade.tabela(), Qt::Key_Down);
+        QCOMPARE(ds.posicao(), 1);
+        ds.posiciona(2);
+        QCOMPARE(grade.tabela()->currentIndex().row(), 2);
+        teste::Fotografo::foto(&grade, QStringLiteral("campos_grade-grade"));
+    }
+
+    void exportacao_data()
+    {
+        QTest::addColumn<QString>("extensao");
+        QTest::newRow("xls") << "xls";
+        QTest::newRow("xlsx") << "xlsx";
+    }
+    void exportacao()
+    {
+        QFETCH(QString, extensao);
+        teste::BancoDeTeste banco;
+        teste::criaContas();
+        db::Dataset ds;
+        teste::preparaContas(ds);
+        ui::GradeDados grade;
+        grade.defineDataset(&ds);
+        defineColunasDasContas(grade);
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("grade.") + extensao.toUpper());
+        InteracaoRoteirizada pessoa;
+        pessoa.escolheArquivo(arquivo);
+        ui::ExportaGridExcel(grade);
+        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Informacao), QStringList{"Exportação do grid concluída."});
+        QCOMPARE(pessoa.chamadas().front().texto, QStringLiteral("Exportar dados do grid"));
+        QCOMPARE(leComXlrd(arquivo),
+                 (QStringList{"TCódigo;TNome;TData;TValor", "T1;TAtivo;D2023-01-15;N1500",
+                              "T2;TPassivo d'Oeste;D2023-06-30;N25.5", "T3;TReceitas;D2024-02-01;"}));
+        QVERIFY(!QFile::exists(arquivo + QStringLiteral(".tmp")));
+
+        // The file exists: declining to replace it writes nothing and says nothing.
+        pessoa.limpa();
+        pessoa.escolheArquivo(arquivo);
+        pessoa.responde(ui::Resposta::Nao);
+        QFile::resize(arquivo, 0);
+        ui::ExportaGridExcel(grade);
+        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Confirma), QStringList{"Arquivo já existe. Deseja substituí-lo?"});
+        QVERIFY(pessoa.textos(InteracaoRoteirizada::Tipo::Informacao).isEmpty());
+        QCOMPARE(QFileInfo(arquivo).size(), 0);
+    }
+
+    void exportacaoRecusada()
+    {
+        teste::BancoDeTeste banco;
+        teste::criaContas();
+        db::Dataset ds;
+        teste::preparaContas(ds);
+        ui::GradeDados grade;
+        grade.defineDataset(&ds);
+        QTemporaryDir pasta;
+        InteracaoRoteirizada pessoa;
+        pessoa.escolheArquivo(pasta.filePath(QStringLiteral("grade.csv")));
+        QVERIFY_THROWS_EXCEPTION(db::Erro, ui::ExportaGridExcel(grade));
+        QVERIFY(pessoa.textos(InteracaoRoteirizada::Tipo::Informacao).isEmpty());
+        QVERIFY(!QFile::exists(pasta.filePath(QStringLiteral("grade.csv"))));
+        ui::ExportaGridExcel(grade); // cancelled choice: nothing
+        QVERIFY(pessoa.textos(InteracaoRoteirizada::Tipo::Informacao).isEmpty());
+    }
+
+    void textosLongosNoXls()
+    {
+        // Shared strings that span several records (CONTINUE) come back whole.
+        ui::TabelaPlanilha t;
+        t.titulos << QStringLiteral("Texto");
+        t.tipos.push_back(ui::TabelaPlanilha::Tipo::Texto);
+        QString longo;
+        for (int i = 0; i < 3000; ++i) longo += QChar(u'a' + i % 26);
+        for (int i = 0; i < 5; ++i) t.linhas.push_back({longo + QString::number(i) + QStringLiteral("ção")});
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("longo.xls"));
+        ui::gravaXls(t, arquivo);
+        const QStringList lido = leComXlrd(arquivo);
+        QCOMPARE(lido.size(), 6);
+        QCOMPARE(lido[3], QStringLiteral("T") + longo + QStringLiteral("2ção"));
+    }
+};
+
+QTEST_MAIN(TstCamposGrade)
+#include "tst_campos_grade.moc"
