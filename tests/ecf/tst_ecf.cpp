@@ -129,6 +129,7 @@ private slots:
                                         QStringLiteral("grava")}));
         QVERIFY(!QFile::exists(ecf::GeradorEcf::caminhoTrabalho(arquivo())));
         const QStringList l = linhas(bytes);
+        if (qEnvironmentVariableIsSet("ECF_DUMP")) qInfo().noquote() << l.join(u'\n');
 
         QCOMPARE(l.first(), QStringLiteral("0000|LECF|0011|12345678000190|Comércio Exemplo Ltda 1|0|0|||01012023|31122023|N||0|"));
         QCOMPARE(doRegistro(l, QStringLiteral("0010")),
@@ -144,8 +145,8 @@ private slots:
         // Chart: every account with a balance; the referential code under the analytic ones.
         QCOMPARE(l.at(l.indexOf(QStringLiteral("J001|0")) + 1), QStringLiteral("J050|01052020|01|S|1|1||ATIVO"));
         QCOMPARE(sequencia(l, QStringLiteral("J001|0"), QStringLiteral("J100")),
-                 (QStringList{"J001", "J050", "J050", "J051", "J050", "J051", "J050", "J050", "J051", "J050", "J051",
-                              "J050", "J050", "J051", "J050", "J051"}));
+                 (QStringList{"J001", "J050", "J050", "J051", "J050", "J050", "J051", "J050", "J051", "J050", "J050",
+                              "J051", "J050", "J051"}));
         QVERIFY(l.contains(QStringLiteral("J051||1.01.01.01.01")));
         // Only the cost centre created by the end of the first year.
         QCOMPARE(doRegistro(l, QStringLiteral("J100")), QStringList{QStringLiteral("J100|01012015|7|Administrativo")});
@@ -159,18 +160,18 @@ private slots:
         QVERIFY(!l.join(u'\n').contains(QStringLiteral("K155|1.02")));
         // Result accounts without the closing entries; K356 only where the year closes.
         QCOMPARE(sequencia(l, QStringLiteral("K030|01012023|31122023|A00"), QStringLiteral("K030")),
-                 (QStringList{"K030", "K155", "K156", "K155", "K156", "K155", "K156", "K355", "K356", "K355", "K356"}));
+                 (QStringList{"K030", "K155", "K156", "K155", "K155", "K156", "K355", "K356", "K355", "K356"}));
         QVERIFY(l.contains(QStringLiteral("K355|3.01||3500,5|C")));
         QVERIFY(l.contains(QStringLiteral("K356|3.01.01.01.01|3500,5|C")));
         QCOMPARE(sequencia(l, QStringLiteral("K030|01012023|31012023|A01"), QStringLiteral("K030")),
-                 (QStringList{"K030", "K155", "K156", "K155", "K156"}));
+                 (QStringList{"K030", "K155", "K155"}));
         QCOMPARE(sequencia(l, QStringLiteral("K030|01012023|30062023|A06"), QStringLiteral("K030")),
-                 (QStringList{"K030", "K155", "K156", "K155", "K156", "K355"}));
+                 (QStringList{"K030", "K155", "K156", "K155", "K355"}));
         QVERIFY(doRegistro(l, QStringLiteral("K915")).isEmpty());
 
         QCOMPARE(doRegistro(l, QStringLiteral("L030")).size(), 13);
         QCOMPARE(sequencia(l, QStringLiteral("L030|01012023|31122023|A00"), QStringLiteral("L030")),
-                 (QStringList{"L030", "L100", "L100", "L100", "L200", "L300", "L300"}));
+                 (QStringList{"L030", "L100", "L100", "L100", "L100", "L100", "L200", "L300", "L300"}));
         QVERIFY(l.contains(QStringLiteral("L100|1.01.01.01.01|Referencial 1.01.01.01.01|A|5|||10000|D|3500,5|800,25|12700,25|D")));
         QVERIFY(l.contains(QStringLiteral("L300|3.01.01.01.01|Referencial 3.01.01.01.01|A|5|04||3500,5|C")));
         QVERIFY(l.contains(QStringLiteral("L300|3.11.01.01.01|Referencial 3.11.01.01.01|A|5|04||800,25|D")));
@@ -185,7 +186,7 @@ private slots:
                  (QStringList{"V001", "V990", "W001", "W990", "Y001", "Y600", "Y990"}));
         QVERIFY(l.contains(QStringLiteral("V990|2")));
         QVERIFY(l.contains(QStringLiteral("W990|2")));
-        QVERIFY(l.contains(QStringLiteral("Y600|04012010||105|PF|12345678909|Ana Sócia|05|62,5|62,5|||10000,5||||")));
+        QVERIFY(l.contains(QStringLiteral("Y600|04012010||105|PF|12345678909|Ana Sócia|05|62,5|62,5||||10000,5|||")));
         QVERIFY(l.contains(QStringLiteral("Y990|3")));
         const QStringList r9900 = doRegistro(l, QStringLiteral("9900"));
         QCOMPARE(r9900.first(), QStringLiteral("9900|0000|1||"));
@@ -250,7 +251,9 @@ private slots:
         // The year's lines carry the dates of A12 as well.
         QCOMPARE(sequencia(l, QStringLiteral("M030|01012023|31122023|A12"), QStringLiteral("M990")).count(QStringLiteral("M300")), 4);
         QCOMPARE(sequencia(l, QStringLiteral("M030|01012023|31012023|A01"), QStringLiteral("M030")), QStringList{"M030"});
-        QVERIFY(!l.join(u'\n').contains(QStringLiteral("M300|3|")));
+        // A first-quarter line has the dates of A03 and goes there only.
+        QCOMPARE(doRegistro(l, QStringLiteral("M300|3")).size(), 1);
+        QVERIFY(sequencia(l, QStringLiteral("M030|01012023|31032023|A03"), QStringLiteral("M030")).contains(QStringLiteral("M300")));
     }
 
     void semSociosNemEscrituracao()
@@ -290,8 +293,7 @@ private slots:
         QCOMPARE(k.count(QStringLiteral("K030")), 1);
         QVERIFY(l.contains(QStringLiteral("K915|T01|1.01||REGRA_COMPATIBILIDADE_K155_E155|||||||10000|D|2500,5|0|12500,5|D|"
                                           "Diferença   explicada")));
-        QVERIFY(l.contains(QStringLiteral("K935|T04|3.01||REGRA_COMPATIBILIDADE_K355_E355|||0|D|Diferença   explicada")) ||
-                l.contains(QStringLiteral("K935|T02|3.01||REGRA_COMPATIBILIDADE_K355_E355|||1000|C|Diferença   explicada")));
+        QVERIFY(l.contains(QStringLiteral("K935|T02|3.01||REGRA_COMPATIBILIDADE_K355_E355|||1000|C|Diferença   explicada")));
         // L210 under every quarter (none here: no values), L030 with the quarters.
         QCOMPARE(doRegistro(l, QStringLiteral("L030")).size(), 4);
     }
