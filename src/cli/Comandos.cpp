@@ -1,9 +1,11 @@
 #include "cli/Comandos.h"
 
+#include "ecf/ExportacaoECF.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
-#include "ecf/ExportacaoECF.h"
+#include "platform/host/Host.h"
+#include "platform/suite/Demo.h"
 #include "platform/suite/Esquema.h"
 
 #include <QCommandLineParser>
@@ -15,9 +17,11 @@ namespace {
 
 const char* const USO =
     "Uso: apuracao <comando> [opções]\n"
-    "  init    [--db DB]             cria o esquema do banco de dados\n"
+    "  init    [--db DB] [--demo] [--scale N]\n"
+    "                                cria o esquema do banco de dados (e a empresa de demonstração)\n"
     "  list    [--db DB]             lista empresas e apurações\n"
     "  ecf     [--db DB] --id ID --out ARQUIVO   gera o arquivo do SPED ECF da apuração\n"
+    "  gui     [--db DB] [--lang 1|2|3] [--empresa N]   abre o cadastro de apurações\n"
     "DB é o caminho de um arquivo SQLite ou um endereço postgresql://...\n";
 
 struct ConexaoDoComando {
@@ -25,13 +29,20 @@ struct ConexaoDoComando {
     ~ConexaoDoComando() { db::conexao().libera(); }
 };
 
-int comandoInit(QTextStream& saida)
+int comandoInit(QTextStream& saida, QTextStream& erro, bool demo, int escala)
 {
+    const int anterior = suite::Esquema::versaoInstalada();
     const bool criou = suite::Esquema::instala();
-    saida << (criou ? QStringLiteral("Esquema criado (versão %1) em %2.")
-                    : QStringLiteral("O esquema já está na versão %1 em %2; nada foi alterado."))
+    saida << (!criou ? QStringLiteral("O esquema já está na versão %1 em %2; nada foi alterado.")
+              : anterior > 0 ? QStringLiteral("Esquema atualizado para a versão %1 em %2.")
+                             : QStringLiteral("Esquema criado (versão %1) em %2."))
                      .arg(suite::Esquema::VERSAO)
                      .arg(db::conexao().descricao())
+          << Qt::endl;
+    if (!demo) return 0;
+    const bool gerou = suite::Demo::gera(escala, [&](const QString& t) { erro << t << Qt::endl; });
+    saida << (gerou ? QStringLiteral("Empresa de demonstração criada (escala %1).").arg(escala)
+                    : QStringLiteral("A empresa de demonstração já existe; nada foi alterado."))
           << Qt::endl;
     return 0;
 }
@@ -97,6 +108,18 @@ void opcoesEcf(QCommandLineParser& parser)
     parser.addOption({QStringLiteral("out"), QStringLiteral("Arquivo a gravar."), QStringLiteral("ARQUIVO")});
 }
 
+int comandoGui(const QCommandLineParser& parser)
+{
+    host::OpcoesHost opcoes;
+    opcoes.banco = parser.value(QStringLiteral("db"));
+    bool ok = true;
+    if (parser.isSet(QStringLiteral("lang"))) opcoes.idioma = parser.value(QStringLiteral("lang")).toInt(&ok);
+    if (!ok || opcoes.idioma < 1 || opcoes.idioma > 3) throw db::Erro(QStringLiteral("Idioma inválido: use 1, 2 ou 3."));
+    if (parser.isSet(QStringLiteral("empresa"))) opcoes.empresa = parser.value(QStringLiteral("empresa")).toDouble(&ok);
+    if (!ok) throw db::Erro(QStringLiteral("Empresa inválida: informe o código numérico."));
+    return host::executa(opcoes);
+}
+
 } // namespace
 
 int executa(const QStringList& argumentos)
@@ -111,13 +134,22 @@ int executa(const QStringList& argumentos)
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("db"), QStringLiteral("Banco de dados."), QStringLiteral("DB")});
     if (comando == QStringLiteral("ecf")) opcoesEcf(parser);
+    parser.addOption({QStringLiteral("demo"), QStringLiteral("Cria a empresa de demonstração.")});
+    parser.addOption({QStringLiteral("scale"), QStringLiteral("Escala da demonstração."), QStringLiteral("N"), QStringLiteral("1")});
+    parser.addOption({QStringLiteral("lang"), QStringLiteral("Idioma da interface."), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("empresa"), QStringLiteral("Empresa da sessão."), QStringLiteral("N")});
     QStringList resto = argumentos;
     resto.removeAt(1);
     if (!parser.parse(resto)) throw db::Erro(parser.errorText());
 
     if (comando == QStringLiteral("init")) {
+        bool ok = false;
+        const int escala = parser.value(QStringLiteral("scale")).toInt(&ok);
+        if (!ok || escala < 1 || escala > 10000)
+            throw db::Erro(QStringLiteral("Escala inválida: \"%1\" (use um número inteiro de 1 a 10000).")
+                               .arg(parser.value(QStringLiteral("scale"))));
         ConexaoDoComando c(parser.value(QStringLiteral("db")));
-        return comandoInit(saida);
+        return comandoInit(saida, erro, parser.isSet(QStringLiteral("demo")), escala);
     }
     if (comando == QStringLiteral("list")) {
         ConexaoDoComando c(parser.value(QStringLiteral("db")));
@@ -127,6 +159,7 @@ int executa(const QStringList& argumentos)
         ConexaoDoComando c(parser.value(QStringLiteral("db")));
         return comandoEcf(parser, saida);
     }
+    if (comando == QStringLiteral("gui")) return comandoGui(parser);
     erro << QStringLiteral("Comando desconhecido: %1\n").arg(comando) << USO;
     return 2;
 }

@@ -442,7 +442,7 @@ QString expandeSql(const QString& sql, const db::Dialect& d)
         const QString arg = doisPontos < 0 ? QString() : token.mid(doisPontos + 1);
         QString troca;
         if (nome == QStringLiteral("DDMMYYYY")) troca = d.formataData(arg, db::FormatoData::DDMMYYYY);
-        else if (nome == QStringLiteral("DATA")) troca = d.sqlite() ? arg : QStringLiteral("CAST(%1 AS DATE)").arg(arg);
+        else if (nome == QStringLiteral("DATA")) troca = d.comoData(arg);
         else if (nome == QStringLiteral("HOJE")) troca = d.hoje();
         else troca = token;  // not ours: leave it, braces and all
         if (troca == token) break;

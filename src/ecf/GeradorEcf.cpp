@@ -4,6 +4,7 @@
 #include "ecf/OrdemCodigo.h"
 #include "ecf/PeriodosEcf.h"
 #include "module/EscritorSped.h"
+#include "module/Rotinas.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Montante.h"
@@ -193,17 +194,12 @@ private:
     // Key 3 of KELMA.CLAUSULA_IN: the branches of the company and 0, the head office.
     void montaFiliais()
     {
-        db::Query limpa(QStringLiteral("DELETE FROM KELMA.CLAUSULA_IN WHERE CHAVE = 3"));
-        limpa.executa();
-        db::Query insere(QStringLiteral("INSERT INTO KELMA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (3, :NUMERO)"));
+        modulo::LimpaClausulaIn(3);
         db::Query& filiais = abre(QStringLiteral("FILIAL"));
         executaConsulta(filiais);
         std::vector<qint64> ids;
         for (; !filiais.eof(); filiais.proximo()) ids.push_back(filiais.inteiro(0));
-        for (qint64 f : ids) {
-            insere.bindInteiro(QStringLiteral("NUMERO"), f);
-            insere.executa();
-        }
+        for (qint64 f : ids) modulo::InsereClausulaIn(3, f);
     }
 
     void montaResultadoDia()
