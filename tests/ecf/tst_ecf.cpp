@@ -129,7 +129,6 @@ private slots:
                                         QStringLiteral("grava")}));
         QVERIFY(!QFile::exists(ecf::GeradorEcf::caminhoTrabalho(arquivo())));
         const QStringList l = linhas(bytes);
-        if (qEnvironmentVariableIsSet("ECF_DUMP")) qInfo().noquote() << l.join(u'\n');
 
         QCOMPARE(l.first(), QStringLiteral("0000|LECF|0011|12345678000190|Comércio Exemplo Ltda 1|0|0|||01012023|31122023|N||0|"));
         QCOMPARE(doRegistro(l, QStringLiteral("0010")),
