@@ -1,5 +1,6 @@
 #include "cli/Comandos.h"
 
+#include "ecf/ExportacaoECF.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
@@ -19,6 +20,7 @@ const char* const USO =
     "  init    [--db DB] [--demo] [--scale N]\n"
     "                                cria o esquema do banco de dados (e a empresa de demonstração)\n"
     "  list    [--db DB]             lista empresas e apurações\n"
+    "  ecf     [--db DB] --id ID --out ARQUIVO   gera o arquivo do SPED ECF da apuração\n"
     "  gui     [--db DB] [--lang 1|2|3] [--empresa N]   abre o cadastro de apurações\n"
     "DB é o caminho de um arquivo SQLite ou um endereço postgresql://...\n";
 
@@ -77,6 +79,35 @@ int comandoList(QTextStream& saida)
     return 0;
 }
 
+// apuracao ecf: the ECF of a closed closing in the layout of its year, progress
+// on standard error, the lines per block at the end.
+int comandoEcf(const QCommandLineParser& parser, QTextStream& saida)
+{
+    bool ok = false;
+    const qint64 id = parser.value(QStringLiteral("id")).toLongLong(&ok);
+    if (!ok || id <= 0) throw db::Erro(QStringLiteral("Informe a apuração contábil com --id (um número)."));
+    const QString arquivo = parser.value(QStringLiteral("out"));
+    if (arquivo.isEmpty()) throw db::Erro(QStringLiteral("É necessário informar o Caminho! Por favor, verifique!"));
+    suite::Esquema::garante();
+    db::Query q(QStringLiteral("SELECT USUARIO_FECHAMENTO, DATA_FECHAMENTO FROM KELMA_FIS.APURACAO_CONTABIL"
+                               " WHERE ID_APURACAO_CONTABIL = :ID"));
+    q.bindInteiro(QStringLiteral("ID"), id);
+    q.abre();
+    if (q.eof()) throw db::Erro(QStringLiteral("A apuração contábil %1 não foi encontrada.").arg(id));
+    if (q.nulo(0) || q.nulo(1))
+        throw db::Erro(QStringLiteral("A Apuração Contábil precisa estar fechada para gerar o arquivo do SPED ECF!"));
+    const ecf::ResultadoEcf r = ecf::geraArquivoEcf(id, arquivo);
+    saida << QStringLiteral("ECF %1 gravado em %2: %3 linhas.").arg(r.versao, arquivo).arg(r.linhas) << Qt::endl;
+    for (const auto& [bloco, linhas] : r.blocos) saida << QStringLiteral("  Bloco %1: %2").arg(bloco).arg(linhas) << Qt::endl;
+    return 0;
+}
+
+void opcoesEcf(QCommandLineParser& parser)
+{
+    parser.addOption({QStringLiteral("id"), QStringLiteral("Apuração contábil."), QStringLiteral("ID")});
+    parser.addOption({QStringLiteral("out"), QStringLiteral("Arquivo a gravar."), QStringLiteral("ARQUIVO")});
+}
+
 int comandoGui(const QCommandLineParser& parser)
 {
     host::OpcoesHost opcoes;
@@ -102,6 +133,7 @@ int executa(const QStringList& argumentos)
     const QString comando = argumentos.at(1);
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("db"), QStringLiteral("Banco de dados."), QStringLiteral("DB")});
+    if (comando == QStringLiteral("ecf")) opcoesEcf(parser);
     parser.addOption({QStringLiteral("demo"), QStringLiteral("Cria a empresa de demonstração.")});
     parser.addOption({QStringLiteral("scale"), QStringLiteral("Escala da demonstração."), QStringLiteral("N"), QStringLiteral("1")});
     parser.addOption({QStringLiteral("lang"), QStringLiteral("Idioma da interface."), QStringLiteral("N")});
@@ -122,6 +154,10 @@ int executa(const QStringList& argumentos)
     if (comando == QStringLiteral("list")) {
         ConexaoDoComando c(parser.value(QStringLiteral("db")));
         return comandoList(saida);
+    }
+    if (comando == QStringLiteral("ecf")) {
+        ConexaoDoComando c(parser.value(QStringLiteral("db")));
+        return comandoEcf(parser, saida);
     }
     if (comando == QStringLiteral("gui")) return comandoGui(parser);
     erro << QStringLiteral("Comando desconhecido: %1\n").arg(comando) << USO;

@@ -1,0 +1,535 @@
+#include "ecf/GeradorEcf.h"
+
+#include "ecf/ConsultasEcf.h"
+#include "ecf/OrdemCodigo.h"
+#include "ecf/PeriodosEcf.h"
+#include "module/EscritorSped.h"
+#include "module/Rotinas.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Erro.h"
+#include "platform/db/Montante.h"
+#include "platform/db/Query.h"
+
+#include <QHash>
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace ecf {
+
+namespace {
+
+const QString SEPARADOR = QStringLiteral("|");
+const QString TITULO = QStringLiteral("Apuração Contábil");
+
+QString ddmmyyyy(const QDate& d) { return d.toString(QStringLiteral("ddMMyyyy")); }
+
+// Columns holding integer cents, per record.
+QStringList colunasMontante(const QString& reg)
+{
+    static const QHash<QString, QStringList> colunas{
+        {QStringLiteral("K155"), {QStringLiteral("VL_SLD_INI"), QStringLiteral("VL_DEB"), QStringLiteral("VL_CRED"), QStringLiteral("VL_SLD_FIN")}},
+        {QStringLiteral("K156"), {QStringLiteral("VL_SLD_INI"), QStringLiteral("VL_DEB"), QStringLiteral("VL_CRED"), QStringLiteral("VL_SLD_FIN")}},
+        {QStringLiteral("K355"), {QStringLiteral("VL_SLD_FIN")}},
+        {QStringLiteral("K356"), {QStringLiteral("VL_SLD_FIN")}},
+        {QStringLiteral("K915"), {QStringLiteral("SLD_INI_PRE"), QStringLiteral("VL_DEB_PRE"), QStringLiteral("VL_CRED_PRE"), QStringLiteral("SLD_FIN_PRE")}},
+        {QStringLiteral("K935"), {QStringLiteral("SLD_FIN_PRE")}},
+        {QStringLiteral("L100"), {QStringLiteral("VAL_CTA_REF_INI"), QStringLiteral("VAL_CTA_REF_DEB"), QStringLiteral("VAL_CTA_REF_CRED"), QStringLiteral("VAL_CTA_REF_FIN")}},
+        {QStringLiteral("L210"), {QStringLiteral("VALOR")}},
+        {QStringLiteral("L300"), {QStringLiteral("VALOR")}},
+        {QStringLiteral("M010"), {QStringLiteral("VL_SALDO_INI")}},
+        {QStringLiteral("M305"), {QStringLiteral("VL_CTA")}},
+        {QStringLiteral("M310"), {QStringLiteral("VL_CTA")}},
+        {QStringLiteral("M355"), {QStringLiteral("VL_CTA")}},
+        {QStringLiteral("M360"), {QStringLiteral("VL_CTA")}},
+        {QStringLiteral("Y600"), {QStringLiteral("VL_REM_TRAB"), QStringLiteral("VL_LUC_DIV"), QStringLiteral("VL_JUR_CAP"), QStringLiteral("VL_DEM_REND"), QStringLiteral("VL_IR_RET")}},
+    };
+    return colunas.value(reg);
+}
+
+// Field counts of block M, whose queries carry no end marker.
+int camposBlocoM(const QString& reg)
+{
+    static const QHash<QString, int> campos{{QStringLiteral("M001"), 2}, {QStringLiteral("M010"), 10},
+                                            {QStringLiteral("M030"), 4}, {QStringLiteral("M300"), 7},
+                                            {QStringLiteral("M305"), 4}, {QStringLiteral("M310"), 5},
+                                            {QStringLiteral("M312"), 2}, {QStringLiteral("M350"), 7},
+                                            {QStringLiteral("M355"), 4}, {QStringLiteral("M360"), 5},
+                                            {QStringLiteral("M362"), 2}};
+    return campos.value(reg, 0);
+}
+
+// An M300/M350 entry as read, kept only for the period's ordering.
+struct Entrada {
+    QStringList campos;
+    OrdemCodigo ordem;
+    qint64 id = 0;
+    int relacao = 4;
+};
+
+// The state of one run: the work file with its counters, the closing's
+// parameters and the record queries, prepared once and rebound per use.
+class Execucao {
+public:
+    Execucao(const LayoutEcf& layout, AvisosGeracao& avisos, qint64 idApuracao, qint64 empresa, const QString& versao,
+             const QString& arquivo)
+        : layout_(layout), avisos_(avisos), id_(idApuracao), empresa_(empresa), versao_(versao),
+          escritor_(GeradorEcf::caminhoTrabalho(arquivo))
+    {
+    }
+
+    void executa()
+    {
+        leFechamento();
+        montaFiliais();
+        montaResultadoDia();
+        avisos_.progresso(QStringLiteral("Bloco 0"));
+        bloco0();
+        avisos_.progresso(QStringLiteral("Bloco J"));
+        blocoJ();
+        avisos_.progresso(QStringLiteral("Bloco K"));
+        blocoK();
+        avisos_.progresso(QStringLiteral("Bloco L"));
+        blocoL();
+        avisos_.progresso(QStringLiteral("Bloco M"));
+        if (layout_.blocoM == LayoutEcf::BlocoM::LalurLacs) GeraLalurLacs();
+        else if (layout_.blocoM == LayoutEcf::BlocoM::Lalur && param_.lucroRealOuEstimado()) GeraLalurLacs();
+        avisos_.progresso(QStringLiteral("Blocos V, W, Y e 9"));
+        blocoV();
+        blocoW();
+        blocoY();
+        bloco9();
+    }
+
+    modulo::EscritorSped& escritor() { return escritor_; }
+
+private:
+    db::Query& consulta(const QString& nome)
+    {
+        auto it = consultas_.find(nome);
+        if (it != consultas_.end()) return *it->second;
+        const QString sql = consultaEcf(nome, db::conexao().dialeto());
+        if (sql.isEmpty()) throw db::Erro(QStringLiteral("Registro %1 do ECF sem consulta definida.").arg(nome));
+        auto q = std::make_unique<db::Query>(sql);
+        db::Query& ref = *q;
+        consultas_.emplace(nome, std::move(q));
+        return ref;
+    }
+
+    // The query of a record bound to the usual parameters it names.
+    db::Query& abre(const QString& nome, const QDate& inicio = {}, const QDate& fim = {})
+    {
+        db::Query& q = consulta(nome);
+        if (q.temParametro(QStringLiteral("ID_APURACAO_CONTABIL"))) q.bindInteiro(QStringLiteral("ID_APURACAO_CONTABIL"), id_);
+        if (q.temParametro(QStringLiteral("CODIGO_EMPRESA"))) q.bindInteiro(QStringLiteral("CODIGO_EMPRESA"), empresa_);
+        if (q.temParametro(QStringLiteral("DATA_INICIAL"))) q.bindData(QStringLiteral("DATA_INICIAL"), inicio);
+        if (q.temParametro(QStringLiteral("DATA_FINAL"))) q.bindData(QStringLiteral("DATA_FINAL"), fim);
+        return q;
+    }
+
+    void executaConsulta(db::Query& q, bool fluxo = false)
+    {
+        q.emFluxo(fluxo);
+        q.abre();
+    }
+
+    void defineMontantes(const QString& reg)
+    {
+        if (reg == montantesDe_) return;
+        escritor_.defineColunasMontante(colunasMontante(reg));
+        montantesDe_ = reg;
+    }
+
+    // One line of the current row: up to the end marker, or the first fields of block M.
+    void escreveLinha(db::Query& q, const QString& reg)
+    {
+        defineMontantes(reg);
+        modulo::EscreveLinhaSped(q, camposBlocoM(reg), SEPARADOR, escritor_, 1);
+    }
+
+    void escreveTodas(db::Query& q, const QString& reg)
+    {
+        for (; !q.eof(); q.proximo()) escreveLinha(q, reg);
+    }
+
+    void escreve(std::initializer_list<QStringView> campos) { escritor_.escreveCampos(campos, SEPARADOR, 1); }
+
+    void encerraBloco(QChar bloco)
+    {
+        const QString reg = QString(bloco) + QStringLiteral("990");
+        escreve({reg, QString::number(escritor_.linhasBloco(bloco) + 1)});
+    }
+
+    void registroAbertura(const QString& reg, int indDad) { escreve({reg, QString::number(indDad)}); }
+
+    void leFechamento()
+    {
+        db::Query existe(QStringLiteral("SELECT CODIGO_EMPRESA FROM KELMA_FIS.APURACAO_CONTABIL WHERE ID_APURACAO_CONTABIL = :ID"));
+        existe.bindInteiro(QStringLiteral("ID"), id_);
+        existe.abre();
+        if (existe.eof()) throw db::Erro(QStringLiteral("A apuração contábil %1 não foi encontrada.").arg(id_));
+
+        db::Query& q = abre(QStringLiteral("0000"));
+        q.bindTexto(QStringLiteral("VERSAO"), versao_);
+        executaConsulta(q);
+        // Without the company's address (CEP and city) there is no 0000 line and the
+        // file would be refused; say so instead of writing it.
+        if (q.eof())
+            throw db::Erro(QStringLiteral("Não foi possível gerar o arquivo do SPED ECF: o CEP da empresa da apuração "
+                                          "não está cadastrado com a sua cidade."));
+        param_.dataInicial = q.data(QStringLiteral("DATA_INICIAL"));
+        param_.dataFinal = q.data(QStringLiteral("DATA_FINAL"));
+        param_.formaApuracao = q.texto(QStringLiteral("ECF_FORMA_APURACAO")).trimmed();
+        if (!q.nulo(QStringLiteral("ECF_FORMA_TRIBUTACAO")))
+            param_.formaTributacao = int(q.inteiro(QStringLiteral("ECF_FORMA_TRIBUTACAO")));
+        param_.mesBalRed = q.texto(QStringLiteral("ECF_MES_BAL_RED")).trimmed();
+        param_.formaTribPer = q.texto(QStringLiteral("ECF_FORMA_TRIB_PER")).trimmed();
+        param_.tipEscPre = q.texto(QStringLiteral("ECF_TIP_ESC_PRE")).trimmed();
+        param_.justificativa = q.texto(QStringLiteral("JUSTITICATIVA_K915_K935"));
+        mesBalRedFechamento_ = q.texto(QStringLiteral("MES_BAL_RED_FECHAMENTO")).trimmed();
+        if (!param_.dataInicial.isValid() || !param_.dataFinal.isValid())
+            throw db::Erro(QStringLiteral("A apuração contábil %1 não tem o período completo (data inicial e final).").arg(id_));
+    }
+
+    // Key 3 of KELMA.CLAUSULA_IN: the branches of the company and 0, the head office.
+    void montaFiliais()
+    {
+        modulo::LimpaClausulaIn(3);
+        db::Query& filiais = abre(QStringLiteral("FILIAL"));
+        executaConsulta(filiais);
+        std::vector<qint64> ids;
+        for (; !filiais.eof(); filiais.proximo()) ids.push_back(filiais.inteiro(0));
+        for (qint64 f : ids) modulo::InsereClausulaIn(3, f);
+    }
+
+    void montaResultadoDia()
+    {
+        const db::Dialect& d = db::conexao().dialeto();
+        const QString codigo = QStringLiteral("VARCHAR(60)") + d.colacaoBinaria();
+        db::executaSql(QStringLiteral("DROP TABLE IF EXISTS ECF_RESULTADO_DIA"));
+        db::executaSql(QStringLiteral("CREATE TEMP TABLE ECF_RESULTADO_DIA (CODIGO_CONTA_CONTABIL %1, CLASSIFICACAO %2,"
+                                      " CONTA_REFERENCIAL %2, DATA_INICIO_VALIDADE %3, DATA_FIM_VALIDADE %3, ANO_FIM %1,"
+                                      " ATIVA %1, DATA %3, ENCERRAMENTO %1, DEBITO %4, CREDITO %4)")
+                           .arg(d.tipoInteiro(), codigo, d.tipoData(), d.tipoMontante()));
+        db::executaSql(QStringLiteral("CREATE INDEX %1ECF_RESULTADO_DIA_CONTA ON ECF_RESULTADO_DIA (CODIGO_CONTA_CONTABIL, DATA)")
+                           .arg(d.sqlite() ? QStringLiteral("temp.") : QString()));
+        // Every period of blocks K and L lies between the first of January of the
+        // first year and the closing's end.
+        const QDate inicio = std::min(param_.dataInicial, QDate(param_.dataInicial.year(), 1, 1));
+        db::Query& q = abre(QStringLiteral("RESULTADO_DIA"), inicio, param_.dataFinal);
+        q.executa();
+    }
+
+    // ---- Block 0 ----
+    void bloco0()
+    {
+        db::Query& q0000 = consulta(QStringLiteral("0000"));
+        escreveTodas(q0000, QStringLiteral("0000"));
+        registroAbertura(QStringLiteral("0001"), 0);
+
+        db::Query& q0010 = abre(QStringLiteral("0010"));
+        q0010.bindTexto(QStringLiteral("ECF_FORMA_TRIB_PER"), formaTribPerTrimestres(param_, param_.formaTribPer));
+        q0010.bindTexto(QStringLiteral("ECF_MES_BAL_RED"), mesBalRedMeses(param_, mesBalRedFechamento_));
+        executaConsulta(q0010);
+        escreveTodas(q0010, QStringLiteral("0010"));
+
+        for (const char* reg : {"0020", "0021", "0030", "0035", "0930"}) {
+            const QString r = QString::fromLatin1(reg);
+            if (!layout_.escreve(r)) continue;
+            db::Query& q = abre(r);
+            executaConsulta(q);
+            escreveTodas(q, r);
+        }
+        encerraBloco(u'0');
+    }
+
+    // ---- Block J ----
+    void blocoJ()
+    {
+        const bool escrituracao = param_.escrituracao();
+        db::Query& j050 = abre(QStringLiteral("J050"), param_.dataInicial, param_.dataFinal);
+        bool vazio = true;
+        if (escrituracao) {
+            executaConsulta(j050, true);
+            vazio = j050.eof();
+        }
+        registroAbertura(QStringLiteral("J001"), vazio ? 1 : 0);
+        if (!vazio) {
+            db::Query& j051 = abre(QStringLiteral("J051"), param_.dataInicial, param_.dataFinal);
+            const int indCta = j050.indice(QStringLiteral("IND_CTA"));
+            const int idRef = j050.indice(QStringLiteral("ID_PLANO_CONTAS_REFERENCIAL"));
+            for (; !j050.eof(); j050.proximo()) {
+                escreveLinha(j050, QStringLiteral("J050"));
+                if (j050.texto(indCta) != QStringLiteral("A") || j050.nulo(idRef)) continue;
+                j051.bindInteiro(QStringLiteral("ID_PLANO_CONTAS_REFERENCIAL"), j050.inteiro(idRef));
+                executaConsulta(j051);
+                escreveTodas(j051, QStringLiteral("J051"));
+            }
+        }
+        if (escrituracao) {
+            db::Query& j100 = abre(QStringLiteral("J100"), param_.dataInicial, param_.dataFinal);
+            j100.bindData(QStringLiteral("FIM_PRIMEIRO_ANO"), QDate(param_.dataInicial.year(), 12, 31));
+            executaConsulta(j100);
+            escreveTodas(j100, QStringLiteral("J100"));
+        }
+        encerraBloco(u'J');
+    }
+
+    // ---- Block K ----
+    void blocoK()
+    {
+        registroAbertura(QStringLiteral("K001"), 0);
+        const std::vector<PeriodoEcf> periodos = periodosK030(param_);
+        for (const PeriodoEcf& p : periodos) {
+            db::Query& enc = abre(QStringLiteral("ENCERRAMENTO"), p.inicio, p.fim);
+            executaConsulta(enc);
+            const QDate encerramento = enc.eof() ? QDate() : enc.data(QStringLiteral("DATA_FINAL"));
+
+            escreve({QStringLiteral("K030"), ddmmyyyy(p.inicio), ddmmyyyy(p.fim), p.perApur});
+
+            db::Query& k155 = abre(QStringLiteral("K155"), p.inicio, p.fim);
+            db::Query& k156 = abre(QStringLiteral("K156"), p.inicio, p.fim);
+            executaConsulta(k155, true);
+            const int conta155 = k155.indice(QStringLiteral("CODIGO_CONTA_CONTABIL"));
+            for (; !k155.eof(); k155.proximo()) {
+                escreveLinha(k155, QStringLiteral("K155"));
+                if (!layout_.escreve(QStringLiteral("K156"))) continue;
+                k156.bindInteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"), k155.inteiro(conta155));
+                executaConsulta(k156);
+                escreveTodas(k156, QStringLiteral("K156"));
+            }
+
+            db::Query& k355 = abreResultado(QStringLiteral("K355"), p);
+            db::Query& k356 = abre(QStringLiteral("K356"), p.inicio, p.fim);
+            executaConsulta(k355, true);
+            const int conta355 = k355.indice(QStringLiteral("CODIGO_CONTA_CONTABIL"));
+            const int debito = k355.indice(QStringLiteral("DEBITO"));
+            const int credito = k355.indice(QStringLiteral("CREDITO"));
+            for (; !k355.eof(); k355.proximo()) {
+                escreveLinha(k355, QStringLiteral("K355"));
+                if (!encerramento.isValid() || !layout_.escreve(QStringLiteral("K356"))) continue;
+                k356.bindInteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"), k355.inteiro(conta355));
+                k356.bindData(QStringLiteral("DATA_ENCERRAMENTO"), encerramento);
+                k356.bindMontante(QStringLiteral("MOVIMENTO"), k355.montante(debito) - k355.montante(credito));
+                executaConsulta(k356);
+                escreveTodas(k356, QStringLiteral("K356"));
+            }
+        }
+        if (!param_.justificativa.isEmpty() && layout_.escreve(QStringLiteral("K915"))) {
+            for (const QString& reg : {QStringLiteral("K915"), QStringLiteral("K935")}) {
+                for (const PeriodoEcf& p : periodos) {
+                    db::Query& q = reg == QStringLiteral("K915") ? abre(reg, p.inicio, p.fim) : abreResultado(reg, p);
+                    q.bindTexto(QStringLiteral("PER_APUR"), p.perApur);
+                    q.bindTexto(QStringLiteral("JUSTIFICATIVA"), param_.justificativa);
+                    executaConsulta(q, true);
+                    escreveTodas(q, reg);
+                }
+            }
+        }
+        encerraBloco(u'K');
+    }
+
+    db::Query& abreResultado(const QString& reg, const PeriodoEcf& p)
+    {
+        db::Query& q = abre(reg, p.inicio, p.fim);
+        q.bindInteiro(QStringLiteral("ANO"), p.inicio.year());
+        return q;
+    }
+
+    // ---- Block L ----
+    void blocoL()
+    {
+        db::Query& l100 = abre(QStringLiteral("L100"), param_.dataInicial, param_.dataFinal);
+        executaConsulta(l100);
+        registroAbertura(QStringLiteral("L001"), l100.eof() ? 1 : 0);
+        const bool comL210 = layout_.escreve(QStringLiteral("L210")) && param_.lucroRealOuEstimado();
+        for (const PeriodoEcf& p : periodosL030(param_)) {
+            escreve({QStringLiteral("L030"), ddmmyyyy(p.inicio), ddmmyyyy(p.fim), p.perApur});
+            db::Query& q100 = abre(QStringLiteral("L100"), p.inicio, p.fim);
+            executaConsulta(q100, true);
+            escreveTodas(q100, QStringLiteral("L100"));
+
+            db::Query& l200 = abre(QStringLiteral("L200"));
+            executaConsulta(l200);
+            escreveTodas(l200, QStringLiteral("L200"));
+
+            const bool periodoL210 = param_.formaApuracao != QStringLiteral("A") || p.perApur == QStringLiteral("A12") ||
+                                     p.perApur == QStringLiteral("A00");
+            if (comL210 && periodoL210) {
+                db::Query& l210 = abre(QStringLiteral("L210"), p.inicio, p.fim);
+                executaConsulta(l210);
+                escreveTodas(l210, QStringLiteral("L210"));
+            }
+
+            db::Query& l300 = abre(QStringLiteral("L300"), p.inicio, p.fim);
+            executaConsulta(l300, true);
+            escreveTodas(l300, QStringLiteral("L300"));
+        }
+        encerraBloco(u'L');
+    }
+
+    // ---- Block M: the e-LALUR and the e-LACS ----
+    void GeraLalurLacs()
+    {
+        db::Query& m001 = abre(QStringLiteral("M001"));
+        executaConsulta(m001);
+        escreveTodas(m001, QStringLiteral("M001"));
+        db::Query& m010 = abre(QStringLiteral("M010"));
+        executaConsulta(m010);
+        escreveTodas(m010, QStringLiteral("M010"));
+
+        const bool comLacs = layout_.blocoM == LayoutEcf::BlocoM::LalurLacs;
+        for (const PeriodoEcf& p : periodosM030(param_)) {
+            escreve({QStringLiteral("M030"), ddmmyyyy(p.inicio), ddmmyyyy(p.fim), p.perApur});
+            if (!param_.lucroRealOuEstimado()) continue;
+            if (layout_.blocoM == LayoutEcf::BlocoM::Lalur && p.perApur != QStringLiteral("A00")) continue;
+            entradasDoLivro(QStringLiteral("M300"), p, {QStringLiteral("M305"), QStringLiteral("M310"), QStringLiteral("M312")},
+                            true);
+            if (comLacs)
+                entradasDoLivro(QStringLiteral("M350"), p,
+                                {QStringLiteral("M355"), QStringLiteral("M360"), QStringLiteral("M362")}, false);
+        }
+        encerraBloco(u'M');
+    }
+
+    struct Filhos {
+        QString parteB, contas, lancamentos;
+    };
+
+    // The entries of a ledger in a period, in the order of their codes, each
+    // with its Part B postings, its accounts and their journal entries.
+    void entradasDoLivro(const QString& reg, const PeriodoEcf& p, const Filhos& filhos, bool parteBSempre)
+    {
+        db::Query& q = abre(reg, p.inicio, p.fim);
+        executaConsulta(q);
+        const int valor = q.indice(QStringLiteral("VALOR"));
+        const int idLinha = q.indice(QStringLiteral("ID_LINHA"));
+        const int relacao = q.indice(QStringLiteral("IND_RELACAO"));
+        std::vector<Entrada> entradas;
+        for (; !q.eof(); q.proximo()) {
+            Entrada e;
+            for (int i = 0; i < camposBlocoM(reg); ++i)
+                e.campos << (i == valor ? (q.nulo(i) ? QString() : q.montante(i).geral()) : q.texto(i));
+            e.ordem = OrdemCodigo::de(q.texto(QStringLiteral("CODIGO")));
+            e.id = q.inteiro(idLinha);
+            e.relacao = int(q.inteiro(relacao));
+            entradas.push_back(std::move(e));
+        }
+        std::stable_sort(entradas.begin(), entradas.end(),
+                         [](const Entrada& a, const Entrada& b) { return a.ordem < b.ordem; });
+
+        db::Query& parteB = consulta(filhos.parteB);
+        db::Query& contas = consulta(filhos.contas);
+        db::Query& lancamentos = consulta(filhos.lancamentos);
+        for (const Entrada& e : entradas) {
+            escritor_.escreveCampos(e.campos, SEPARADOR, 1);
+            if (parteBSempre || e.relacao == 1 || e.relacao == 3) {
+                parteB.bindInteiro(QStringLiteral("ID_LINHA"), e.id);
+                executaConsulta(parteB);
+                escreveTodas(parteB, filhos.parteB);
+            }
+            if (e.relacao != 2 && e.relacao != 3) continue;
+            contas.bindInteiro(QStringLiteral("ID_LINHA"), e.id);
+            executaConsulta(contas);
+            const int idConta = contas.indice(QStringLiteral("ID_CONTA"));
+            for (; !contas.eof(); contas.proximo()) {
+                escreveLinha(contas, filhos.contas);
+                lancamentos.bindInteiro(QStringLiteral("ID_CONTA"), contas.inteiro(idConta));
+                executaConsulta(lancamentos);
+                escreveTodas(lancamentos, filhos.lancamentos);
+            }
+        }
+    }
+
+    // ---- Blocks V, W, Y and 9 ----
+    void blocoV()
+    {
+        if (!layout_.escreve(QStringLiteral("V001"))) return;
+        registroAbertura(QStringLiteral("V001"), 1);
+        encerraBloco(u'V');
+    }
+
+    void blocoW()
+    {
+        if (!layout_.escreve(QStringLiteral("W001"))) return;
+        registroAbertura(QStringLiteral("W001"), 1);
+        encerraBloco(u'W');
+    }
+
+    void blocoY()
+    {
+        if (!layout_.escreve(QStringLiteral("Y001"))) return;
+        const bool socios = layout_.escreve(QStringLiteral("Y600"));
+        db::Query& y600 = abre(QStringLiteral("Y600"));
+        if (socios) executaConsulta(y600);
+        registroAbertura(QStringLiteral("Y001"), (socios && layout_.y001PelosSocios && !y600.eof()) ? 0 : 1);
+        if (socios) escreveTodas(y600, QStringLiteral("Y600"));
+        encerraBloco(u'Y');
+    }
+
+    void bloco9()
+    {
+        registroAbertura(QStringLiteral("9001"), 0);
+        // Every record written must have its 9900 line.
+        for (const auto& [reg, n] : escritor_.registros())
+            if (!layout_.escreve(reg))
+                throw db::Erro(QStringLiteral("O registro %1 foi gravado mas não pertence ao leiaute %2 do ECF.")
+                                   .arg(reg, layout_.codigo));
+        const QStringList finais{QStringLiteral("9900"), QStringLiteral("9990"), QStringLiteral("9999")};
+        std::vector<std::pair<QString, qint64>> linhas;
+        for (const QString& reg : layout_.registros) {
+            if (finais.contains(reg)) continue;
+            const qint64 n = escritor_.linhasRegistro(reg);
+            if (n > 0) linhas.emplace_back(reg, n);
+        }
+        const qint64 n9900 = qint64(linhas.size()) + 3;
+        linhas.emplace_back(QStringLiteral("9900"), n9900);
+        linhas.emplace_back(QStringLiteral("9990"), 1);
+        linhas.emplace_back(QStringLiteral("9999"), 1);
+        for (const auto& [reg, n] : linhas)
+            escritor_.escreveCampos(QStringList{QStringLiteral("9900"), reg, QString::number(n), QString(), QString()},
+                                    SEPARADOR, 1);
+        escreve({QStringLiteral("9990"), QString::number(escritor_.linhasBloco(u'9') + 2)});
+        escreve({QStringLiteral("9999"), QString::number(escritor_.linhas() + 1)});
+    }
+
+    const LayoutEcf& layout_;
+    AvisosGeracao& avisos_;
+    qint64 id_;
+    qint64 empresa_;
+    QString versao_;
+    ParametrosEcf param_;
+    QString mesBalRedFechamento_;
+    modulo::EscritorSped escritor_;
+    std::map<QString, std::unique_ptr<db::Query>> consultas_;
+    QString montantesDe_ = QStringLiteral("-");
+};
+
+} // namespace
+
+void GeradorEcf::GerarArquivoECF(double IdApuracao, double CodigoEmpresa, const QString& Versao, const QString& Arquivo)
+{
+    blocos_.clear();
+    linhas_ = 0;
+    try {
+        if (Arquivo.isEmpty()) throw db::Erro(QStringLiteral("É necessário informar o Caminho! Por favor, verifique!"));
+        const QString versao = layout_.versaoDoArgumento ? Versao.rightJustified(4, u'0', true) : layout_.codigo;
+        Execucao execucao(layout_, avisos_, qint64(IdApuracao), qint64(CodigoEmpresa), versao, Arquivo);
+        execucao.executa();
+        execucao.escritor().fecha();
+        execucao.escritor().publicaComo(Arquivo);
+        blocos_ = execucao.escritor().blocos();
+        linhas_ = execucao.escritor().linhas();
+        avisos_.mostraMensagem(false, QStringLiteral("ECF"));
+        const QString aviso = execucao.escritor().avisoSubstituicoes();
+        if (!aviso.isEmpty()) avisos_.avisa(TITULO, aviso);
+        avisos_.informa(TITULO, QStringLiteral("O arquivo do SPED ECF foi gerado com sucesso!"));
+    } catch (...) {
+        // The work file is gone with the writer; the target and the stored file stay as they were.
+        avisos_.mostraMensagem(false, QStringLiteral("ECF"));
+        throw;
+    }
+    avisos_.gravaArquivoECF();
+}
+
+} // namespace ecf

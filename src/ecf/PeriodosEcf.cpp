@@ -1,0 +1,122 @@
+#include "ecf/PeriodosEcf.h"
+
+#include <algorithm>
+
+namespace ecf {
+
+namespace {
+
+// The conditions follow SQL's logic: an empty form of taxation satisfies neither "= 2" nor "<> 2".
+bool tributacaoIgual(const ParametrosEcf& p, int valor) { return p.formaTributacao && *p.formaTributacao == valor; }
+bool tributacaoDiferente(const ParametrosEcf& p, int valor) { return p.formaTributacao && *p.formaTributacao != valor; }
+
+bool trimestral(const ParametrosEcf& p)
+{
+    return p.formaApuracao == QStringLiteral("T") || (p.formaApuracao == QStringLiteral("A") && tributacaoIgual(p, 2));
+}
+
+bool anual(const ParametrosEcf& p) { return p.formaApuracao == QStringLiteral("A") && tributacaoDiferente(p, 2); }
+
+QDate ultimoDia(int ano, int mes) { return QDate(ano, mes, 1).addMonths(1).addDays(-1); }
+
+QString perApur(QChar tipo, int n) { return QString(tipo) + QString::number(n).rightJustified(2, u'0'); }
+
+// Quarters and months of K030 and L030, clipped to the closing.
+std::vector<PeriodoEcf> periodosRecortados(const ParametrosEcf& p, bool comTrimestres)
+{
+    std::vector<PeriodoEcf> r;
+    if (!p.dataInicial.isValid() || !p.dataFinal.isValid()) return r;
+    const int m1 = p.dataInicial.month(), m2 = p.dataFinal.month();
+    const int y1 = p.dataInicial.year(), y2 = p.dataFinal.year();
+    if (comTrimestres && trimestral(p)) {
+        if (m1 <= 3 && m2 >= 1)
+            r.push_back({perApur(u'T', 1), m1 == 1 ? QDate(y1, 1, 1) : p.dataInicial,
+                         m2 >= 3 ? QDate(y2, 3, 31) : p.dataFinal});
+        if (m1 <= 6 && m2 >= 4)
+            r.push_back({perApur(u'T', 2), m1 <= 4 ? QDate(y1, 4, 1) : p.dataInicial,
+                         m2 >= 6 ? QDate(y2, 6, 30) : p.dataFinal});
+        if (m1 <= 9 && m2 >= 7)
+            r.push_back({perApur(u'T', 3), m1 <= 7 ? QDate(y1, 7, 1) : p.dataInicial,
+                         m2 >= 9 ? QDate(y2, 9, 30) : p.dataFinal});
+        if (m2 >= 10) r.push_back({perApur(u'T', 4), m1 <= 10 ? QDate(y1, 10, 1) : p.dataInicial, p.dataFinal});
+    }
+    if (anual(p)) {
+        r.push_back({perApur(u'A', 0), p.dataInicial, p.dataFinal});
+        if (p.mesBalRed == QStringLiteral("B")) {
+            for (int k = std::max(m1, 1); k <= m2; ++k) {
+                if (k == 1) r.push_back({perApur(u'A', 1), QDate(y1, 1, 1), QDate(y2, 1, 31)});
+                else if (k == 12) r.push_back({perApur(u'A', 12), p.dataInicial, p.dataFinal});
+                else r.push_back({perApur(u'A', k), p.dataInicial, ultimoDia(y2, k)});
+            }
+        }
+    }
+    std::sort(r.begin(), r.end(), [](const PeriodoEcf& a, const PeriodoEcf& b) { return a.perApur < b.perApur; });
+    return r;
+}
+
+} // namespace
+
+bool ParametrosEcf::escrituracao() const
+{
+    if (!formaTributacao) return false;
+    switch (*formaTributacao) {
+    case 1: case 2: case 3: case 4: return true;
+    case 5: case 7: case 8: case 9: return tipEscPre == QStringLiteral("C");
+    default: return false;
+    }
+}
+
+std::vector<PeriodoEcf> periodosK030(const ParametrosEcf& p)
+{
+    if (!p.escrituracao()) return {};
+    return periodosRecortados(p, true);
+}
+
+std::vector<PeriodoEcf> periodosL030(const ParametrosEcf& p)
+{
+    return periodosRecortados(p, p.formaTribPer == QStringLiteral("R"));
+}
+
+std::vector<PeriodoEcf> periodosM030(const ParametrosEcf& p)
+{
+    std::vector<PeriodoEcf> r;
+    if (!p.escrituracao() || !p.dataInicial.isValid() || !p.dataFinal.isValid()) return r;
+    const int y1 = p.dataInicial.year(), y2 = p.dataFinal.year();
+    if (trimestral(p)) {
+        r.push_back({perApur(u'T', 1), QDate(y1, 1, 1), QDate(y2, 3, 31)});
+        r.push_back({perApur(u'T', 2), QDate(y1, 4, 1), QDate(y2, 6, 30)});
+        r.push_back({perApur(u'T', 3), QDate(y1, 7, 1), QDate(y2, 9, 30)});
+        r.push_back({perApur(u'T', 4), QDate(y1, 10, 1), p.dataFinal});
+    }
+    if (anual(p)) {
+        r.push_back({perApur(u'A', 0), p.dataInicial, p.dataFinal});
+        for (int k = 1; k <= 12; ++k)
+            r.push_back({perApur(u'A', k), QDate(y1, 1, 1), k == 12 ? p.dataFinal : ultimoDia(y2, k)});
+    }
+    std::sort(r.begin(), r.end(), [](const PeriodoEcf& a, const PeriodoEcf& b) { return a.perApur < b.perApur; });
+    return r;
+}
+
+QString formaTribPerTrimestres(const ParametrosEcf& p, const QString& formaTribPer)
+{
+    const int m1 = p.dataInicial.month(), m2 = p.dataFinal.month();
+    QString r;
+    for (int t = 0; t < 4; ++t) {
+        const int primeiro = 3 * t + 1, ultimo = 3 * t + 3;
+        r += (m1 <= ultimo && m2 >= primeiro) ? formaTribPer : QStringLiteral("0");
+    }
+    return r;
+}
+
+QString mesBalRedMeses(const ParametrosEcf& p, const QString& mesBalRed)
+{
+    const int m1 = p.dataInicial.month(), m2 = p.dataFinal.month();
+    QString r;
+    for (int k = 1; k <= 12; ++k) {
+        if (m1 <= k && k <= m2) r += mesBalRed;
+        else if (!mesBalRed.isEmpty()) r += u'0';
+    }
+    return r;
+}
+
+} // namespace ecf

@@ -1,0 +1,339 @@
+// The ECF of a small closing on the engine under test: the records of every
+// block, the nesting of block M, the closing lines and block 9, the file's
+// invariants, what is stored in the closing, and a failing run.
+#include "FixtureEcf.h"
+#include "ecf/ExportacaoECF.h"
+#include "platform/db/Erro.h"
+#include "platform/db/Query.h"
+#include "support/BancoDeTeste.h"
+#include "support/InvariantesSped.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace fixture;
+
+namespace {
+
+// Records what the engine asks of the person: messages, notices, the storing.
+class AvisosGravados : public ecf::AvisosGeracao {
+public:
+    explicit AvisosGravados(QString arquivo) : arquivo_(std::move(arquivo)) {}
+    void mostraMensagem(bool ativa, const QString& tipo) override { eventos << QStringLiteral("mostra %1 %2").arg(ativa).arg(tipo); }
+    void informa(const QString& titulo, const QString& texto) override { eventos << titulo + QStringLiteral(": ") + texto; }
+    void avisa(const QString&, const QString& texto) override { eventos << QStringLiteral("aviso: ") + texto; }
+    void gravaArquivoECF() override
+    {
+        eventos << QStringLiteral("grava");
+        ecf::GravaArquivoECF(APURACAO, arquivo_);
+    }
+    QStringList eventos;
+
+private:
+    QString arquivo_;
+};
+
+QByteArray le(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray guardado()
+{
+    db::Query q(QStringLiteral("SELECT ECF_ARQUIVO_GERADO FROM KELMA_FIS.APURACAO_CONTABIL WHERE ID_APURACAO_CONTABIL = :id"));
+    q.bindInteiro(QStringLiteral("id"), APURACAO);
+    q.abre();
+    return q.blob(0);
+}
+
+// The lines of the file as "REG|field|field" texts, without the outer bars.
+QStringList linhas(const QByteArray& bytes)
+{
+    QStringList r;
+    for (const QStringList& c : teste::camposSped(bytes)) r << c.join(u'|');
+    return r;
+}
+
+QStringList doRegistro(const QStringList& todas, const QString& reg)
+{
+    QStringList r;
+    for (const QString& l : todas)
+        if (l.startsWith(reg + u'|')) r << l;
+    return r;
+}
+
+// The record codes in file order, from `de` (inclusive) up to the first `ate`.
+QStringList sequencia(const QStringList& todas, const QString& de, const QString& ate)
+{
+    QStringList r;
+    bool dentro = false;
+    for (const QString& l : todas) {
+        if (l == de) dentro = true;
+        else if (dentro && l.startsWith(ate)) break;
+        if (dentro) r << l.left(4);
+    }
+    return r;
+}
+
+} // namespace
+
+class TstEcf : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoDeTeste> banco_;
+    std::unique_ptr<QTemporaryDir> pasta_;
+    QStringList eventos_;
+
+    QString arquivo() const { return pasta_->filePath(QStringLiteral("ECF.txt")); }
+
+    QByteArray gera()
+    {
+        AvisosGravados avisos(arquivo());
+        ecf::TF_ExportacaoECF_11 gerador(avisos);
+        try {
+            gerador.GerarArquivoECF(double(APURACAO), double(EMPRESA), QStringLiteral("11"), arquivo());
+        } catch (...) {
+            eventos_ = avisos.eventos;
+            throw;
+        }
+        eventos_ = avisos.eventos;
+        const QByteArray bytes = le(arquivo());
+        const QStringList violacoes = teste::violacoesSped(bytes);
+        if (!violacoes.isEmpty()) qWarning().noquote() << violacoes.join(u'\n');
+        [&] { QVERIFY(violacoes.isEmpty()); }();
+        return bytes;
+    }
+
+private slots:
+    void init()
+    {
+        banco_ = std::make_unique<teste::BancoDeTeste>();
+        pasta_ = std::make_unique<QTemporaryDir>();
+        cria();
+    }
+    void cleanup()
+    {
+        banco_.reset();
+        pasta_.reset();
+    }
+
+    void arquivoCompleto()
+    {
+        const QByteArray bytes = gera();
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(guardado(), bytes);
+        QCOMPARE(eventos_, (QStringList{QStringLiteral("mostra 0 ECF"),
+                                        QStringLiteral("Apuração Contábil: O arquivo do SPED ECF foi gerado com sucesso!"),
+                                        QStringLiteral("grava")}));
+        QVERIFY(!QFile::exists(ecf::GeradorEcf::caminhoTrabalho(arquivo())));
+        const QStringList l = linhas(bytes);
+
+        QCOMPARE(l.first(), QStringLiteral("0000|LECF|0011|12345678000190|Comércio Exemplo Ltda 1|0|0|||01012023|31122023|N||0|"));
+        QCOMPARE(doRegistro(l, QStringLiteral("0010")),
+                 QStringList{QStringLiteral("0010||N|1|A|01|RRRR|BBBBBBBBBBBB|C||||")});
+        QCOMPARE(doRegistro(l, QStringLiteral("0020")).value(0).count(u'|'), 30);
+        QVERIFY(doRegistro(l, QStringLiteral("0021")).isEmpty());
+        QCOMPARE(doRegistro(l, QStringLiteral("0030")),
+                 QStringList{QStringLiteral("0030|2062|4639701|Praça da Sé|1000||Sé|SP|3550308|01001000||contato@exemplo.com.br")});
+        QVERIFY(doRegistro(l, QStringLiteral("0035")).isEmpty());
+        QCOMPARE(doRegistro(l, QStringLiteral("0930")),
+                 QStringList{QStringLiteral("0930|Maria Contadora|12345678909|900|1SP123456|contabil@exemplo.com.br|1133334444")});
+
+        // Chart: every account with a balance; the referential code under the analytic ones.
+        QCOMPARE(l.at(l.indexOf(QStringLiteral("J001|0")) + 1), QStringLiteral("J050|01052020|01|S|1|1||ATIVO"));
+        QCOMPARE(sequencia(l, QStringLiteral("J001|0"), QStringLiteral("J100")),
+                 (QStringList{"J001", "J050", "J050", "J051", "J050", "J050", "J051", "J050", "J051", "J050", "J050",
+                              "J051", "J050", "J051"}));
+        QVERIFY(l.contains(QStringLiteral("J051||1.01.01.01.01")));
+        // Only the cost centre created by the end of the first year.
+        QCOMPARE(doRegistro(l, QStringLiteral("J100")), QStringList{QStringLiteral("J100|01012015|7|Administrativo")});
+
+        // 13 periods; the branch set leaves out the inactive branch 2.
+        QCOMPARE(doRegistro(l, QStringLiteral("K030")).size(), 13);
+        QCOMPARE(l.at(l.indexOf(QStringLiteral("K030|01012023|31122023|A00")) + 1),
+                 QStringLiteral("K155|1.01||10000|D|3500,5|800,25|12700,25|D"));
+        QVERIFY(l.contains(QStringLiteral("K156|1.01.01.01.01|10000|D|3500,5|800,25|12700,25|D")));
+        QVERIFY(l.contains(QStringLiteral("K155|2.01||10000|C|0|0|10000|C")));
+        QVERIFY(!l.join(u'\n').contains(QStringLiteral("K155|1.02")));
+        // Result accounts without the closing entries; K356 only where the year closes.
+        QCOMPARE(sequencia(l, QStringLiteral("K030|01012023|31122023|A00"), QStringLiteral("K030")),
+                 (QStringList{"K030", "K155", "K156", "K155", "K155", "K156", "K355", "K356", "K355", "K356"}));
+        QVERIFY(l.contains(QStringLiteral("K355|3.01||3500,5|C")));
+        QVERIFY(l.contains(QStringLiteral("K356|3.01.01.01.01|3500,5|C")));
+        QCOMPARE(sequencia(l, QStringLiteral("K030|01012023|31012023|A01"), QStringLiteral("K030")),
+                 (QStringList{"K030", "K155", "K155"}));
+        QCOMPARE(sequencia(l, QStringLiteral("K030|01012023|30062023|A06"), QStringLiteral("K030")),
+                 (QStringList{"K030", "K155", "K156", "K155", "K355"}));
+        QVERIFY(doRegistro(l, QStringLiteral("K915")).isEmpty());
+
+        QCOMPARE(doRegistro(l, QStringLiteral("L030")).size(), 13);
+        QCOMPARE(sequencia(l, QStringLiteral("L030|01012023|31122023|A00"), QStringLiteral("L030")),
+                 (QStringList{"L030", "L100", "L100", "L100", "L100", "L100", "L200", "L300", "L300"}));
+        QVERIFY(l.contains(QStringLiteral("L100|1.01.01.01.01|Referencial 1.01.01.01.01|A|5|||10000|D|3500,5|800,25|12700,25|D")));
+        QVERIFY(l.contains(QStringLiteral("L300|3.01.01.01.01|Referencial 3.01.01.01.01|A|5|04||3500,5|C")));
+        QVERIFY(l.contains(QStringLiteral("L300|3.11.01.01.01|Referencial 3.11.01.01.01|A|5|04||800,25|D")));
+        QVERIFY(l.contains(QStringLiteral("L200|1")));
+
+        // No ledger values: block M is its periods.
+        QCOMPARE(doRegistro(l, QStringLiteral("M001")), QStringList{QStringLiteral("M001|1")});
+        QCOMPARE(doRegistro(l, QStringLiteral("M030")).size(), 13);
+        QCOMPARE(doRegistro(l, QStringLiteral("M990")), QStringList{QStringLiteral("M990|15")});
+
+        QCOMPARE(sequencia(l, QStringLiteral("V001|1"), QStringLiteral("9001")),
+                 (QStringList{"V001", "V990", "W001", "W990", "Y001", "Y600", "Y990"}));
+        QVERIFY(l.contains(QStringLiteral("V990|2")));
+        QVERIFY(l.contains(QStringLiteral("W990|2")));
+        QVERIFY(l.contains(QStringLiteral("Y600|04012010||105|PF|12345678909|Ana Sócia|05|62,5|62,5||||10000,5|||")));
+        QVERIFY(l.contains(QStringLiteral("Y990|3")));
+        const QStringList r9900 = doRegistro(l, QStringLiteral("9900"));
+        QCOMPARE(r9900.first(), QStringLiteral("9900|0000|1||"));
+        QCOMPARE(r9900.mid(r9900.size() - 3),
+                 (QStringList{QStringLiteral("9900|9900|%1||").arg(r9900.size()), QStringLiteral("9900|9990|1||"),
+                              QStringLiteral("9900|9999|1||")}));
+        QCOMPARE(l.at(l.size() - 2), QStringLiteral("9990|%1").arg(r9900.size() + 3));
+        QCOMPARE(l.last(), QStringLiteral("9999|%1").arg(l.size()));
+    }
+
+    void blocoM()
+    {
+        const QDate ini(2023, 1, 1), fim(2023, 12, 31);
+        const QString lalur = QStringLiteral("LALUR"), lacs = QStringLiteral("LACS");
+        const qint64 parteB = contaParteB(QStringLiteral("PB1"));
+        // Codes out of order; "1" has two accounts and a Part B posting (IND_RELACAO 3).
+        const qint64 a1 = linhaLivro(lalur, QStringLiteral("A1"), ini, fim, 100);
+        const qint64 dez = linhaLivro(lalur, QStringLiteral("10"), ini, fim, 0);
+        const qint64 dois = linhaLivro(lalur, QStringLiteral("2"), ini, fim, 200);
+        const qint64 um = linhaLivro(lalur, QStringLiteral("1"), ini, fim, 12345);
+        const qint64 c1 = contaDaLinha(lalur, um, RECEITA, 10000, QStringLiteral("C"));
+        const qint64 c2 = contaDaLinha(lalur, um, DESPESA, 2345, QStringLiteral("D"));
+        lancamentoDaConta(lalur, c1, 501);
+        lancamentoDaConta(lalur, c1, 502);
+        lancamentoDaConta(lalur, c2, 503);
+        postagemParteB(lalur, um, parteB, 5000, QStringLiteral("D"));
+        postagemParteB(lalur, dois, parteB, 200, QStringLiteral("C"));  // IND_RELACAO 1
+        contaDaLinha(lalur, a1, DESPESA, 100, QStringLiteral("D"));    // IND_RELACAO 2
+        Q_UNUSED(dez);                                                  // IND_RELACAO 4
+        // LACS: IND_RELACAO 2 writes no M355, 1 no M360.
+        const qint64 l2 = linhaLivro(lacs, QStringLiteral("5"), ini, fim, 700);
+        lancamentoDaConta(lacs, contaDaLinha(lacs, l2, DESPESA, 700, QStringLiteral("D")), 504);
+        const qint64 l1 = linhaLivro(lacs, QStringLiteral("6"), ini, fim, 800);
+        postagemParteB(lacs, l1, parteB, 800, QStringLiteral("C"));
+        // A line of another period stays out of the year's periods.
+        linhaLivro(lalur, QStringLiteral("3"), QDate(2023, 1, 1), QDate(2023, 3, 31), 999);
+
+        const QStringList l = linhas(gera());
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(doRegistro(l, QStringLiteral("M001")), QStringList{QStringLiteral("M001|0")});
+        QCOMPARE(doRegistro(l, QStringLiteral("M010")),
+                 QStringList{QStringLiteral("M010|PB1|PROVISOES|31122023|%1||I|1500|C|")
+                                 .arg(doRegistro(l, QStringLiteral("M010")).value(0).section(u'|', 4, 4))});
+        const QStringList m030 = doRegistro(l, QStringLiteral("M030"));
+        QCOMPARE(m030.size(), 13);
+        QCOMPARE(m030.first(), QStringLiteral("M030|01012023|31122023|A00"));
+        QCOMPARE(m030.at(2), QStringLiteral("M030|01012023|28022023|A02"));
+
+        QCOMPARE(sequencia(l, QStringLiteral("M030|01012023|31122023|A00"), QStringLiteral("M030")),
+                 (QStringList{"M030", "M300", "M305", "M310", "M312", "M312", "M310", "M312", "M300", "M305", "M300",
+                              "M300", "M310", "M350", "M360", "M362", "M350", "M355"}));
+        QStringList m300;
+        for (const QString& s : doRegistro(l, QStringLiteral("M300")).mid(0, 4)) m300 << s;
+        QCOMPARE(m300, (QStringList{QStringLiteral("M300|1|Linha 1|A|3|123,45|Histórico 1"),
+                                    QStringLiteral("M300|2|Linha 2|A|1|2|Histórico 2"),
+                                    QStringLiteral("M300|10|Linha 10|A|4|0|Histórico 10"),
+                                    QStringLiteral("M300|A1|Linha A1|A|2|1|Histórico A1")}));
+        QVERIFY(l.contains(QStringLiteral("M305|PB1|50|D")));
+        QVERIFY(l.contains(QStringLiteral("M310|3.01||100|C")));
+        QVERIFY(l.contains(QStringLiteral("M312|501")));
+        QVERIFY(l.contains(QStringLiteral("M355|PB1|8|C")));
+        // The year's lines carry the dates of A12 as well.
+        QCOMPARE(sequencia(l, QStringLiteral("M030|01012023|31122023|A12"), QStringLiteral("M990")).count(QStringLiteral("M300")), 4);
+        QCOMPARE(sequencia(l, QStringLiteral("M030|01012023|31012023|A01"), QStringLiteral("M030")), QStringList{"M030"});
+        // A first-quarter line has the dates of A03 and goes there only.
+        QCOMPARE(doRegistro(l, QStringLiteral("M300|3")).size(), 1);
+        QVERIFY(sequencia(l, QStringLiteral("M030|01012023|31032023|A03"), QStringLiteral("M030")).contains(QStringLiteral("M300")));
+    }
+
+    void semSociosNemEscrituracao()
+    {
+        executa(QStringLiteral("DELETE FROM KELMA_FIS.APURACAO_CONTABIL_SOCIOS"));
+        ajustaApuracao(QStringLiteral("ECF_FORMA_TRIBUTACAO = :ft, ECF_FORMA_TRIB_PER = :p"), {6, QStringLiteral("P")});
+        const QStringList l = linhas(gera());
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(sequencia(l, QStringLiteral("J001|1"), QStringLiteral("L001")),
+                 (QStringList{"J001", "J990", "K001", "K990"}));
+        QVERIFY(l.contains(QStringLiteral("J990|2")));
+        QVERIFY(l.contains(QStringLiteral("K990|2")));
+        QVERIFY(doRegistro(l, QStringLiteral("M030")).isEmpty());
+        QVERIFY(doRegistro(l, QStringLiteral("L210")).isEmpty());
+        QCOMPARE(sequencia(l, QStringLiteral("Y001|1"), QStringLiteral("9001")), (QStringList{"Y001", "Y990"}));
+        QVERIFY(l.contains(QStringLiteral("Y990|2")));
+        QVERIFY(!l.join(u'\n').contains(QStringLiteral("9900|Y600")));
+        // 0010: no ECF_IND_REC_RECEITA for taxation form 6.
+        QCOMPARE(doRegistro(l, QStringLiteral("0010")).value(0).section(u'|', -1), QString());
+    }
+
+    void trimestralComJustificativa()
+    {
+        ajustaApuracao(QStringLiteral("ECF_FORMA_APURACAO = :fa, ECF_JUSTITICATIVA_DIFERENCA = :j, ECF_ECD_COD_SCP = :scp"),
+                       {QStringLiteral("T"), QStringLiteral("Diferença | explicada"), QStringLiteral("12345678000199")});
+        const QStringList l = linhas(gera());
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(doRegistro(l, QStringLiteral("K030")),
+                 (QStringList{QStringLiteral("K030|01012023|31032023|T01"), QStringLiteral("K030|01042023|30062023|T02"),
+                              QStringLiteral("K030|01072023|30092023|T03"), QStringLiteral("K030|01102023|31122023|T04")}));
+        QCOMPARE(doRegistro(l, QStringLiteral("0035")), QStringList{QStringLiteral("0035|12345678000199|")});
+        // All K915 lines of all periods, then all K935 lines, after the last K356.
+        const QStringList k = sequencia(l, QStringLiteral("K030|01102023|31122023|T04"), QStringLiteral("K990"));
+        const qsizetype primeiroK915 = k.indexOf(QStringLiteral("K915"));
+        QVERIFY(primeiroK915 > k.lastIndexOf(QStringLiteral("K356")));
+        QVERIFY(k.lastIndexOf(QStringLiteral("K915")) < k.indexOf(QStringLiteral("K935")));
+        QCOMPARE(k.count(QStringLiteral("K030")), 1);
+        QVERIFY(l.contains(QStringLiteral("K915|T01|1.01||REGRA_COMPATIBILIDADE_K155_E155|||||||10000|D|2500,5|0|12500,5|D|"
+                                          "Diferença   explicada")));
+        QVERIFY(l.contains(QStringLiteral("K935|T02|3.01||REGRA_COMPATIBILIDADE_K355_E355|||1000|C|Diferença   explicada")));
+        // L210 under every quarter (none here: no values), L030 with the quarters.
+        QCOMPARE(doRegistro(l, QStringLiteral("L030")).size(), 4);
+    }
+
+    void codificacaoWindows1252()
+    {
+        executa(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET RAZAO_SOCIAL = :r WHERE CODIGO_EMPRESA = 1"),
+                {QStringLiteral("Ação € Ŧeste")});
+        const QByteArray bytes = gera();
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(bytes.contains(QByteArray("|A\xE7\xE3o \x80 ?este|")));
+        QVERIFY(eventos_.filter(QStringLiteral("aviso: 1 caractere")).size() == 1);
+    }
+
+    void falhaPreservaOArquivoAnterior()
+    {
+        const QByteArray anterior = gera();
+        QVERIFY(!QTest::currentTestFailed());
+        // Block Y fails: its table is gone.
+        executa(QStringLiteral("DROP TABLE KELMA_FIS.APURACAO_CONTABIL_SOCIOS"));
+        QVERIFY_THROWS_EXCEPTION(db::Erro, gera());
+        QCOMPARE(le(arquivo()), anterior);
+        QCOMPARE(guardado(), anterior);
+        QVERIFY(!QFile::exists(ecf::GeradorEcf::caminhoTrabalho(arquivo())));
+        QCOMPARE(eventos_, QStringList{QStringLiteral("mostra 0 ECF")});
+    }
+
+    void apuracaoInexistente()
+    {
+        AvisosGravados avisos(arquivo());
+        ecf::TF_ExportacaoECF_11 gerador(avisos);
+        try {
+            gerador.GerarArquivoECF(999, 1, QStringLiteral("0011"), arquivo());
+            QFAIL("sem erro");
+        } catch (const db::Erro& e) {
+            QCOMPARE(e.mensagem(), QStringLiteral("A apuração contábil 999 não foi encontrada."));
+        }
+        QVERIFY(!QFile::exists(arquivo()));
+        QVERIFY(!QFile::exists(ecf::GeradorEcf::caminhoTrabalho(arquivo())));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstEcf)
+#include "tst_ecf.moc"
