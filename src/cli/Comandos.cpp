@@ -4,8 +4,15 @@
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
 #include "platform/suite/Esquema.h"
+#include "ecd/ArquivoEcd.h"
+#include "ecd/DemoEcd.h"
+#include "ecd/GeradorEcd.h"
+#include "ecd/TF_ExportacaoECD_90.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace cli {
@@ -16,6 +23,10 @@ const char* const USO =
     "Uso: apuracao <comando> [opções]\n"
     "  init    [--db DB]             cria o esquema do banco de dados\n"
     "  list    [--db DB]             lista empresas e apurações\n"
+    "  ecd     [--db DB] --id ID --out ARQUIVO [--ordem N] [--natureza 1,2,...] [--filiais 0,1,...]\n"
+    "                                gera a ECD de uma apuração fechada\n"
+    "  demo    [--db DB] [--out PASTA] [--scale N]\n"
+    "                                cria a empresa de demonstração, fecha a apuração e gera a ECD\n"
     "DB é o caminho de um arquivo SQLite ou um endereço postgresql://...\n";
 
 struct ConexaoDoComando {
@@ -66,6 +77,133 @@ int comandoList(QTextStream& saida)
     return 0;
 }
 
+// ---- ECD
+
+// The command line answers the generator on standard error; a refusal becomes the command's error.
+class InteracaoTerminal : public ecd::InteracaoEcd {
+public:
+    explicit InteracaoTerminal(QTextStream& erro) : erro_(erro) { relogio_.start(); }
+    void aviso(const QString& texto) override { recusa_ = texto; }
+    void erro(const QString& texto) override { recusa_ = texto; }
+    void informacao(const QString& texto) override
+    {
+        if (texto != QStringLiteral("Processamento Concluído!")) erro_ << texto << Qt::endl;
+    }
+    void mostraMensagem(bool ativa, const QString& tipo) override
+    {
+        if (ativa) erro_ << QStringLiteral("Gerando arquivo ") << tipo << QStringLiteral("...") << Qt::endl;
+    }
+    void progresso(const QString& registro, qint64 linhas) override
+    {
+        if (relogio_.elapsed() < ultimo_ + 1000) return;
+        ultimo_ = relogio_.elapsed();
+        erro_ << QStringLiteral("  %1: %2 linhas").arg(registro).arg(linhas) << Qt::endl;
+    }
+    const QString& recusa() const { return recusa_; }
+
+private:
+    QTextStream& erro_;
+    QString recusa_;
+    QElapsedTimer relogio_;
+    qint64 ultimo_ = 0;
+};
+
+bool apuracaoFechada(qint64 id, qint64& empresa, QDate& inicio, QDate& fim)
+{
+    db::Query q(QStringLiteral("SELECT CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, USUARIO_FECHAMENTO, DATA_FECHAMENTO"
+                               " FROM KELMA_FIS.APURACAO_CONTABIL WHERE ID_APURACAO_CONTABIL = :id"));
+    q.bindInteiro(QStringLiteral("id"), id);
+    q.abre();
+    if (q.eof()) throw db::Erro(QStringLiteral("Apuração %1 não encontrada.").arg(id));
+    empresa = q.inteiro(0);
+    inicio = q.data(1);
+    fim = q.data(2);
+    return !q.nulo(3) && !q.nulo(4);
+}
+
+// The branch codes the form lists for the company: all of them, the head office (0)
+// included, unless the company is an affiliate of another.
+QStringList filiaisDaEmpresa(qint64 empresa)
+{
+    db::Query q(QStringLiteral(
+        "SELECT CODIGO_FILIAL FROM ("
+        " SELECT F.CODIGO_FILIAL FROM KELMA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :e AND F.COLIGADA = 1 AND F.ATIVO = 1"
+        " UNION SELECT F.CODIGO_FILIAL FROM KELMA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA = :e AND F.COLIGADA = 0 AND F.ATIVO = 1"
+        " UNION SELECT 0 FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM KELMA_FIS.FILIAL F"
+        "  WHERE F.CODIGO_EMPRESA_FILIAL = :e AND F.COLIGADA = 1)) X ORDER BY CODIGO_FILIAL"));
+    q.bindInteiro(QStringLiteral("e"), empresa);
+    QStringList codigos;
+    for (q.abre(); !q.eof(); q.proximo()) codigos << q.texto(0);
+    return codigos;
+}
+
+qint64 inteiroDaOpcao(const QString& texto, const QString& opcao)
+{
+    bool ok = false;
+    const qint64 n = texto.toLongLong(&ok);
+    if (!ok) throw db::Erro(QStringLiteral("Valor inválido para --%1: %2").arg(opcao, texto));
+    return n;
+}
+
+// Runs the generator headless on a closed closing and stores the file in it.
+int geraEcd(qint64 id, const QString& arquivo, const QString& ordem, const QString& naturezas, const QString& filiais,
+            QTextStream& saida, QTextStream& erro)
+{
+    ecd::EntradaEcd e;
+    e.idApuracao = id;
+    if (!apuracaoFechada(id, e.codigoEmpresa, e.dataInicial, e.dataFinal))
+        throw db::Erro(QStringLiteral("Operação não permitida! Não existe apuração fechada no período informado."));
+    e.ordem = ordem;
+    e.caminho = QFileInfo(arquivo).absoluteFilePath();
+    e.caminhoEhArquivo = true;
+    for (const QString& n : naturezas.split(u',', Qt::SkipEmptyParts)) {
+        const qint64 i = inteiroDaOpcao(n.trimmed(), QStringLiteral("natureza"));
+        if (i < 1 || i > 12) throw db::Erro(QStringLiteral("Valor inválido para --natureza: %1").arg(n));
+        e.natureza[std::size_t(i - 1)] = true;
+    }
+    e.filiais = filiais.isEmpty() ? filiaisDaEmpresa(e.codigoEmpresa) : filiais.split(u',');
+    const auto* layout = ecd::LayoutDaVersao(QStringLiteral("9.00"));
+    InteracaoTerminal ui(erro);
+    ecd::GeradorEcd gerador(*layout, ui);
+    const ecd::ResultadoEcd r = gerador.gera(e);
+    if (!r.gerado) throw db::Erro(ui.recusa());
+    if (!r.totalizadoresSubstituidos)
+        throw db::Erro(QStringLiteral("Os totalizadores do arquivo \"%1\" não foram substituídos.").arg(r.nomes.trabalho));
+    ecd::GravaArquivoECD(id, r.nomes.final);
+    if (!r.avisoSubstituicoes.isEmpty()) erro << r.avisoSubstituicoes << Qt::endl;
+    saida << QStringLiteral("Arquivo ECD gerado: %1").arg(r.nomes.final) << Qt::endl;
+    for (const auto& [bloco, linhas] : r.linhasPorBloco)
+        saida << QStringLiteral("  bloco %1: %2 linhas").arg(bloco).arg(linhas) << Qt::endl;
+    saida << QStringLiteral("  total: %1 linhas").arg(r.totalLinhas) << Qt::endl;
+    return 0;
+}
+
+int comandoEcd(const QCommandLineParser& p, QTextStream& saida, QTextStream& erro)
+{
+    suite::Esquema::garante();
+    if (!p.isSet(QStringLiteral("id"))) throw db::Erro(QStringLiteral("Informe a apuração: --id ID."));
+    if (!p.isSet(QStringLiteral("out"))) throw db::Erro(QStringLiteral("Informe o arquivo: --out ARQUIVO."));
+    return geraEcd(inteiroDaOpcao(p.value(QStringLiteral("id")), QStringLiteral("id")), p.value(QStringLiteral("out")),
+                   p.isSet(QStringLiteral("ordem")) ? p.value(QStringLiteral("ordem")) : QStringLiteral("1"),
+                   p.value(QStringLiteral("natureza")), p.value(QStringLiteral("filiais")), saida, erro);
+}
+
+int comandoDemo(const QCommandLineParser& p, QTextStream& saida, QTextStream& erro)
+{
+    suite::Esquema::garante();
+    const int escala = p.isSet(QStringLiteral("scale"))
+                           ? int(inteiroDaOpcao(p.value(QStringLiteral("scale")), QStringLiteral("scale")))
+                           : 1;
+    erro << QStringLiteral("Preparando a empresa de demonstração em %1...").arg(db::conexao().descricao()) << Qt::endl;
+    const qint64 id = ecd::CriaDadosDemonstracao(escala);
+    if (id == 0) throw db::Erro(QStringLiteral("A apuração de demonstração não foi encontrada."));
+    if (ecd::FechaApuracao(id)) erro << QStringLiteral("Apuração %1 fechada.").arg(id) << Qt::endl;
+    const QString pasta = p.isSet(QStringLiteral("out")) ? p.value(QStringLiteral("out")) : QDir::currentPath();
+    if (!QDir().mkpath(pasta)) throw db::Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pasta));
+    return geraEcd(id, QDir(pasta).filePath(QStringLiteral("ECD.txt")), QStringLiteral("1"), QString(), QString(), saida,
+                   erro);
+}
+
 } // namespace
 
 int executa(const QStringList& argumentos)
@@ -79,6 +217,8 @@ int executa(const QStringList& argumentos)
     const QString comando = argumentos.at(1);
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("db"), QStringLiteral("Banco de dados."), QStringLiteral("DB")});
+    for (const char* opcao : {"id", "out", "ordem", "natureza", "filiais", "scale"})
+        parser.addOption({QString::fromLatin1(opcao), QString(), QStringLiteral("VALOR")});
     QStringList resto = argumentos;
     resto.removeAt(1);
     if (!parser.parse(resto)) throw db::Erro(parser.errorText());
@@ -90,6 +230,14 @@ int executa(const QStringList& argumentos)
     if (comando == QStringLiteral("list")) {
         ConexaoDoComando c(parser.value(QStringLiteral("db")));
         return comandoList(saida);
+    }
+    if (comando == QStringLiteral("ecd")) {
+        ConexaoDoComando c(parser.value(QStringLiteral("db")));
+        return comandoEcd(parser, saida, erro);
+    }
+    if (comando == QStringLiteral("demo")) {
+        ConexaoDoComando c(parser.value(QStringLiteral("db")));
+        return comandoDemo(parser, saida, erro);
     }
     erro << QStringLiteral("Comando desconhecido: %1\n").arg(comando) << USO;
     return 2;
