@@ -35,6 +35,10 @@ qint64 centavos(const db::Query& q, int i)
     return std::llround(v.toDouble());
 }
 
+// A column as the file writes it: a null is an empty field, whatever its type.
+QString txt(const db::Query& q, int i) { return q.nulo(i) ? QString() : q.texto(i); }
+QString txt(const db::Query& q, const QString& nome) { return q.nulo(nome) ? QString() : q.texto(nome); }
+
 QString geral(qint64 c) { return db::Montante::deCentavos(c).geral(); }
 QString duasCasas(qint64 c) { return db::Montante::deCentavos(c).duasCasas(); }
 
@@ -146,7 +150,7 @@ struct GeradorEcd::Execucao {
         {
             auto q = consulta(QStringLiteral("0000"));
             q->abre();
-            if (!q->eof()) consolidada = q->texto(QStringLiteral("IND_ESC_CONS")) == QLatin1String("S");
+            if (!q->eof()) consolidada = txt(*q, QStringLiteral("IND_ESC_CONS")) == QLatin1String("S");
             for (; !q->eof(); q->proximo()) linha(*q, 22);
         }
         campos({QStringLiteral("0001"), QStringLiteral("0")});
@@ -166,7 +170,7 @@ struct GeradorEcd::Execucao {
             auto q = consulta(QStringLiteral("I010"));
             q->abre();
             if (!q->eof()) {
-                indEsc = q->texto(QStringLiteral("IND_DESC"));
+                indEsc = txt(*q, QStringLiteral("IND_DESC"));
                 linha(*q, 2);
             }
         }
@@ -299,7 +303,7 @@ struct GeradorEcd::Execucao {
                 i051->bindInteiro(QStringLiteral("ID_PLANO_CONTAS_REFERENCIAL"), q->inteiro(8));
                 for (i051->abre(); !i051->eof(); i051->proximo()) linha(*i051, 2);
             }
-            i052->bindTexto(QStringLiteral("CLASSIFICACAO"), q->texto(5));
+            i052->bindTexto(QStringLiteral("CLASSIFICACAO"), txt(*q, 5));
             for (const Encerramento& enc : encerramentos) {
                 i052->bindData(QStringLiteral("DATA_INICIAL"), enc.inicio);
                 i052->bindData(QStringLiteral("DATA_FINAL"), enc.fim);
@@ -360,15 +364,15 @@ struct GeradorEcd::Execucao {
         qint64 n = 0;
         for (; !q->eof(); q->proximo()) {
             const qint64 numero = q->inteiro(1);
-            const QString ind = q->texto(4);
+            const QString ind = txt(*q, 4);
             if (numero != lancamento || ind != indicador) {
                 lancamento = numero;
                 indicador = ind;
-                i200 = {QStringLiteral("I200"), q->texto(1), q->texto(2), geral(centavos(*q, 3)), ind, q->texto(5)};
+                i200 = {QStringLiteral("I200"), txt(*q, 1), txt(*q, 2), geral(centavos(*q, 3)), ind, txt(*q, 5)};
                 campos(i200);
             }
-            i250 = {QStringLiteral("I250"), q->texto(7), q->texto(8), geral(centavos(*q, 9)), q->texto(10), q->texto(11),
-                    q->texto(12), q->texto(13), q->texto(14)};
+            i250 = {QStringLiteral("I250"), txt(*q, 7), txt(*q, 8), geral(centavos(*q, 9)), txt(*q, 10), txt(*q, 11),
+                    txt(*q, 12), txt(*q, 13), txt(*q, 14)};
             campos(i250);
             if (++n % 4096 == 0) progresso(QStringLiteral("I250"));
         }
@@ -468,7 +472,7 @@ struct GeradorEcd::Execucao {
         {
             auto q = consultaJ005();
             for (q->abre(); !q->eof(); q->proximo())
-                linhas.push_back({{QStringLiteral("J005"), q->texto(1), q->texto(2), q->texto(3), q->texto(4)},
+                linhas.push_back({{QStringLiteral("J005"), txt(*q, 1), txt(*q, 2), txt(*q, 3), txt(*q, 4)},
                                   q->data(5), q->data(6), q->data(7), q->inteiro(8) != 0});
         }
         const std::size_t qtdeLinha = linhas.size();
@@ -501,7 +505,7 @@ struct GeradorEcd::Execucao {
             auto q = consulta(QStringLiteral("J150"));
             q->bindData(QStringLiteral("DATA_ENCERRAMENTO"), encerramento);
             for (q->abre(); !q->eof(); q->proximo())
-                linhas.push_back({q->texto(0), q->texto(1), q->texto(4), q->texto(6), q->texto(7), centavos(*q, 2),
+                linhas.push_back({txt(*q, 0), txt(*q, 1), txt(*q, 4), txt(*q, 6), txt(*q, 7), centavos(*q, 2),
                                   centavos(*q, 3), q->inteiro(5)});
         }
         qint64 grupos = 0;
@@ -510,7 +514,7 @@ struct GeradorEcd::Execucao {
             auto q = consulta(QStringLiteral("J150_GRUPOS"));
             q->abre();
             grupos = q->inteiro(0);
-            resultado = q->texto(1);
+            resultado = txt(*q, 1);
         }
         const bool desloca = grupos > 1;
         auto nivelDe = [&](const Linha& l) {
@@ -569,8 +573,8 @@ struct GeradorEcd::Execucao {
         if (q->eof()) return;
         const QString documento = textoDocumento(q->blob(2));
         quebrasJ801 = documento.count(QStringLiteral("\r\n"));
-        const QString nome = QFileInfo(QString(q->texto(4)).replace(u'\\', u'/')).fileName();
-        arq->escreveCampos({QStringLiteral("J801"), QStringLiteral("001"), nome, q->texto(3), QString(), documento,
+        const QString nome = QFileInfo(QString(txt(*q, 4)).replace(u'\\', u'/')).fileName();
+        arq->escreveCampos({QStringLiteral("J801"), QStringLiteral("001"), nome, txt(*q, 3), QString(), documento,
                             QStringLiteral("J801FIM")},
                            SEP, 1, modulo::EscritorSped::Conteudo::DocumentoIntegral);
     }
@@ -589,9 +593,9 @@ struct GeradorEcd::Execucao {
             linha(*k030, 2);
             auto k100 = consulta(QStringLiteral("K100"));
             for (k100->abre(); !k100->eof(); k100->proximo())
-                campos({QStringLiteral("K100"), k100->texto(1), k100->texto(2), k100->texto(3), k100->texto(4),
-                        percentual(k100->valor(5)), k100->texto(6), percentual(k100->valor(7)), k100->texto(8),
-                        k100->texto(9)});
+                campos({QStringLiteral("K100"), txt(*k100, 1), txt(*k100, 2), txt(*k100, 3), txt(*k100, 4),
+                        percentual(k100->valor(5)), txt(*k100, 6), percentual(k100->valor(7)), txt(*k100, 8),
+                        txt(*k100, 9)});
             auto k200 = consulta(QStringLiteral("K200"), true);
             auto k210 = consulta(QStringLiteral("K210"));
             for (k200->abre(); !k200->eof(); k200->proximo()) {
@@ -614,18 +618,18 @@ struct GeradorEcd::Execucao {
             const qint64 eliminado = centavos(*q, 3);
             const qint64 consolidado = agregado - centavos(*q, 4);
             if (consolidado == 0 && q->inteiro(6) == 0) continue;
-            campos({QStringLiteral("K300"), q->texto(1), duasCasas(std::llabs(agregado)),
-                    agregado < 0 ? QStringLiteral("C") : QStringLiteral("D"), duasCasas(eliminado), q->texto(5),
+            campos({QStringLiteral("K300"), txt(*q, 1), duasCasas(std::llabs(agregado)),
+                    agregado < 0 ? QStringLiteral("C") : QStringLiteral("D"), duasCasas(eliminado), txt(*q, 5),
                     duasCasas(std::llabs(consolidado)), consolidado < 0 ? QStringLiteral("C") : QStringLiteral("D")});
             const qint64 conta = q->inteiro(0);
             k310->bindInteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"), conta);
             k315->bindInteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"), conta);
             for (k310->abre(); !k310->eof(); k310->proximo()) {
-                campos({QStringLiteral("K310"), k310->texto(1), duasCasas(centavos(*k310, 2)), k310->texto(3)});
+                campos({QStringLiteral("K310"), txt(*k310, 1), duasCasas(centavos(*k310, 2)), txt(*k310, 3)});
                 k315->bindInteiro(QStringLiteral("EMP_COD_PARTE"), k310->inteiro(4));
                 for (k315->abre(); !k315->eof(); k315->proximo())
-                    campos({QStringLiteral("K315"), k315->texto(1), k315->texto(2), duasCasas(centavos(*k315, 3)),
-                            k315->texto(4)});
+                    campos({QStringLiteral("K315"), txt(*k315, 1), txt(*k315, 2), duasCasas(centavos(*k315, 3)),
+                            txt(*k315, 4)});
             }
             progresso(QStringLiteral("K315"));
         }
@@ -729,7 +733,7 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
     {
         auto q = x.consulta(QStringLiteral("CONTADOR"));
         q->abre();
-        if (!q->eof()) contador = q->texto(0);
+        if (!q->eof()) contador = txt(*q, 0);
     }
 
     r.nomes = NomesArquivo(ArquivoAlvo(e));
