@@ -193,7 +193,9 @@ private slots:
                            " DESCRICAO, GRUPO_CONTAS, ATIVA, SEQUENCIAL_PAI, DATA_CRIACAO) VALUES (120, 1, 120, '1.1.10', 'TESTE',"
                            " 1, 1, 2, '2030-01-01')"));
         sql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
-                           " SELECT 120, '2022-06-01', 0, 0, 15050 FROM DUAL UNION ALL SELECT 120, '2023-01-10', 0, 5000, 0 FROM DUAL"));
+                           " VALUES (120, '2022-06-01', 0, 0, 15050)"));
+        sql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
+                           " VALUES (120, '2023-01-10', 0, 5000, 0)"));
         auto e = entrada();
         e.dataInicial = QDate(2023, 1, 15);
         e.dataFinal = QDate(2023, 6, 20);
@@ -213,7 +215,9 @@ private slots:
         sql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
                            " DESCRICAO, GRUPO_CONTAS, ATIVA, SEQUENCIAL_PAI) VALUES (120, 1, 120, '1.1.10', 'TESTE', 1, 1, 2)"));
         sql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
-                           " SELECT 120, '2022-06-01', 0, 0, 15050 FROM DUAL UNION ALL SELECT 120, '2023-01-10', 0, 5000, 0 FROM DUAL"));
+                           " VALUES (120, '2022-06-01', 0, 0, 15050)"));
+        sql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
+                           " VALUES (120, '2023-01-10', 0, 5000, 0)"));
         const auto a = geraEVerifica(entrada());
         QCOMPARE(linhas(a, QStringLiteral("I155")).filter(QStringLiteral("|1.1.10|")).value(0),
                  QStringLiteral("|I155|1.1.10||150,5|C|50|0|100,5|C|"));
