@@ -196,7 +196,8 @@ struct GeradorEcd::Execucao {
         preparacao();
         escreveI050();
         if (indEsc != QLatin1String("B")) {
-            auto q = consulta(QStringLiteral("I075"), true);
+            // Few rows after DISTINCT: a cursor would only steer PostgreSQL to a fast-start plan.
+            auto q = consulta(QStringLiteral("I075"));
             for (q->abre(); !q->eof(); q->proximo()) linha(*q, 2);
         }
         {

@@ -49,8 +49,8 @@ QString movimento(const QStringList& a)
         "  WHERE S.CODIGO_CONTA_CONTABIL = F.CODIGO_CONTA_CONTABIL AND S.DATA BETWEEN %3 AND %4"
         "  AND COALESCE(S.ID_FILIAL, 0) IN %5) AS CREDITO"
         " FROM KELMA_FIS.CONTA_CONTABIL F"
-        " WHERE EXISTS (SELECT 1 FROM KELMA_FIS.CONTA_CONTABIL C WHERE %6 AND C.CODIGO_EMPRESA = F.CODIGO_EMPRESA"
-        " AND (F.CLASSIFICACAO = C.CLASSIFICACAO OR F.CLASSIFICACAO LIKE C.CLASSIFICACAO || '.%%'))")
+        // The condition is evaluated once per account of the set, never per pair of accounts.
+        " WHERE F.CODIGO_EMPRESA IN (SELECT C.CODIGO_EMPRESA FROM KELMA_FIS.CONTA_CONTABIL C WHERE %6)")
         .arg(abertura(k, QStringLiteral("F.CODIGO_CONTA_CONTABIL"), inicio),
              aberturaMatriz(k, QStringLiteral("F.CODIGO_CONTA_CONTABIL"), inicio), inicio, fim, chave(k), condicao);
     return QStringLiteral(
