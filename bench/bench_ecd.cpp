@@ -3,13 +3,15 @@
 // memory (ru_maxrss) is that of the measured work.
 //   bench_ecd prepara --db DB --scale N
 //   bench_ecd mede --db DB --modo ecd|base --out FILE
-#include "ecd/DemoEcd.h"
+#include "ecd/ApuracaoEcd.h"
 #include "ecd/GeradorEcd.h"
+#include "ecd/RotinasEcd.h"
 #include "ecd/TF_ExportacaoECD_90.h"
 #include "module/EscritorSped.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
+#include "platform/suite/Demo.h"
 #include "platform/suite/Esquema.h"
 
 #include <QCommandLineParser>
@@ -65,12 +67,12 @@ qint64 base(const QString& saida)
 qint64 geraEcd(const QString& saida)
 {
     ecd::EntradaEcd e;
-    e.idApuracao = ecd::ApuracaoDemonstracao();
+    e.idApuracao = ecd::ApuracaoDaEmpresa(suite::Demo::EMPRESA, QDate(suite::Demo::ANO, 1, 1));
     e.codigoEmpresa = 1;
     e.dataInicial = QDate(2023, 1, 1);
     e.dataFinal = QDate(2023, 12, 31);
     e.ordem = QStringLiteral("1");
-    e.filiais = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+    ecd::SelecionaFiliaisProprias(e.codigoEmpresa);
     e.caminho = saida;
     Silenciosa ui;
     ecd::GeradorEcd g(ecd::TF_ExportacaoECD_90::layout(), ui);
@@ -93,7 +95,8 @@ int main(int argc, char* argv[])
         db::conexao().abre(db::EspecBanco::deTexto(p.value(QStringLiteral("db"))));
         if (p.positionalArguments().value(0) == QLatin1String("prepara")) {
             suite::Esquema::garante();
-            ecd::FechaApuracao(ecd::CriaDadosDemonstracao(p.value(QStringLiteral("scale")).toInt()));
+            suite::Demo::gera(p.value(QStringLiteral("scale")).toInt());
+            ecd::FechaApuracao(ecd::ApuracaoDaEmpresa(suite::Demo::EMPRESA, QDate(suite::Demo::ANO, 1, 1)));
             db::Query n(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL"));
             n.abre();
             saida << n.inteiro(0) << Qt::endl;

@@ -3,10 +3,13 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
+#include "platform/host/Host.h"
+#include "platform/suite/Demo.h"
 #include "platform/suite/Esquema.h"
 #include "ecd/ArquivoEcd.h"
-#include "ecd/DemoEcd.h"
+#include "ecd/ApuracaoEcd.h"
 #include "ecd/GeradorEcd.h"
+#include "ecd/RotinasEcd.h"
 #include "ecd/TF_ExportacaoECD_90.h"
 
 #include <QCommandLineParser>
@@ -21,12 +24,14 @@ namespace {
 
 const char* const USO =
     "Uso: apuracao <comando> [opções]\n"
-    "  init    [--db DB]             cria o esquema do banco de dados\n"
+    "  init    [--db DB] [--demo] [--scale N]\n"
+    "                                cria o esquema do banco de dados (e a empresa de demonstração)\n"
     "  list    [--db DB]             lista empresas e apurações\n"
     "  ecd     [--db DB] --id ID --out ARQUIVO [--ordem N] [--natureza 1,2,...] [--filiais 0,1,...]\n"
     "                                gera a ECD de uma apuração fechada\n"
     "  demo    [--db DB] [--out PASTA] [--scale N]\n"
     "                                cria a empresa de demonstração, fecha a apuração e gera a ECD\n"
+    "  gui     [--db DB] [--lang 1|2|3] [--empresa N]   abre o cadastro de apurações\n"
     "DB é o caminho de um arquivo SQLite ou um endereço postgresql://...\n";
 
 struct ConexaoDoComando {
@@ -34,13 +39,20 @@ struct ConexaoDoComando {
     ~ConexaoDoComando() { db::conexao().libera(); }
 };
 
-int comandoInit(QTextStream& saida)
+int comandoInit(QTextStream& saida, QTextStream& erro, bool demo, int escala)
 {
+    const int anterior = suite::Esquema::versaoInstalada();
     const bool criou = suite::Esquema::instala();
-    saida << (criou ? QStringLiteral("Esquema criado (versão %1) em %2.")
-                    : QStringLiteral("O esquema já está na versão %1 em %2; nada foi alterado."))
+    saida << (!criou ? QStringLiteral("O esquema já está na versão %1 em %2; nada foi alterado.")
+              : anterior > 0 ? QStringLiteral("Esquema atualizado para a versão %1 em %2.")
+                             : QStringLiteral("Esquema criado (versão %1) em %2."))
                      .arg(suite::Esquema::VERSAO)
                      .arg(db::conexao().descricao())
+          << Qt::endl;
+    if (!demo) return 0;
+    const bool gerou = suite::Demo::gera(escala, [&](const QString& t) { erro << t << Qt::endl; });
+    saida << (gerou ? QStringLiteral("Empresa de demonstração criada (escala %1).").arg(escala)
+                    : QStringLiteral("A empresa de demonstração já existe; nada foi alterado."))
           << Qt::endl;
     return 0;
 }
@@ -121,22 +133,6 @@ bool apuracaoFechada(qint64 id, qint64& empresa, QDate& inicio, QDate& fim)
     return !q.nulo(3) && !q.nulo(4);
 }
 
-// The branch codes the form lists for the company: all of them, the head office (0)
-// included, unless the company is an affiliate of another.
-QStringList filiaisDaEmpresa(qint64 empresa)
-{
-    db::Query q(QStringLiteral(
-        "SELECT CODIGO_FILIAL FROM ("
-        " SELECT F.CODIGO_FILIAL FROM KELMA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :e AND F.COLIGADA = 1 AND F.ATIVO = 1"
-        " UNION SELECT F.CODIGO_FILIAL FROM KELMA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA = :e AND F.COLIGADA = 0 AND F.ATIVO = 1"
-        " UNION SELECT 0 FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM KELMA_FIS.FILIAL F"
-        "  WHERE F.CODIGO_EMPRESA_FILIAL = :e AND F.COLIGADA = 1)) X ORDER BY CODIGO_FILIAL"));
-    q.bindInteiro(QStringLiteral("e"), empresa);
-    QStringList codigos;
-    for (q.abre(); !q.eof(); q.proximo()) codigos << q.texto(0);
-    return codigos;
-}
-
 qint64 inteiroDaOpcao(const QString& texto, const QString& opcao)
 {
     bool ok = false;
@@ -161,7 +157,8 @@ int geraEcd(qint64 id, const QString& arquivo, const QString& ordem, const QStri
         if (i < 1 || i > 12) throw db::Erro(QStringLiteral("Valor inválido para --natureza: %1").arg(n));
         e.natureza[std::size_t(i - 1)] = true;
     }
-    e.filiais = filiais.isEmpty() ? filiaisDaEmpresa(e.codigoEmpresa) : filiais.split(u',');
+    if (filiais.isEmpty()) ecd::SelecionaFiliaisProprias(e.codigoEmpresa);
+    else e.filiais = filiais.split(u',');
     const auto* layout = ecd::LayoutDaVersao(QStringLiteral("9.00"));
     InteracaoTerminal ui(erro);
     ecd::GeradorEcd gerador(*layout, ui);
@@ -191,17 +188,32 @@ int comandoEcd(const QCommandLineParser& p, QTextStream& saida, QTextStream& err
 int comandoDemo(const QCommandLineParser& p, QTextStream& saida, QTextStream& erro)
 {
     suite::Esquema::garante();
-    const int escala = p.isSet(QStringLiteral("scale"))
-                           ? int(inteiroDaOpcao(p.value(QStringLiteral("scale")), QStringLiteral("scale")))
-                           : 1;
-    erro << QStringLiteral("Preparando a empresa de demonstração em %1...").arg(db::conexao().descricao()) << Qt::endl;
-    const qint64 id = ecd::CriaDadosDemonstracao(escala);
+    bool ok = false;
+    const int escala = p.value(QStringLiteral("scale")).toInt(&ok);
+    if (!ok || escala < 1 || escala > 10000)
+        throw db::Erro(QStringLiteral("Escala inválida: \"%1\" (use um número inteiro de 1 a 10000).")
+                           .arg(p.value(QStringLiteral("scale"))));
+    if (suite::Demo::gera(escala, [&](const QString& t) { erro << t << Qt::endl; }))
+        erro << QStringLiteral("Empresa de demonstração criada em %1.").arg(db::conexao().descricao()) << Qt::endl;
+    const qint64 id = ecd::ApuracaoDaEmpresa(suite::Demo::EMPRESA, QDate(suite::Demo::ANO, 1, 1));
     if (id == 0) throw db::Erro(QStringLiteral("A apuração de demonstração não foi encontrada."));
     if (ecd::FechaApuracao(id)) erro << QStringLiteral("Apuração %1 fechada.").arg(id) << Qt::endl;
     const QString pasta = p.isSet(QStringLiteral("out")) ? p.value(QStringLiteral("out")) : QDir::currentPath();
     if (!QDir().mkpath(pasta)) throw db::Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pasta));
     return geraEcd(id, QDir(pasta).filePath(QStringLiteral("ECD.txt")), QStringLiteral("1"), QString(), QString(), saida,
                    erro);
+}
+
+int comandoGui(const QCommandLineParser& parser)
+{
+    host::OpcoesHost opcoes;
+    opcoes.banco = parser.value(QStringLiteral("db"));
+    bool ok = true;
+    if (parser.isSet(QStringLiteral("lang"))) opcoes.idioma = parser.value(QStringLiteral("lang")).toInt(&ok);
+    if (!ok || opcoes.idioma < 1 || opcoes.idioma > 3) throw db::Erro(QStringLiteral("Idioma inválido: use 1, 2 ou 3."));
+    if (parser.isSet(QStringLiteral("empresa"))) opcoes.empresa = parser.value(QStringLiteral("empresa")).toDouble(&ok);
+    if (!ok) throw db::Erro(QStringLiteral("Empresa inválida: informe o código numérico."));
+    return host::executa(opcoes);
 }
 
 } // namespace
@@ -217,15 +229,24 @@ int executa(const QStringList& argumentos)
     const QString comando = argumentos.at(1);
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("db"), QStringLiteral("Banco de dados."), QStringLiteral("DB")});
-    for (const char* opcao : {"id", "out", "ordem", "natureza", "filiais", "scale"})
+    for (const char* opcao : {"id", "out", "ordem", "natureza", "filiais"})
         parser.addOption({QString::fromLatin1(opcao), QString(), QStringLiteral("VALOR")});
+    parser.addOption({QStringLiteral("demo"), QStringLiteral("Cria a empresa de demonstração.")});
+    parser.addOption({QStringLiteral("scale"), QStringLiteral("Escala da demonstração."), QStringLiteral("N"), QStringLiteral("1")});
+    parser.addOption({QStringLiteral("lang"), QStringLiteral("Idioma da interface."), QStringLiteral("N")});
+    parser.addOption({QStringLiteral("empresa"), QStringLiteral("Empresa da sessão."), QStringLiteral("N")});
     QStringList resto = argumentos;
     resto.removeAt(1);
     if (!parser.parse(resto)) throw db::Erro(parser.errorText());
 
     if (comando == QStringLiteral("init")) {
+        bool ok = false;
+        const int escala = parser.value(QStringLiteral("scale")).toInt(&ok);
+        if (!ok || escala < 1 || escala > 10000)
+            throw db::Erro(QStringLiteral("Escala inválida: \"%1\" (use um número inteiro de 1 a 10000).")
+                               .arg(parser.value(QStringLiteral("scale"))));
         ConexaoDoComando c(parser.value(QStringLiteral("db")));
-        return comandoInit(saida);
+        return comandoInit(saida, erro, parser.isSet(QStringLiteral("demo")), escala);
     }
     if (comando == QStringLiteral("list")) {
         ConexaoDoComando c(parser.value(QStringLiteral("db")));
@@ -239,6 +260,7 @@ int executa(const QStringList& argumentos)
         ConexaoDoComando c(parser.value(QStringLiteral("db")));
         return comandoDemo(parser, saida, erro);
     }
+    if (comando == QStringLiteral("gui")) return comandoGui(parser);
     erro << QStringLiteral("Comando desconhecido: %1\n").arg(comando) << USO;
     return 2;
 }

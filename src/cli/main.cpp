@@ -3,13 +3,20 @@
 
 #include "platform/db/Erro.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <cstring>
+#include <memory>
 #include <QTextStream>
 #include <cstdio>
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Only the host needs windows; every other command runs headless.
+    const bool grafico = argc > 1 && std::strcmp(argv[1], "gui") == 0;
+    std::unique_ptr<QCoreApplication> app;
+    if (grafico) app = std::make_unique<QApplication>(argc, argv);
+    else app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("apuracao-contabil"));
     QTextStream erro(stderr);
     try {

@@ -4,10 +4,12 @@
 #include "ecd/RotinasEcd.h"
 #include "ecd/SqlEcd.h"
 #include "module/EscritorSped.h"
+#include "module/Rotinas.h"
 #include "module/Sha1Hex.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Montante.h"
 #include "platform/db/Query.h"
+#include "platform/suite/Rotinas.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +18,10 @@
 #include <map>
 
 namespace ecd {
+
+using modulo::EmpresaMatriz;
+using modulo::InsereClausulaIn;
+using modulo::LimpaClausulaIn;
 
 namespace {
 
@@ -264,7 +270,7 @@ struct GeradorEcd::Execucao {
             for (std::size_t i = 0; i < exercicios.size(); ++i) {
                 // Once per fiscal year: its quarterly closings come from one call.
                 if (std::find(exercicios.begin(), exercicios.begin() + qsizetype(i), exercicios[i]) == exercicios.begin() + qsizetype(i))
-                    SaldoContaDre(exercicios[i].first, exercicios[i].second, e.codigoEmpresa);
+                    suite::Rotinas::saldoContaDre(exercicios[i].first, exercicios[i].second, e.codigoEmpresa);
                 InsereClausulaInDe(5, QStringLiteral("CARACTER"),
                                    QStringLiteral("SELECT R.COD_AGL AS VALOR FROM (%1) R").arg(sql(QStringLiteral("J150"))),
                                    [&](db::Query& q) {
@@ -670,7 +676,7 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
     Execucao x(layout_, interacao_, e);
     try {
         // 1. head office of the company, 2. period guard, 3. branch selection
-        const qint64 matriz = EmpresaMatriz(e.codigoEmpresa);
+        const qint64 matriz = EmpresaMatriz(double(e.codigoEmpresa));
         const QDate limite(2014, 1, 1);
         if (layout_.guardaPeriodo && ((e.dataFinal.isValid() && e.dataFinal < limite) ||
                                       (e.dataInicial.isValid() && e.dataInicial < limite))) {

@@ -1,6 +1,7 @@
 // File names of a generation, the second pass and the storing of the file in the closing.
 #include "ecd/ArquivoEcd.h"
-#include "ecd/DemoEcd.h"
+#include "FixturaEcd.h"
+#include "ecd/ApuracaoEcd.h"
 #include "platform/db/Query.h"
 #include "support/BancoDeTeste.h"
 

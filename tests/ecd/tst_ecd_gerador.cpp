@@ -1,6 +1,7 @@
 // The ECD 9.00 engine on the demo company and small changes to it: the
 // invariants of every file, the records of known rows, refusals and errors.
-#include "ecd/DemoEcd.h"
+#include "FixturaEcd.h"
+#include "ecd/ApuracaoEcd.h"
 #include "ecd/GeradorEcd.h"
 #include "ecd/RotinasEcd.h"
 #include "ecd/TF_ExportacaoECD_90.h"

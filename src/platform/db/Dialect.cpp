@@ -148,6 +148,11 @@ QString Dialect::diferencaDias(const QString& fim, const QString& inicio) const
     return QStringLiteral("(CAST(%1 AS DATE) - CAST(%2 AS DATE))").arg(fim, inicio);
 }
 
+QString Dialect::comoData(const QString& parametro) const
+{
+    return sqlite() ? parametro : QStringLiteral("CAST(%1 AS DATE)").arg(parametro);
+}
+
 QString Dialect::agora() const
 {
     return sqlite() ? QStringLiteral("datetime('now', 'localtime')") : QStringLiteral("LOCALTIMESTAMP(0)");

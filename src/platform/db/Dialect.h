@@ -40,6 +40,9 @@ public:
     QString formataData(const QString& expressao, FormatoData formato) const;
     QString somaDias(const QString& expressaoData, const QString& dias) const;
     QString diferencaDias(const QString& dataFinal, const QString& dataInicial) const;
+    // A bound date used where its type cannot be inferred (alone in a select
+    // list, in a CASE): PostgreSQL needs the cast, SQLite keeps ISO text as is.
+    QString comoData(const QString& parametro) const;
     QString agora() const;          // local date and time of the server
     QString hoje() const;           // local date of the server
     QString agoraEpoch() const;     // seconds since 1970 (UTC), fractional

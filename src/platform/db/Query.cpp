@@ -68,7 +68,7 @@ void Query::abreCursor()
             continue;
         }
         if (traduzido[i] == u'?' && marcador < p.nomes.size()) {
-            const QVariant& v = valores_[nomesUnicos_.indexOf(p.nomes[marcador++])];
+            const QVariant& v = valores_[slotDoMarcador_[marcador++]];
             QSqlField campo(QString(), v.metaType());
             campo.setValue(v);
             texto += driver->formatValue(campo);
@@ -99,8 +99,16 @@ void Query::sql(const QString& texto)
     const SqlPosicional p = paraPosicional(texto);
     nomesPosicionais_ = p.nomes;
     nomesUnicos_.clear();
-    for (const QString& n : nomesPosicionais_)
-        if (!nomesUnicos_.contains(n)) nomesUnicos_ << n;
+    indiceDoNome_.clear();
+    slotDoMarcador_.clear();
+    for (const QString& n : nomesPosicionais_) {
+        auto it = indiceDoNome_.constFind(n);
+        if (it == indiceDoNome_.constEnd()) {
+            it = indiceDoNome_.insert(n, int(nomesUnicos_.size()));
+            nomesUnicos_ << n;
+        }
+        slotDoMarcador_.push_back(it.value());
+    }
     valores_.assign(nomesUnicos_.size(), QVariant());
     ligados_.assign(nomesUnicos_.size(), false);
     preparada_ = false;
@@ -115,7 +123,7 @@ void Query::adicionaLinha(const QString& linha)
 
 QStringList Query::parametros() const { return nomesUnicos_; }
 
-bool Query::temParametro(const QString& nome) const { return nomesUnicos_.contains(nome.toUpper()); }
+bool Query::temParametro(const QString& nome) const { return indiceDoNome_.contains(nome.toUpper()); }
 
 QVariant Query::paraBind(TipoParametro tipo, const QVariant& valor)
 {
@@ -146,8 +154,9 @@ QVariant Query::paraBind(TipoParametro tipo, const QVariant& valor)
 
 void Query::bind(const QString& nome, TipoParametro tipo, const QVariant& valor)
 {
-    const qsizetype i = nomesUnicos_.indexOf(nome.toUpper());
-    if (i < 0) return; // a parameter the statement does not use
+    auto it = indiceDoNome_.constFind(nome.toUpper());
+    if (it == indiceDoNome_.constEnd()) return; // a parameter the statement does not use
+    const int i = it.value();
     valores_[i] = paraBind(tipo, valor);
     ligados_[i] = true;
 }
@@ -178,7 +187,7 @@ void Query::executa()
     } else {
         preparaSeNecessario();
         for (qsizetype p = 0; p < nomesPosicionais_.size(); ++p)
-            q_.bindValue(int(p), valores_[nomesUnicos_.indexOf(nomesPosicionais_[p])]);
+            q_.bindValue(int(p), valores_[slotDoMarcador_[p]]);
         ok = q_.exec();
     }
     if (!ok) {

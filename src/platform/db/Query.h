@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -97,6 +98,8 @@ private:
     QString sql_;
     QStringList nomesPosicionais_;
     QStringList nomesUnicos_;
+    QHash<QString, int> indiceDoNome_;        // unique name -> slot
+    std::vector<int> slotDoMarcador_;         // "?" marker -> slot
     std::vector<QVariant> valores_;   // per unique name
     std::vector<bool> ligados_;
     QSqlQuery q_;

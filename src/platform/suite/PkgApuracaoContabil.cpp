@@ -18,7 +18,7 @@ const std::vector<FuncaoSql>& funcoesApuracaoContabil()
                   " WHEN {ANO:$1} >= 2020 THEN '9.00' ELSE CAST({ANO:$1} - 2011 AS TEXT) || '.00' END"},
         {.nome = "KELMA_FIS.PKG_APURACAO_CONTABIL.BUSCAVERSAOECF", .argumentos = {Data, Numero}, .retorno = Texto,
          .corpo = "SELECT CASE WHEN $1 IS NULL THEN NULL WHEN {ANO:$1} <= 2014 THEN '0001'"
-                  " WHEN {ANO:$1} >= 2024 THEN '0011' WHEN {ANO:$1} <= 2021 THEN '000' || CAST({ANO:$1} - 2013 AS TEXT)"
+                  " WHEN {ANO:$1} >= 2024 THEN '0011' WHEN {ANO:$1} <= 2022 THEN '000' || CAST({ANO:$1} - 2013 AS TEXT)"
                   " ELSE '00' || CAST({ANO:$1} - 2013 AS TEXT) END"},
     };
     return funcoes;

@@ -109,6 +109,10 @@ private slots:
         QCOMPARE(fmt.texto(0), QString("02012024"));
         QCOMPARE(fmt.texto(1), QString("02/01/2024"));
         QCOMPARE(fmt.data(2), QDate(2024, 2, 1));
+        Query solta(QStringLiteral("SELECT %1 FROM DUAL").arg(d.comoData(":d")));
+        solta.bindData("d", QDate(2024, 2, 29));
+        solta.abre();
+        QCOMPARE(solta.data(0), QDate(2024, 2, 29));
     }
 
     void habitosDoOracle()

@@ -14,10 +14,11 @@ using suite::Rotinas;
 
 namespace {
 
+// The first value of a statement, with its text parameter :t when it has one.
 QVariant valorDe(const QString& sql, const QString& texto = QString())
 {
     db::Query q(sql);
-    if (q.temParametro(QStringLiteral("t"))) q.bindTexto(QStringLiteral("t"), texto);
+    q.bindTexto(QStringLiteral("t"), texto);
     q.abre();
     return q.valor(0);
 }

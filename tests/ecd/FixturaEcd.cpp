@@ -1,4 +1,5 @@
-#include "ecd/DemoEcd.h"
+#include "FixturaEcd.h"
+#include "ecd/ApuracaoEcd.h"
 
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
@@ -106,21 +107,12 @@ void criaEncerramento(qint64 idLancamento, qint64 primeiroItem, const QDate& dat
 
 } // namespace
 
-qint64 ApuracaoDemonstracao()
-{
-    db::Query q(QStringLiteral("SELECT MIN(ID_APURACAO_CONTABIL) FROM KELMA_FIS.APURACAO_CONTABIL"
-                               " WHERE CODIGO_EMPRESA = 1 AND DATA_INICIAL = :ini"));
-    q.bindData(QStringLiteral("ini"), QDate(2023, 1, 1));
-    q.abre();
-    return q.eof() || q.nulo(0) ? 0 : q.inteiro(0);
-}
-
 qint64 CriaDadosDemonstracao(int escala)
 {
     {
         db::Query existe(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
         existe.abre();
-        if (existe.inteiro(0) > 0) return ApuracaoDemonstracao();
+        if (existe.inteiro(0) > 0) return ApuracaoDaEmpresa(1, QDate(2023, 1, 1));
     }
     if (escala < 1) throw db::Erro(QStringLiteral("A escala deve ser um número inteiro maior que zero."));
     db::Transacao t;
@@ -271,16 +263,6 @@ qint64 CriaDadosDemonstracao(int escala)
             });
     t.confirma();
     return id;
-}
-
-bool FechaApuracao(qint64 idApuracao)
-{
-    db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET USUARIO_FECHAMENTO = %1, DATA_FECHAMENTO = %2"
-                               " WHERE ID_APURACAO_CONTABIL = :id AND (USUARIO_FECHAMENTO IS NULL OR DATA_FECHAMENTO IS NULL)")
-                    .arg(db::conexao().dialeto().usuario(), db::conexao().dialeto().hoje()));
-    q.bindInteiro(QStringLiteral("id"), idApuracao);
-    q.executa();
-    return q.linhasAfetadas() > 0;
 }
 
 } // namespace ecd

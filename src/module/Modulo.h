@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace provisorio {
+class TF_PesquisaGlobal;
+class TF_PesquisaGlobal2;
+class TF_PesquisaGlobal5;
+class TF_PesquisaGlobal5Report;
+class TF_ApuracaoContabil;
+} // namespace provisorio
+
+namespace modulo {
+
+class TF_Erro;
+class TDataModule_Library;
+
+// The module's lifetime. The library is mapped into the host's process before
+// any application object exists, so the load-time work runs when the host first
+// calls in, on its user-interface thread: the global dialogs, the error dialog
+// and the data module are created in that order, and the short date format is set.
+void CarregaModulo();
+bool ModuloCarregado();
+// Releases, in the load order, the global objects (each reference emptied
+// first), then any register still open; the host's connection stays open.
+void LiberaModulo();
+
+provisorio::TF_PesquisaGlobal* F_PesquisaGlobal();
+provisorio::TF_PesquisaGlobal2* F_PesquisaGlobal2();
+provisorio::TF_PesquisaGlobal5* F_PesquisaGlobal5();
+provisorio::TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report();
+TF_Erro* F_Erro();
+TDataModule_Library* DataModule_Library();
+// The register of the last `Ex_F_ApuracaoContabil` call, while it exists.
+provisorio::TF_ApuracaoContabil* F_ApuracaoContabil();
+void DefineF_ApuracaoContabil(provisorio::TF_ApuracaoContabil* registro);
+
+// Errors that reach a boundary go to the error dialog once `DBSync` installed it.
+void InstalaTratadorErros();
+bool TratadorErrosInstalado();
+
+// The short date format of every date the module turns into text without an explicit one.
+inline constexpr const char* FORMATO_DATA_CURTA = "dd/MM/yyyy";
+inline QString DataCurta(const QDate& data)
+{
+    return data.isValid() ? data.toString(QLatin1String(FORMATO_DATA_CURTA)) : QString();
+}
+
+} // namespace modulo
