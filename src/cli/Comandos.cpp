@@ -7,8 +7,16 @@
 #include "platform/host/Host.h"
 #include "platform/suite/Demo.h"
 #include "platform/suite/Esquema.h"
+#include "ecd/ArquivoEcd.h"
+#include "ecd/ApuracaoEcd.h"
+#include "ecd/GeradorEcd.h"
+#include "ecd/RotinasEcd.h"
+#include "ecd/TF_ExportacaoECD_90.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace cli {
@@ -20,6 +28,10 @@ const char* const USO =
     "  init    [--db DB] [--demo] [--scale N]\n"
     "                                cria o esquema do banco de dados (e a empresa de demonstração)\n"
     "  list    [--db DB]             lista empresas e apurações\n"
+    "  ecd     [--db DB] --id ID --out ARQUIVO [--ordem N] [--natureza 1,2,...] [--filiais 0,1,...]\n"
+    "                                gera a ECD de uma apuração fechada\n"
+    "  demo    [--db DB] [--out PASTA] [--scale N]\n"
+    "                                cria a empresa de demonstração, fecha a apuração e gera a ECD e a ECF\n"
     "  ecf     [--db DB] --id ID --out ARQUIVO   gera o arquivo do SPED ECF da apuração\n"
     "  gui     [--db DB] [--lang 1|2|3] [--empresa N]   abre o cadastro de apurações\n"
     "DB é o caminho de um arquivo SQLite ou um endereço postgresql://...\n";
@@ -102,10 +114,126 @@ int comandoEcf(const QCommandLineParser& parser, QTextStream& saida)
     return 0;
 }
 
-void opcoesEcf(QCommandLineParser& parser)
+// ---- ECD
+
+// The command line answers the generator on standard error; a refusal becomes the command's error.
+class InteracaoTerminal : public ecd::InteracaoEcd {
+public:
+    explicit InteracaoTerminal(QTextStream& erro) : erro_(erro) { relogio_.start(); }
+    void aviso(const QString& texto) override { recusa_ = texto; }
+    void erro(const QString& texto) override { recusa_ = texto; }
+    void informacao(const QString& texto) override
+    {
+        if (texto != QStringLiteral("Processamento Concluído!")) erro_ << texto << Qt::endl;
+    }
+    void mostraMensagem(bool ativa, const QString& tipo) override
+    {
+        if (ativa) erro_ << QStringLiteral("Gerando arquivo ") << tipo << QStringLiteral("...") << Qt::endl;
+    }
+    void progresso(const QString& registro, qint64 linhas) override
+    {
+        if (relogio_.elapsed() < ultimo_ + 1000) return;
+        ultimo_ = relogio_.elapsed();
+        erro_ << QStringLiteral("  %1: %2 linhas").arg(registro).arg(linhas) << Qt::endl;
+    }
+    const QString& recusa() const { return recusa_; }
+
+private:
+    QTextStream& erro_;
+    QString recusa_;
+    QElapsedTimer relogio_;
+    qint64 ultimo_ = 0;
+};
+
+bool apuracaoFechada(qint64 id, qint64& empresa, QDate& inicio, QDate& fim)
 {
-    parser.addOption({QStringLiteral("id"), QStringLiteral("Apuração contábil."), QStringLiteral("ID")});
-    parser.addOption({QStringLiteral("out"), QStringLiteral("Arquivo a gravar."), QStringLiteral("ARQUIVO")});
+    db::Query q(QStringLiteral("SELECT CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, USUARIO_FECHAMENTO, DATA_FECHAMENTO"
+                               " FROM KELMA_FIS.APURACAO_CONTABIL WHERE ID_APURACAO_CONTABIL = :id"));
+    q.bindInteiro(QStringLiteral("id"), id);
+    q.abre();
+    if (q.eof()) throw db::Erro(QStringLiteral("Apuração %1 não encontrada.").arg(id));
+    empresa = q.inteiro(0);
+    inicio = q.data(1);
+    fim = q.data(2);
+    return !q.nulo(3) && !q.nulo(4);
+}
+
+qint64 inteiroDaOpcao(const QString& texto, const QString& opcao)
+{
+    bool ok = false;
+    const qint64 n = texto.toLongLong(&ok);
+    if (!ok) throw db::Erro(QStringLiteral("Valor inválido para --%1: %2").arg(opcao, texto));
+    return n;
+}
+
+// Runs the generator headless on a closed closing and stores the file in it.
+int geraEcd(qint64 id, const QString& arquivo, const QString& ordem, const QString& naturezas, const QString& filiais,
+            QTextStream& saida, QTextStream& erro)
+{
+    ecd::EntradaEcd e;
+    e.idApuracao = id;
+    if (!apuracaoFechada(id, e.codigoEmpresa, e.dataInicial, e.dataFinal))
+        throw db::Erro(QStringLiteral("Operação não permitida! Não existe apuração fechada no período informado."));
+    e.ordem = ordem;
+    e.caminho = QFileInfo(arquivo).absoluteFilePath();
+    e.caminhoEhArquivo = true;
+    for (const QString& n : naturezas.split(u',', Qt::SkipEmptyParts)) {
+        const qint64 i = inteiroDaOpcao(n.trimmed(), QStringLiteral("natureza"));
+        if (i < 1 || i > 12) throw db::Erro(QStringLiteral("Valor inválido para --natureza: %1").arg(n));
+        e.natureza[std::size_t(i - 1)] = true;
+    }
+    if (filiais.isEmpty()) ecd::SelecionaFiliaisProprias(e.codigoEmpresa);
+    else e.filiais = filiais.split(u',');
+    const auto* layout = ecd::LayoutDaVersao(QStringLiteral("9.00"));
+    InteracaoTerminal ui(erro);
+    ecd::GeradorEcd gerador(*layout, ui);
+    const ecd::ResultadoEcd r = gerador.gera(e);
+    if (!r.gerado) throw db::Erro(ui.recusa());
+    if (!r.totalizadoresSubstituidos)
+        throw db::Erro(QStringLiteral("Os totalizadores do arquivo \"%1\" não foram substituídos.").arg(r.nomes.trabalho));
+    ecd::GravaArquivoECD(id, r.nomes.final);
+    if (!r.avisoSubstituicoes.isEmpty()) erro << r.avisoSubstituicoes << Qt::endl;
+    saida << QStringLiteral("Arquivo ECD gerado: %1").arg(r.nomes.final) << Qt::endl;
+    for (const auto& [bloco, linhas] : r.linhasPorBloco)
+        saida << QStringLiteral("  bloco %1: %2 linhas").arg(bloco).arg(linhas) << Qt::endl;
+    saida << QStringLiteral("  total: %1 linhas").arg(r.totalLinhas) << Qt::endl;
+    return 0;
+}
+
+int comandoEcd(const QCommandLineParser& p, QTextStream& saida, QTextStream& erro)
+{
+    suite::Esquema::garante();
+    if (!p.isSet(QStringLiteral("id"))) throw db::Erro(QStringLiteral("Informe a apuração: --id ID."));
+    if (!p.isSet(QStringLiteral("out"))) throw db::Erro(QStringLiteral("Informe o arquivo: --out ARQUIVO."));
+    return geraEcd(inteiroDaOpcao(p.value(QStringLiteral("id")), QStringLiteral("id")), p.value(QStringLiteral("out")),
+                   p.isSet(QStringLiteral("ordem")) ? p.value(QStringLiteral("ordem")) : QStringLiteral("1"),
+                   p.value(QStringLiteral("natureza")), p.value(QStringLiteral("filiais")), saida, erro);
+}
+
+int comandoDemo(const QCommandLineParser& p, QTextStream& saida, QTextStream& erro)
+{
+    suite::Esquema::garante();
+    bool ok = false;
+    const int escala = p.value(QStringLiteral("scale")).toInt(&ok);
+    if (!ok || escala < 1 || escala > 10000)
+        throw db::Erro(QStringLiteral("Escala inválida: \"%1\" (use um número inteiro de 1 a 10000).")
+                           .arg(p.value(QStringLiteral("scale"))));
+    if (suite::Demo::gera(escala, [&](const QString& t) { erro << t << Qt::endl; }))
+        erro << QStringLiteral("Empresa de demonstração criada em %1.").arg(db::conexao().descricao()) << Qt::endl;
+    const qint64 id = ecd::ApuracaoDaEmpresa(suite::Demo::EMPRESA, QDate(suite::Demo::ANO, 1, 1));
+    if (id == 0) throw db::Erro(QStringLiteral("A apuração de demonstração não foi encontrada."));
+    if (ecd::FechaApuracao(id)) erro << QStringLiteral("Apuração %1 fechada.").arg(id) << Qt::endl;
+    const QString pasta = p.isSet(QStringLiteral("out")) ? p.value(QStringLiteral("out")) : QDir::currentPath();
+    if (!QDir().mkpath(pasta)) throw db::Erro(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pasta));
+    const int codigo = geraEcd(id, QDir(pasta).filePath(QStringLiteral("ECD.txt")), QStringLiteral("1"), QString(),
+                               QString(), saida, erro);
+    if (codigo != 0) return codigo;
+    // The demo year's own ECF layout is older; the demo shows the newest one.
+    const QString arquivoEcf = QDir(pasta).filePath(QStringLiteral("ECF.txt"));
+    const ecf::ResultadoEcf r = ecf::geraArquivoEcf(id, arquivoEcf, QStringLiteral("0011"));
+    saida << QStringLiteral("ECF %1 gravado em %2: %3 linhas.").arg(r.versao, arquivoEcf).arg(r.linhas) << Qt::endl;
+    for (const auto& [bloco, linhas] : r.blocos) saida << QStringLiteral("  Bloco %1: %2").arg(bloco).arg(linhas) << Qt::endl;
+    return 0;
 }
 
 int comandoGui(const QCommandLineParser& parser)
@@ -133,7 +261,8 @@ int executa(const QStringList& argumentos)
     const QString comando = argumentos.at(1);
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("db"), QStringLiteral("Banco de dados."), QStringLiteral("DB")});
-    if (comando == QStringLiteral("ecf")) opcoesEcf(parser);
+    for (const char* opcao : {"id", "out", "ordem", "natureza", "filiais"})
+        parser.addOption({QString::fromLatin1(opcao), QString(), QStringLiteral("VALOR")});
     parser.addOption({QStringLiteral("demo"), QStringLiteral("Cria a empresa de demonstração.")});
     parser.addOption({QStringLiteral("scale"), QStringLiteral("Escala da demonstração."), QStringLiteral("N"), QStringLiteral("1")});
     parser.addOption({QStringLiteral("lang"), QStringLiteral("Idioma da interface."), QStringLiteral("N")});
@@ -158,6 +287,14 @@ int executa(const QStringList& argumentos)
     if (comando == QStringLiteral("ecf")) {
         ConexaoDoComando c(parser.value(QStringLiteral("db")));
         return comandoEcf(parser, saida);
+    }
+    if (comando == QStringLiteral("ecd")) {
+        ConexaoDoComando c(parser.value(QStringLiteral("db")));
+        return comandoEcd(parser, saida, erro);
+    }
+    if (comando == QStringLiteral("demo")) {
+        ConexaoDoComando c(parser.value(QStringLiteral("db")));
+        return comandoDemo(parser, saida, erro);
     }
     if (comando == QStringLiteral("gui")) return comandoGui(parser);
     erro << QStringLiteral("Comando desconhecido: %1\n").arg(comando) << USO;

@@ -83,11 +83,4 @@ ResultadoEcf geraArquivoEcf(qint64 idApuracao, const QString& arquivo, const QSt
     return r;
 }
 
-QString geraArquivoDemo(qint64 idApuracao, const QString& pasta)
-{
-    const QString arquivo = QDir(pasta).filePath(QStringLiteral("ECF.txt"));
-    geraArquivoEcf(idApuracao, arquivo, QStringLiteral("0011"));
-    return arquivo;
-}
-
 } // namespace ecf

@@ -65,7 +65,4 @@ struct ResultadoEcf {
 };
 ResultadoEcf geraArquivoEcf(qint64 idApuracao, const QString& arquivo, const QString& versao = QString());
 
-// The demo's ECF: layout 0011 written as "ECF.txt" in `pasta`; returns the path.
-QString geraArquivoDemo(qint64 idApuracao, const QString& pasta);
-
 } // namespace ecf

@@ -234,7 +234,7 @@ void EscritorSped::escreveLinha(const db::Query& query, int quantidade, QStringV
                                 Conteudo conteudo)
 {
     iniciaLinha(separador, modo);
-    const bool aparar = (modo == 1 || modo == 9) && !apara(separador).isEmpty();
+    const bool aparar = aparaValores_ && (modo == 1 || modo == 9) && !apara(separador).isEmpty();
     const bool montantes = !montantes_.isEmpty();
     if (quantidade > 0) {
         for (int i = 0; i < quantidade; ++i) {
@@ -257,7 +257,7 @@ template <typename Lista>
 void EscritorSped::escreveLista(const Lista& campos, QStringView separador, int modo, Conteudo conteudo)
 {
     iniciaLinha(separador, modo);
-    const bool aparar = (modo == 1 || modo == 9) && !apara(separador).isEmpty();
+    const bool aparar = aparaValores_ && (modo == 1 || modo == 9) && !apara(separador).isEmpty();
     const qsizetype n = qsizetype(campos.size());
     qsizetype i = 0;
     for (const auto& campo : campos) {

@@ -49,6 +49,10 @@ public:
     // Columns (by name) whose values are integer cents, written as amounts
     // ("1234,5"); holds for the following lines until changed.
     void defineColunasMontante(const QStringList& nomes);
+    // Whether modes 1 and 9 trim the values (the ECF's habit, on by default). The
+    // ECD writes its fields exactly as the queries return them: a field of one
+    // blank stays one blank.
+    void defineAparaValores(bool apara) { aparaValores_ = apara; }
 
     // Writes what is buffered and closes the file, checking every step.
     void fecha();
@@ -88,6 +92,7 @@ private:
     qsizetype fimRegistro_ = -1;
 
     QSet<QString> montantes_;
+    bool aparaValores_ = true;
     qint64 linhas_ = 0;
     qint64 substituidos_ = 0;
     std::vector<std::pair<QString, qint64>> registros_;

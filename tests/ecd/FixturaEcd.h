@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace ecd {
+
+// A small fixture whose every row is known: one company (code 1) with two
+// branches, 24 accounts, two fiscal years (2022, 2023) with their closings and
+// closing entries, 2000 x `escala` journal entries with their daily totals, and
+// the closing of 2023 (returned). Does nothing when company 1 exists.
+qint64 CriaDadosDemonstracao(int escala = 1);
+
+} // namespace ecd

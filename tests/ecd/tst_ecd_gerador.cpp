@@ -1,0 +1,365 @@
+// The ECD 9.00 engine on the demo company and small changes to it: the
+// invariants of every file, the records of known rows, refusals and errors.
+#include "FixturaEcd.h"
+#include "ecd/ApuracaoEcd.h"
+#include "ecd/GeradorEcd.h"
+#include "ecd/RotinasEcd.h"
+#include "ecd/TF_ExportacaoECD_90.h"
+#include "platform/db/Query.h"
+#include "support/BancoDeTeste.h"
+#include "support/VerificaSped.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+class InteracaoRoteiro : public ecd::InteracaoEcd {
+public:
+    void aviso(const QString& t) override { mensagens << QStringLiteral("aviso: ") + t; }
+    void erro(const QString& t) override { mensagens << QStringLiteral("erro: ") + t; }
+    void informacao(const QString& t) override { mensagens << QStringLiteral("informação: ") + t; }
+    void foca(ecd::CampoEcd c) override { foco = int(c); }
+    void mostraMensagem(bool ativa, const QString&) override { progressoVisivel = ativa; }
+    QStringList mensagens;
+    int foco = -1;
+    bool progressoVisivel = false;
+};
+
+void sql(const QString& texto)
+{
+    db::Query q(texto);
+    q.executa();
+}
+
+QByteArray le(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList linhas(const teste::ArquivoSped& a, const QString& reg)
+{
+    QStringList r;
+    for (const QStringList& c : a.doTipo(reg)) r << u'|' + c.join(u'|') + u'|';
+    return r;
+}
+
+} // namespace
+
+class TstEcdGerador : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoDeTeste> banco_;
+    std::unique_ptr<QTemporaryDir> pasta_;
+    qint64 id_ = 0;
+
+    ecd::EntradaEcd entrada() const
+    {
+        ecd::EntradaEcd e;
+        e.idApuracao = id_;
+        e.codigoEmpresa = 1;
+        e.dataInicial = QDate(2023, 1, 1);
+        e.dataFinal = QDate(2023, 12, 31);
+        e.ordem = QStringLiteral("7");
+        e.filiais = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+        e.caminho = pasta_->filePath(QStringLiteral("ECD.txt"));
+        return e;
+    }
+
+    ecd::ResultadoEcd gera(const ecd::EntradaEcd& e, InteracaoRoteiro& ui)
+    {
+        ecd::GeradorEcd g(ecd::TF_ExportacaoECD_90::layout(), ui);
+        return g.gera(e);
+    }
+
+    teste::ArquivoSped geraEVerifica(const ecd::EntradaEcd& e)
+    {
+        InteracaoRoteiro ui;
+        const auto r = gera(e, ui);
+        if (!r.gerado || !r.totalizadoresSubstituidos) qWarning() << ui.mensagens;
+        [&] {
+            QVERIFY(r.gerado);
+            QVERIFY(r.totalizadoresSubstituidos);
+            QCOMPARE(ui.mensagens, QStringList{QStringLiteral("informação: Processamento Concluído!")});
+            QCOMPARE(teste::VerificaInvariantesSped(r.nomes.final), QStringList());
+            QVERIFY(!QFile::exists(r.nomes.trabalho));
+        }();
+        return teste::ArquivoSped::le(r.nomes.final);
+    }
+
+private slots:
+    void init()
+    {
+        banco_ = std::make_unique<teste::BancoDeTeste>();
+        pasta_ = std::make_unique<QTemporaryDir>();
+        id_ = ecd::CriaDadosDemonstracao(1);
+        ecd::FechaApuracao(id_);
+    }
+    void cleanup()
+    {
+        banco_.reset();
+        pasta_.reset();
+    }
+
+    // Every bookkeeping form and closing kind gives a file whose counts agree with it.
+    void invariantes_data()
+    {
+        QTest::addColumn<QString>("forma");
+        QTest::addColumn<QString>("naturezas");
+        QTest::addColumn<bool>("consolidada");
+        QTest::addColumn<bool>("substituta");
+        QTest::addColumn<QStringList>("presentes");
+        QTest::addColumn<QStringList>("ausentes");
+        QTest::newRow("G") << "G" << "" << false << false << QStringList{"I200", "I250", "I155", "J100", "J150", "I355"}
+                           << QStringList{"I012", "I015", "I300", "I500", "K001", "J801", "J932"};
+        QTest::newRow("R diário geral e clientes") << "R" << "1,4" << false << false << QStringList{"I012", "I015", "I200"}
+                                                   << QStringList{"I300"};
+        QTest::newRow("B") << "B" << "1" << false << false << QStringList{"I012", "I300", "I310"}
+                           << QStringList{"I015", "I075", "I200"};
+        QTest::newRow("Z") << "Z" << "12" << false << false << QStringList{"I500", "I510", "I550", "I555"}
+                           << QStringList{"I200"};
+        QTest::newRow("consolidada") << "G" << "" << true << false << QStringList{"K001", "K030", "K200", "K210", "K300", "K990"}
+                                     << QStringList{};
+        QTest::newRow("substituta") << "G" << "" << false << true << QStringList{"J801", "J932"} << QStringList{};
+    }
+    void invariantes()
+    {
+        QFETCH(QString, forma);
+        QFETCH(QString, naturezas);
+        QFETCH(bool, consolidada);
+        QFETCH(bool, substituta);
+        QFETCH(QStringList, presentes);
+        QFETCH(QStringList, ausentes);
+        db::Query f(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET FORMA_ESCRITURACAO_SPED = :f WHERE CODIGO_EMPRESA = 1"));
+        f.bindTexto(QStringLiteral("f"), forma);
+        f.executa();
+        if (consolidada) {
+            sql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ESCRITURACAO_CONSOLIDADA = 1"));
+            sql(QStringLiteral("INSERT INTO KELMA_FIS.ECD_EMPRESA_CONSOLIDADA (ID_ECD_EMPRESA_CONSOLIDADA, ID_APURACAO_CONTABIL,"
+                               " CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, PARTICIPACAO, PERCENTUAL_CONSOLIDACAO)"
+                               " SELECT 1, ID_APURACAO_CONTABIL, 2, DATA_INICIAL, DATA_FINAL, 60, 100 FROM KELMA_FIS.APURACAO_CONTABIL"));
+            sql(QStringLiteral("INSERT INTO KELMA_FIS.ECD_VALOR_ELIMINADO (ID_ECD_VALOR_ELIMINADO, ID_APURACAO_CONTABIL,"
+                               " CODIGO_CONTA_CONTABIL, EMPRESA_PARTICIPANTE, CONTRA_PARTIDA, VALOR, TIPO)"
+                               " SELECT 1, ID_APURACAO_CONTABIL, 102, 2, 105, 15000, 'D' FROM KELMA_FIS.APURACAO_CONTABIL"));
+        }
+        if (substituta) {
+            db::Query s(QStringLiteral(
+                "UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECD_FINALIDADE_ESCRITURACAO = 1, ECD_HASH_ESCRITU_SUBSTITUIDA = 'ABC',"
+                " CODIGO_MOTIVO_SUBSTITUICAO = '001', ECD_NOME_ARQUIVO_RTF = 'C:\\termos\\termo.rtf', ECD_ARQUIVO_RTF = :doc,"
+                " ECD_RESP_TERMO_NOME = 'ANA', ECD_RESP_TERMO_COD_QUALIF = 900, ID_ECD_RESP_TERMO_COD_QUALIF = 900,"
+                " ECD_RESP_TERMO_CRC = '123', ECD_RESP_TERMO_CRC_UF = 'SP', ECD_RESP_TERMO_CRC_DATA = :d"));
+            s.bindBlob(QStringLiteral("doc"), QByteArray("{\\rtf1 linha 1\r\nlinha 2\nlinha 3 \xE7}"));
+            s.bindData(QStringLiteral("d"), QDate(2011, 2, 3));
+            s.executa();
+        }
+        auto e = entrada();
+        for (const QString& n : naturezas.split(u',', Qt::SkipEmptyParts)) e.natureza[std::size_t(n.toInt() - 1)] = true;
+        const auto a = geraEVerifica(e);
+        for (const QString& r : presentes) QVERIFY2(a.quantidade(r) > 0, qPrintable(r));
+        for (const QString& r : ausentes) QVERIFY2(a.quantidade(r) == 0, qPrintable(r));
+        if (substituta) {
+            QCOMPARE(a.doTipo(QStringLiteral("J801")).first(),
+                     (QStringList{"J801", "001", "termo.rtf", "001", "", "{\\rtf1 linha 1\r\nlinha 2\r\nlinha 3 ç}", "J801FIM"}));
+            QCOMPARE(linhas(a, QStringLiteral("J932")), QStringList{"|J932|ANA||Contador|900|123|||SP|SP2011123|03022011|"});
+            QCOMPARE(a.linhasFisicas, a.registros.size() + 2);
+        }
+        if (forma == QLatin1String("R")) {
+            QCOMPARE(a.doTipo(QStringLiteral("I012")).size(), 2);
+            QCOMPARE(a.doTipo(QStringLiteral("I012"))[1].mid(0, 4), (QStringList{"I012", "2", "DIARIO AUXILIAR DE CLIENTES", "0"}));
+            QCOMPARE(a.doTipo(QStringLiteral("I012"))[0].value(4).size(), 40);
+            // The clients book lists the accounts of origin C, 28 characters wide.
+            QStringList depoisDoSegundo;
+            int i012 = 0;
+            for (const QStringList& c : a.registros) {
+                if (c.value(0) == QLatin1String("I012")) ++i012;
+                else if (c.value(0) == QLatin1String("I015") && i012 == 2) depoisDoSegundo << c.value(1);
+            }
+            QCOMPARE(depoisDoSegundo, QStringList{"1.1.03                      "});
+        }
+        if (consolidada) {
+            QCOMPARE(linhas(a, QStringLiteral("K100")).value(0),
+                     QStringLiteral("|K100|01058|2|12345678|COMÉRCIO DEMONSTRAÇÃO LTDA - FILIAL CAMPINAS|60,0000|N|100,0000|01012023|31122023|"));
+            QCOMPARE(linhas(a, QStringLiteral("K310")), QStringList{"|K310|1|150,00|D|"});
+            QCOMPARE(linhas(a, QStringLiteral("K315")), QStringList{"|K315|2|2.1.01|150,00|C|"});
+        }
+    }
+
+    // The records of small known rows.
+    void saldosMensais()
+    {
+        // An account with an opening of -150,50 and a January debit of 50 (head office).
+        sql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
+                           " DESCRICAO, GRUPO_CONTAS, ATIVA, SEQUENCIAL_PAI, DATA_CRIACAO) VALUES (120, 1, 120, '1.1.10', 'TESTE',"
+                           " 1, 1, 2, '2030-01-01')"));
+        sql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
+                           " VALUES (120, '2022-06-01', 0, 0, 15050)"));
+        sql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
+                           " VALUES (120, '2023-01-10', 0, 5000, 0)"));
+        auto e = entrada();
+        e.dataInicial = QDate(2023, 1, 15);
+        e.dataFinal = QDate(2023, 6, 20);
+        const auto a = geraEVerifica(e);
+        QCOMPARE(linhas(a, QStringLiteral("I150")),
+                 (QStringList{"|I150|15012023|31012023|", "|I150|01022023|28022023|", "|I150|01032023|31032023|",
+                              "|I150|01042023|30042023|", "|I150|01052023|31052023|", "|I150|01062023|20062023|"}));
+        // 1.1.10 is no descendant of 1.1.1; created after the end, it shows the start date.
+        QVERIFY(linhas(a, QStringLiteral("I050")).contains(QStringLiteral("|I050|15012023|01|A|3|1.1.10|1.1|TESTE|")));
+        const QStringList i155 = linhas(a, QStringLiteral("I155"));
+        QCOMPARE(i155.filter(QStringLiteral("|1.1.10|")).value(0), QStringLiteral("|I155|1.1.10||100,5|C|0|0|100,5|C|"));
+        QCOMPARE(i155.filter(QStringLiteral("|1.1.10|")).size(), 6);
+    }
+
+    void debitoMensal()
+    {
+        sql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
+                           " DESCRICAO, GRUPO_CONTAS, ATIVA, SEQUENCIAL_PAI) VALUES (120, 1, 120, '1.1.10', 'TESTE', 1, 1, 2)"));
+        sql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
+                           " VALUES (120, '2022-06-01', 0, 0, 15050)"));
+        sql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
+                           " VALUES (120, '2023-01-10', 0, 5000, 0)"));
+        const auto a = geraEVerifica(entrada());
+        QCOMPARE(linhas(a, QStringLiteral("I155")).filter(QStringLiteral("|1.1.10|")).value(0),
+                 QStringLiteral("|I155|1.1.10||150,5|C|50|0|100,5|C|"));
+    }
+
+    void lancamentoExtemporaneo()
+    {
+        sql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
+                           " ID_HISTORICO, DOCUMENTO) VALUES (900001, 1, '2021-05-04', 1, 1, 'ATRASADO')"));
+        sql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
+                           " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL) SELECT 900001, 900001, 100, 1234, 'D', NULL FROM DUAL"
+                           " UNION ALL SELECT 900002, 900001, 105, 1234, 'C', 2 FROM DUAL"));
+        sql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_EXTEMPORANEO (ID_LANCAMENTO_EXTEMPORANEO, ID_APURACAO_CONTABIL,"
+                           " ID_LANCAMENTO_CONTABIL, MOTIVO) SELECT 1, ID_APURACAO_CONTABIL, 900001, 'ESQUECIDO'"
+                           " FROM KELMA_FIS.APURACAO_CONTABIL"));
+        // An entry whose debit is outside the branch set is not written.
+        sql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
+                           " ID_HISTORICO, DOCUMENTO) VALUES (900002, 1, '2023-03-04', 1, 1, 'FORA')"));
+        sql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
+                           " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL) SELECT 900003, 900002, 100, 99, 'D', 2 FROM DUAL"
+                           " UNION ALL SELECT 900004, 900002, 105, 99, 'C', 0 FROM DUAL"));
+        auto e = entrada();
+        e.filiais = {QStringLiteral("0"), QString(), QStringLiteral(" 1 ")};
+        const auto a = geraEVerifica(e);
+        const QStringList i200 = linhas(a, QStringLiteral("I200"));
+        QCOMPARE(i200.value(0), QStringLiteral("|I200|900001|31122023|12,34|X|04052021|"));
+        QVERIFY(i200.filter(QStringLiteral("|900002|")).isEmpty());
+        // Only the items of the branch set; the reason in HIST.
+        QCOMPARE(linhas(a, QStringLiteral("I250")).value(0), QStringLiteral("|I250|1.1.01||12,34|D||101|ESQUECIDO||"));
+        QCOMPARE(linhas(a, QStringLiteral("I250")).value(1).left(6), QStringLiteral("|I250|"));
+        QVERIFY(linhas(a, QStringLiteral("I250")).value(1) != QStringLiteral("|I250|2.1.01||12,34|C||101|ESQUECIDO||"));
+    }
+
+    void signatarios()
+    {
+        // The attorney equal to the accountant is listed once.
+        sql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECF_PROCURADOR_NOME = ECF_CONTADOR_NOME,"
+                           " ECF_PROCURADOR_CNPJ_CPF = ECF_CONTADOR_CNPJ_CPF, ECF_PROCURADOR_COD_QUALIF = ECF_CONTADOR_COD_QUALIF,"
+                           " ID_ECF_PROC_COD_QUALIFICACAO = ID_ECF_COD_QUALIFICACAO, ECF_PROCURADOR_CRC = ECF_CONTADOR_CRC,"
+                           " ECF_PROCURADOR_CRC_UF = ECF_CONTADOR_CRC_UF, ECF_PROCURADOR_CRC_DATA = ECF_CONTADOR_CRC_DATA,"
+                           " ECF_PROCURADOR_EMAIL = ECF_CONTADOR_EMAIL, ECF_PROCURADOR_FONE = ECF_CONTADOR_FONE,"
+                           " ECF_PROCURADOR_RESP_LEGAL = ECF_CONTADOR_RESP_LEGAL"));
+        const auto a = geraEVerifica(entrada());
+        QCOMPARE(linhas(a, QStringLiteral("J930")),
+                 QStringList{"|J930|MARIA CONTADORA|12345678909|Contador|900|1SP123456|maria@exemplo.com.br|1133334444|SP|"
+                             "SP/2012/1SP123456|15032012|N|"});
+        QCOMPARE(linhas(a, QStringLiteral("0007")).value(0), QStringLiteral("|0007|SP||"));
+        QVERIFY(linhas(a, QStringLiteral("0000")).value(0).startsWith(
+            QStringLiteral("|0000|LECD|01012023|31122023|COMÉRCIO DEMONSTRAÇÃO LTDA|12345678000195|SP|111222333444|3550308|998877| |")));
+    }
+
+    void demonstracoes()
+    {
+        const auto a = geraEVerifica(entrada());
+        // One closing in the period and one in the year before: J150 opens with the year before's values.
+        QCOMPARE(a.quantidade(QStringLiteral("J005")), 1);
+        QCOMPARE(linhas(a, QStringLiteral("J005")).value(0), QStringLiteral("|J005|01012023|31122023|1| |"));
+        QVERIFY(a.quantidade(QStringLiteral("J150")) > 0);
+        for (const QStringList& j : a.doTipo(QStringLiteral("J100"))) QVERIFY(j.value(2) == QLatin1String("T") || j.value(7) != QLatin1String("0") || j.value(9) != QLatin1String("0"));
+        QCOMPARE(a.doTipo(QStringLiteral("J100")).value(0).value(4), QString());
+        QCOMPARE(a.doTipo(QStringLiteral("J100")).value(1).value(4), QStringLiteral("1"));
+    }
+
+    // Checks before writing: the message, no file; later errors: wrapped, earlier file kept.
+    void recusas_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("período") << "periodo"
+                                 << "aviso: Período não permitido nesta versão. Para datas até 31/12/2013 utilizar a versão "
+                                    "anterior específica para o período!";
+        QTest::newRow("filial") << "filial" << "erro: Filial (9) não cadastrada para empresa informada!";
+        QTest::newRow("datas") << "datas" << "erro: A Data Final deverá ser maior que a Data Inicial!";
+        QTest::newRow("ordem") << "ordem" << "erro: É necessário preencher o campo Ordem!";
+        QTest::newRow("caminho") << "caminho" << "erro: É necessário informar o Caminho onde o Arquivo será gerado!";
+    }
+    void recusas()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, mensagem);
+        auto e = entrada();
+        if (caso == QLatin1String("periodo")) e.dataInicial = QDate(2013, 12, 31);
+        if (caso == QLatin1String("filial")) e.filiais = {QStringLiteral("1"), QStringLiteral("9")};
+        if (caso == QLatin1String("datas")) e.dataInicial = QDate(2024, 1, 1);
+        if (caso == QLatin1String("ordem")) e.ordem.clear();
+        if (caso == QLatin1String("caminho")) e.caminho.clear();
+        InteracaoRoteiro ui;
+        const auto r = gera(e, ui);
+        QVERIFY(!r.gerado);
+        QCOMPARE(ui.mensagens, QStringList{mensagem});
+        QVERIFY(pasta_->isValid() && QDir(pasta_->path()).isEmpty());
+    }
+
+    void errosPreservamArquivoAnterior_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("causa");
+        QTest::newRow("ordem não numérica") << "ordem" << "'abc' não é um valor numérico válido.";
+        QTest::newRow("natureza do livro") << "natureza" << "Operation aborted";
+    }
+    void errosPreservamArquivoAnterior()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, causa);
+        auto e = entrada();
+        {
+            QFile f(e.caminho);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("anterior\r\n");
+        }
+        if (caso == QLatin1String("ordem")) e.ordem = QStringLiteral("abc");
+        if (caso == QLatin1String("natureza")) sql(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET FORMA_ESCRITURACAO_SPED = 'R'"));
+        InteracaoRoteiro ui;
+        try {
+            gera(e, ui);
+            QFAIL("a geração deveria falhar");
+        } catch (const ecd::ErroGeracaoEcd& erro) {
+            QCOMPARE(erro.mensagem(),
+                     QStringLiteral("Ocorreu um erro tentar gerar o arquivo ECD. Segue abaixo o erro retornado.\r") + causa);
+        }
+        if (caso == QLatin1String("natureza"))
+            QCOMPARE(ui.mensagens, QStringList{QStringLiteral("erro: É necessário selecionar a Natureza do Livro!")});
+        QVERIFY(!ui.progressoVisivel);
+        QCOMPARE(le(e.caminho), QByteArray("anterior\r\n"));
+        QCOMPARE(QDir(pasta_->path()).entryList(QDir::Files), QStringList{QStringLiteral("ECD.txt")});
+    }
+
+    // A target folder (no closing detail) receives ECD.txt; a name without ".txt" is written as given.
+    void alvos()
+    {
+        auto e = entrada();
+        e.caminhoEhArquivo = false;
+        e.caminho = pasta_->path();
+        geraEVerifica(e);
+        QVERIFY(QFile::exists(pasta_->filePath(QStringLiteral("ECD.txt"))));
+        e.caminhoEhArquivo = true;
+        e.caminho = pasta_->filePath(QStringLiteral("sem_extensao"));
+        geraEVerifica(e);
+        QCOMPARE(QDir(pasta_->path()).entryList(QDir::Files), (QStringList{"ECD.txt", "sem_extensao"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstEcdGerador)
+#include "tst_ecd_gerador.moc"
