@@ -9,7 +9,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
 #include "support/BancoDeTeste.h"
-#include "support/InvariantesSped.h"
+#include "support/VerificaSped.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

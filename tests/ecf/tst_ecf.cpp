@@ -6,7 +6,7 @@
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
 #include "support/BancoDeTeste.h"
-#include "support/InvariantesSped.h"
+#include "support/VerificaSped.h"
 
 #include <QFile>
 #include <QTemporaryDir>

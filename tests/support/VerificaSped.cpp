@@ -7,13 +7,18 @@ namespace teste {
 
 ArquivoSped ArquivoSped::le(const QString& caminho)
 {
-    ArquivoSped a;
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) {
+        ArquivoSped a;
         a.problemas << QStringLiteral("arquivo não encontrado: %1").arg(caminho);
         return a;
     }
-    const QByteArray bytes = f.readAll();
+    return deBytes(f.readAll());
+}
+
+ArquivoSped ArquivoSped::deBytes(const QByteArray& bytes)
+{
+    ArquivoSped a;
     if (!bytes.endsWith("\r\n")) a.problemas << QStringLiteral("o arquivo não termina com CR LF");
     QStringDecoder d("windows-1252");
     const QString texto = d.decode(bytes);
@@ -51,9 +56,14 @@ QList<QStringList> ArquivoSped::doTipo(const QString& reg) const
     return r;
 }
 
-QStringList VerificaInvariantesSped(const QString& caminho)
+QStringList VerificaInvariantesSped(const QString& caminho) { return invariantesDe(ArquivoSped::le(caminho)); }
+
+QStringList violacoesSped(const QByteArray& bytes) { return invariantesDe(ArquivoSped::deBytes(bytes)); }
+
+QList<QStringList> camposSped(const QByteArray& bytes) { return ArquivoSped::deBytes(bytes).registros; }
+
+QStringList invariantesDe(const ArquivoSped& a)
 {
-    const ArquivoSped a = ArquivoSped::le(caminho);
     QStringList p = a.problemas;
     if (a.registros.isEmpty()) return p << QStringLiteral("arquivo vazio");
     auto campo = [&](const QString& reg, int i) -> qint64 {

@@ -15,6 +15,7 @@ struct ArquivoSped {
     QStringList problemas;          // what breaks the format itself
 
     static ArquivoSped le(const QString& caminho);
+    static ArquivoSped deBytes(const QByteArray& bytes);
     QList<QStringList> doTipo(const QString& reg) const;
     qint64 quantidade(const QString& reg) const { return doTipo(reg).size(); }
 };
@@ -24,5 +25,10 @@ struct ArquivoSped {
 // list against the records written, 9990 and 9999. ECD: QTD_LIN of I030 and
 // J900 and I990. Returns the violations found, empty when the file is sound.
 QStringList VerificaInvariantesSped(const QString& caminho);
+QStringList violacoesSped(const QByteArray& bytes);
+QStringList invariantesDe(const ArquivoSped& arquivo);
+
+// The records of a file: each line's fields without the leading and trailing "|".
+QList<QStringList> camposSped(const QByteArray& bytes);
 
 } // namespace teste

@@ -73,7 +73,7 @@ public:
     QVariant valorAntigo(int i) const;
     QVariant valorNaLinha(int linha, int campo) const;
     bool nulo(const QString& nome) const { return valor(nome).isNull(); }
-    QString texto(const QString& nome) const { return valor(nome).toString(); }
+    QString texto(const QString& nome) const { return Query::textoDe(valor(nome)); }
     QDate data(const QString& nome) const { return Query::paraData(valor(nome)); }
     double numero(const QString& nome) const { return valor(nome).toDouble(); }
     Montante montante(const QString& nome) const { return Montante::deCentavos(valor(nome)); }

@@ -70,8 +70,10 @@ public:
     QVariant valor(const QString& nome) const;
     bool nulo(int i) const { return valor(i).isNull(); }
     bool nulo(const QString& nome) const { return valor(nome).isNull(); }
-    QString texto(int i) const { return valor(i).toString(); }
-    QString texto(const QString& nome) const { return valor(nome).toString(); }
+    // A null value is empty text (a typed null would otherwise read as "0").
+    QString texto(int i) const { return textoDe(valor(i)); }
+    QString texto(const QString& nome) const { return textoDe(valor(nome)); }
+    static QString textoDe(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
     qint64 inteiro(int i) const;
     qint64 inteiro(const QString& nome) const { return inteiro(indiceObrigatorio(nome)); }
     double numero(int i) const;

@@ -74,6 +74,11 @@ private slots:
     {
         teste::BancoDeTeste banco;
         criaTabelaTipos();
+        executaSql(QStringLiteral("INSERT INTO KELMA_FIS.TIPOS (ID) VALUES (9)"));
+        Query nulos(QStringLiteral("SELECT I, F, D FROM KELMA_FIS.TIPOS WHERE ID = 9"));
+        nulos.abre();
+        for (int i = 0; i < 3; ++i) QCOMPARE(nulos.texto(i), QString()); // never "0"
+        executaSql(QStringLiteral("DELETE FROM KELMA_FIS.TIPOS"));
         Query ins(QStringLiteral("INSERT INTO KELMA_FIS.TIPOS (ID, T) VALUES (1, :t)"));
         ins.bindTexto("t", QString(""));
         ins.executa();
