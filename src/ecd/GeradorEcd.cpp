@@ -202,6 +202,7 @@ struct GeradorEcd::Execucao {
         preparacao();
         escreveI050();
         if (indEsc != QLatin1String("B")) {
+            progresso(QStringLiteral("I052"));
             // Few rows after DISTINCT: a cursor would only steer PostgreSQL to a fast-start plan.
             auto q = consulta(QStringLiteral("I075"));
             for (q->abre(); !q->eof(); q->proximo()) linha(*q, 2);
@@ -256,6 +257,7 @@ struct GeradorEcd::Execucao {
         if (layout.blocoK) {
             insereSuperiores(5, QStringLiteral("K200"));
             fechaAscendentes(5);
+            progresso(QStringLiteral("K200"));
         }
         LimpaClausulaIn(20);
         LimpaClausulaIn(21);
@@ -279,9 +281,11 @@ struct GeradorEcd::Execucao {
                                    });
             }
         }
+        progresso(QStringLiteral("J150"));
         LimpaClausulaIn(6);
         insereSuperiores(6, QStringLiteral("I050"));
         fechaAscendentes(6);
+        progresso(QStringLiteral("I051"));
     }
 
     std::unique_ptr<db::Query> consultaJ005()
@@ -359,30 +363,46 @@ struct GeradorEcd::Execucao {
         }
     }
 
+    // One pass over the items of the entries: an entry's items are held until the
+    // next entry starts, then its I200 (when its debit in the branch set is above
+    // zero and it has an item to write) and its I250 lines are written.
     void escreveI200()
     {
         auto q = consulta(QStringLiteral("I200"), true);
         q->abre();
         qint64 lancamento = -1;
         QString indicador;
-        QStringList i200, i250;
-        i200.reserve(6);
-        i250.reserve(9);
+        QStringList i200;
+        std::vector<QStringList> i250;
+        qint64 valor = 0;
         qint64 n = 0;
+        auto fechaLancamento = [&] {
+            if (lancamento >= 0 && valor > 0 && !i250.empty()) {
+                i200[3] = geral(valor);
+                campos(i200);
+                for (const QStringList& l : i250) campos(l);
+            }
+            i250.clear();
+            valor = 0;
+        };
         for (; !q->eof(); q->proximo()) {
             const qint64 numero = q->inteiro(1);
-            const QString ind = txt(*q, 4);
+            const QString ind = txt(*q, 3);
             if (numero != lancamento || ind != indicador) {
+                fechaLancamento();
                 lancamento = numero;
                 indicador = ind;
-                i200 = {QStringLiteral("I200"), txt(*q, 1), txt(*q, 2), geral(centavos(*q, 3)), ind, txt(*q, 5)};
-                campos(i200);
+                i200 = {QStringLiteral("I200"), txt(*q, 1), txt(*q, 2), QString(), ind, txt(*q, 4)};
             }
-            i250 = {QStringLiteral("I250"), txt(*q, 7), txt(*q, 8), geral(centavos(*q, 9)), txt(*q, 10), txt(*q, 11),
-                    txt(*q, 12), txt(*q, 13), txt(*q, 14)};
-            campos(i250);
+            if (q->inteiro(14) == 0) continue; // branch outside the set
+            const qint64 centavosItem = centavos(*q, 8);
+            if (txt(*q, 9) == QLatin1String("D")) valor += centavosItem;
+            if (q->inteiro(15) == 0) continue; // account failing the parent rule
+            i250.push_back({QStringLiteral("I250"), txt(*q, 6), txt(*q, 7), geral(centavosItem), txt(*q, 9), txt(*q, 10),
+                            txt(*q, 11), txt(*q, 12), txt(*q, 13)});
             if (++n % 4096 == 0) progresso(QStringLiteral("I250"));
         }
+        fechaLancamento();
         progresso(QStringLiteral("I250"));
     }
 
