@@ -353,18 +353,22 @@ void Rotinas::saldoContaDre(const QDate& inicio, const QDate& fim, qint64 codigo
     enc.abre();
     const QDate encerramento = enc.nulo(0) ? fim : enc.data(0);
     // Per result account (its descendants included): 21 the opening balance, 20
-    // the opening plus the year's movement up to the closing date, closing entries left out.
+    // the opening plus the year's movement up to the closing date, closing entries
+    // left out. The items are summed once per analytic account, then rolled up by
+    // classification, so the cost does not grow with the number of result accounts.
     const QString saldo = QStringLiteral(
         "INSERT INTO KELMA.CLAUSULA_IN (CHAVE, CARACTER, DATA, NUMERO) "
-        "SELECT %1, C.CLASSIFICACAO, %3, COALESCE((SELECT SUM(CASE WHEN I.TIPO = 'C' THEN -I.VALOR ELSE I.VALOR END) "
-        "FROM KELMA_FIS.CONTA_CONTABIL F JOIN KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I "
-        "ON I.CODIGO_CONTA_CONTABIL = F.CODIGO_CONTA_CONTABIL JOIN KELMA_FIS.LANCAMENTO_CONTABIL L "
-        "ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL WHERE F.CODIGO_EMPRESA = C.CODIGO_EMPRESA "
-        "AND F.CLASSIFICACAO LIKE C.CLASSIFICACAO || '%' AND %2), 0) "
-        "FROM KELMA_FIS.CONTA_CONTABIL C WHERE C.CODIGO_EMPRESA = :e AND C.GRUPO_CONTAS = 4");
+        "SELECT %1, C.CLASSIFICACAO, %3, COALESCE(SUM(M.VALOR), 0) "
+        "FROM KELMA_FIS.CONTA_CONTABIL C LEFT JOIN ("
+        " SELECT F.CLASSIFICACAO, SUM(CASE WHEN I.TIPO = 'C' THEN -I.VALOR ELSE I.VALOR END) VALOR"
+        " FROM KELMA_FIS.CONTA_CONTABIL F JOIN KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I"
+        " ON I.CODIGO_CONTA_CONTABIL = F.CODIGO_CONTA_CONTABIL JOIN KELMA_FIS.LANCAMENTO_CONTABIL L"
+        " ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL"
+        " WHERE F.CODIGO_EMPRESA = :e AND %2 GROUP BY F.CLASSIFICACAO) M"
+        " ON M.CLASSIFICACAO LIKE C.CLASSIFICACAO || '%' "
+        "WHERE C.CODIGO_EMPRESA = :e AND C.GRUPO_CONTAS = 4 GROUP BY C.CLASSIFICACAO");
     numaTransacao([&] {
-        // A bound value alone in a select list needs its type spelt out on PostgreSQL.
-        const QString data = db::conexao().dialeto().sqlite() ? QStringLiteral(":enc") : QStringLiteral("CAST(:enc AS DATE)");
+        const QString data = db::conexao().dialeto().comoData(QStringLiteral(":enc"));
         db::Query fecha(saldo.arg(QStringLiteral("20"),
                                   QStringLiteral("(L.DATA < :ini OR (L.DATA <= :enc AND COALESCE(L.ORIGEM, 0) <> 9))"), data));
         db::Query abre(saldo.arg(QStringLiteral("21"), QStringLiteral("L.DATA < :ini"), data));
