@@ -188,6 +188,8 @@ bool Demo::gera(int escala, const Progresso& progresso)
     avisa(QStringLiteral("Apuração contábil, sócios e e-LALUR/e-LACS..."));
     demo::criaApuracao(plano, EMPRESA);
     t.confirma();
+    // Fresh statistics, as a live database has: the planner sizes the generators' joins by them.
+    db::executaSql(QStringLiteral("ANALYZE"));
     return true;
 }
 

@@ -356,16 +356,17 @@ void Rotinas::saldoContaDre(const QDate& inicio, const QDate& fim, qint64 codigo
     // the opening plus the year's movement up to the closing date, closing entries
     // left out. The items are summed once per analytic account, then rolled up by
     // classification, so the cost does not grow with the number of result accounts.
+    // MATERIALIZED: the sums are computed once, whatever the planner guesses.
     const QString saldo = QStringLiteral(
-        "INSERT INTO KELMA.CLAUSULA_IN (CHAVE, CARACTER, DATA, NUMERO) "
-        "SELECT %1, C.CLASSIFICACAO, %3, COALESCE(SUM(M.VALOR), 0) "
-        "FROM KELMA_FIS.CONTA_CONTABIL C LEFT JOIN ("
+        "WITH M AS MATERIALIZED ("
         " SELECT F.CLASSIFICACAO, SUM(CASE WHEN I.TIPO = 'C' THEN -I.VALOR ELSE I.VALOR END) VALOR"
         " FROM KELMA_FIS.CONTA_CONTABIL F JOIN KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I"
         " ON I.CODIGO_CONTA_CONTABIL = F.CODIGO_CONTA_CONTABIL JOIN KELMA_FIS.LANCAMENTO_CONTABIL L"
         " ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL"
-        " WHERE F.CODIGO_EMPRESA = :e AND %2 GROUP BY F.CLASSIFICACAO) M"
-        " ON M.CLASSIFICACAO LIKE C.CLASSIFICACAO || '%' "
+        " WHERE F.CODIGO_EMPRESA = :e AND %2 GROUP BY F.CLASSIFICACAO) "
+        "INSERT INTO KELMA.CLAUSULA_IN (CHAVE, CARACTER, DATA, NUMERO) "
+        "SELECT %1, C.CLASSIFICACAO, %3, COALESCE(SUM(M.VALOR), 0) "
+        "FROM KELMA_FIS.CONTA_CONTABIL C LEFT JOIN M ON M.CLASSIFICACAO LIKE C.CLASSIFICACAO || '%' "
         "WHERE C.CODIGO_EMPRESA = :e AND C.GRUPO_CONTAS = 4 GROUP BY C.CLASSIFICACAO");
     numaTransacao([&] {
         const QString data = db::conexao().dialeto().comoData(QStringLiteral(":enc"));
