@@ -11,6 +11,7 @@
 #include "platform/ui/TrataErro.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -182,8 +183,8 @@ TF_ExportacaoECD_90::TF_ExportacaoECD_90(QWidget* pai) : TF_Print_Form5(pai)
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(CheckBox[10], &QCheckBox::clicked, this, [this] { CheckBox11Click(); });
     connect(CheckBox[11], &QCheckBox::clicked, this, [this] { CheckBox12Click(); });
-    for (int i = 0; i < 2; ++i)
-        connect(rdgFinalidade->item(i), &QRadioButton::clicked, this, [this] { rdgFinalidadeClick(); });
+    // After the group's own handler has made the choice exclusive.
+    connect(rdgFinalidade->findChild<QButtonGroup*>(), &QButtonGroup::idClicked, this, [this] { rdgFinalidadeClick(); });
     connect(CB_IndicadorTipoECD, &QComboBox::currentIndexChanged, this, [this] { CB_IndicadorTipoECDCloseUp(); });
     EventoVisualizaFilho = [this] { B_VisualizaClick(); };
 

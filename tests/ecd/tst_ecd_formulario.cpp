@@ -4,6 +4,7 @@
 #include "ecd/ApuracaoEcd.h"
 #include "ecd/TF_ExportacaoECD_90.h"
 #include "forms/ApoioFormas.h"
+#include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 #include "platform/ui/CamposDados.h"
 #include "platform/ui/Interacao.h"
@@ -188,7 +189,7 @@ private slots:
         QCOMPARE(teste::VerificaInvariantesSped(arquivo), QStringList());
         QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("ECD.txt")});
         const auto a = teste::ArquivoSped::le(arquivo);
-        QCOMPARE(a.doTipo(QStringLiteral("I030")).value(0).value(3), QStringLiteral("7")); // NUM_ORD from "Ordem"
+        QCOMPARE(a.doTipo(QStringLiteral("I030")).value(0).value(2), QStringLiteral("7")); // NUM_ORD from "Ordem"
     }
 
     // With the closing detail the path is the file itself and the written file is handed back.
