@@ -1,5 +1,6 @@
 #include "cli/Comandos.h"
 
+#include "closing/RegrasApuracao.h"
 #include "ecf/ExportacaoECF.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
@@ -21,6 +22,8 @@ const char* const USO =
     "                                cria o esquema do banco de dados (e a empresa de demonstração)\n"
     "  list    [--db DB]             lista empresas e apurações\n"
     "  ecf     [--db DB] --id ID --out ARQUIVO   gera o arquivo do SPED ECF da apuração\n"
+    "  fechar  [--db DB] --id ID     fecha a apuração contábil\n"
+    "  reabrir [--db DB] --id ID     reabre a apuração contábil\n"
     "  gui     [--db DB] [--lang 1|2|3] [--empresa N]   abre o cadastro de apurações\n"
     "DB é o caminho de um arquivo SQLite ou um endereço postgresql://...\n";
 
@@ -102,6 +105,34 @@ int comandoEcf(const QCommandLineParser& parser, QTextStream& saida)
     return 0;
 }
 
+qint64 idDaApuracao(const QCommandLineParser& parser)
+{
+    bool ok = false;
+    const qint64 id = parser.value(QStringLiteral("id")).toLongLong(&ok);
+    if (!ok || id <= 0) throw db::Erro(QStringLiteral("Informe a apuração contábil com --id (um número)."));
+    return id;
+}
+
+// apuracao fechar: the "Fechar" of the detail form, with its rules and the save rules.
+int comandoFechar(const QCommandLineParser& parser, QTextStream& saida, QTextStream& erro)
+{
+    const qint64 id = idDaApuracao(parser);
+    suite::Esquema::garante();
+    closing::RegrasApuracao::fechaPorId(id, true, [&](const QString& t) { erro << t << Qt::endl; });
+    saida << QStringLiteral("Apuração %1 fechada.").arg(id) << Qt::endl;
+    return 0;
+}
+
+// apuracao reabrir: the "Reabrir" of the detail form.
+int comandoReabrir(const QCommandLineParser& parser, QTextStream& saida, QTextStream& erro)
+{
+    const qint64 id = idDaApuracao(parser);
+    suite::Esquema::garante();
+    closing::RegrasApuracao::fechaPorId(id, false, [&](const QString& t) { erro << t << Qt::endl; });
+    saida << QStringLiteral("Apuração %1 reaberta.").arg(id) << Qt::endl;
+    return 0;
+}
+
 void opcoesEcf(QCommandLineParser& parser)
 {
     parser.addOption({QStringLiteral("id"), QStringLiteral("Apuração contábil."), QStringLiteral("ID")});
@@ -134,6 +165,8 @@ int executa(const QStringList& argumentos)
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("db"), QStringLiteral("Banco de dados."), QStringLiteral("DB")});
     if (comando == QStringLiteral("ecf")) opcoesEcf(parser);
+    if (comando == QStringLiteral("fechar") || comando == QStringLiteral("reabrir"))
+        parser.addOption({QStringLiteral("id"), QStringLiteral("Apuração contábil."), QStringLiteral("ID")});
     parser.addOption({QStringLiteral("demo"), QStringLiteral("Cria a empresa de demonstração.")});
     parser.addOption({QStringLiteral("scale"), QStringLiteral("Escala da demonstração."), QStringLiteral("N"), QStringLiteral("1")});
     parser.addOption({QStringLiteral("lang"), QStringLiteral("Idioma da interface."), QStringLiteral("N")});
@@ -158,6 +191,14 @@ int executa(const QStringList& argumentos)
     if (comando == QStringLiteral("ecf")) {
         ConexaoDoComando c(parser.value(QStringLiteral("db")));
         return comandoEcf(parser, saida);
+    }
+    if (comando == QStringLiteral("fechar")) {
+        ConexaoDoComando c(parser.value(QStringLiteral("db")));
+        return comandoFechar(parser, saida, erro);
+    }
+    if (comando == QStringLiteral("reabrir")) {
+        ConexaoDoComando c(parser.value(QStringLiteral("db")));
+        return comandoReabrir(parser, saida, erro);
     }
     if (comando == QStringLiteral("gui")) return comandoGui(parser);
     erro << QStringLiteral("Comando desconhecido: %1\n").arg(comando) << USO;
