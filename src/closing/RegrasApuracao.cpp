@@ -107,7 +107,6 @@ void defineAtualizacao(db::Dataset& ds)
         nomes << n;
         valores << valor;
         atribuicoes << n + QStringLiteral(" = ") + valor;
-        ds.defineTipoCampo(n, c.tipo);
     }
     ds.defineAtualizacao(
         QStringLiteral("INSERT INTO KELMA_FIS.APURACAO_CONTABIL (%1) VALUES (%2)")
@@ -115,6 +114,13 @@ void defineAtualizacao(db::Dataset& ds)
         QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET %1 WHERE ID_APURACAO_CONTABIL = :OLD_ID_APURACAO_CONTABIL")
             .arg(atribuicoes.join(QStringLiteral(", "))),
         QStringLiteral("DELETE FROM KELMA_FIS.APURACAO_CONTABIL WHERE ID_APURACAO_CONTABIL = :OLD_ID_APURACAO_CONTABIL"));
+}
+
+// The columns' own types, for the statements (the field list exists once the query is open).
+void declaraTipos(db::Dataset& ds)
+{
+    for (const Coluna& c : colunas())
+        if (ds.temCampo(c.nome)) ds.defineTipoCampo(c.nome, c.tipo);
 }
 
 bool vazio(const db::Dataset& ds, const QString& campo)
@@ -258,6 +264,7 @@ void RegrasApuracao::preparaUmaApuracao(db::Dataset& ds, qint64 id)
 double RegrasApuracao::aplicaPadroes(db::Dataset& ds, double codigoEmpresa)
 {
     double ultima = 0;
+    declaraTipos(ds);
     ds.defineValor(QStringLiteral("ID_APURACAO_CONTABIL"),
                    qint64(modulo::ProximaSequencia(QStringLiteral("KELMA_FIS.SQ_APURACAO_CONTABIL"))));
     ds.defineValor(QStringLiteral("CODIGO_EMPRESA"), qint64(codigoEmpresa));
@@ -312,6 +319,7 @@ QDate RegrasApuracao::dataFinal(const QDate& inicio, int situacaoEspecial, const
 
 void RegrasApuracao::antesDeGravar(db::Dataset& ds, const ContextoGravacao& contexto)
 {
+    declaraTipos(ds);
     // A refusal gives the row back as the user had it.
     std::vector<QVariant> antes;
     for (int i = 0; i < ds.campos(); ++i) antes.push_back(ds.valor(i));
