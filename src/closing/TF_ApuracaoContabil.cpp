@@ -23,8 +23,9 @@ namespace {
 
 QString dataCurta(const QVariant& v) { return modulo::DataCurta(db::Query::paraData(v)); }
 
-// A refusal of the rules in the box its kind asks for; then the operation stops quietly.
-[[noreturn]] void mostraRecusa(const RecusaApuracao& r)
+} // namespace
+
+void mostraRecusa(const RecusaApuracao& r)
 {
     switch (r.caixa()) {
     case RecusaApuracao::Caixa::Apuracao: ui::interacao().erro(r.mensagem(), RegrasApuracao::titulo()); break;
@@ -33,8 +34,6 @@ QString dataCurta(const QVariant& v) { return modulo::DataCurta(db::Query::paraD
     }
     throw ui::Abortado();
 }
-
-} // namespace
 
 TF_ApuracaoContabil::TF_ApuracaoContabil(QWidget* pai) : TF_EntryGrid5(pai), Q_Empresa(new db::Dataset(this))
 {

@@ -10,6 +10,11 @@ class QLabel;
 namespace closing {
 
 class TF_ApuracaoContabilDetalhe;
+class RecusaApuracao;
+
+// A refusal of the closing rules in the box its kind asks for; then the command
+// stops quietly (a refusal meant for the error dialog goes on to it).
+[[noreturn]] void mostraRecusa(const RecusaApuracao& r);
 
 // The register of a company's accounting closings; the detail form edits its current row.
 class TF_ApuracaoContabil : public forms::TF_EntryGrid5 {

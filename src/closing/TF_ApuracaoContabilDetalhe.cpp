@@ -60,16 +60,6 @@ QVBoxLayout* colunaRolavel(QWidget* pagina)
     return new QVBoxLayout(dentro);
 }
 
-[[noreturn]] void mostraRecusa(const RecusaApuracao& r)
-{
-    switch (r.caixa()) {
-    case RecusaApuracao::Caixa::Apuracao: ui::interacao().erro(r.mensagem(), RegrasApuracao::titulo()); break;
-    case RecusaApuracao::Caixa::Informacao: ui::interacao().informacao(r.mensagem()); break;
-    case RecusaApuracao::Caixa::Dialogo: throw r;
-    }
-    throw ui::Abortado();
-}
-
 } // namespace
 
 // ---- EditDocumento
@@ -252,6 +242,9 @@ void TF_ApuracaoContabilDetalhe::criaCabecalho()
     const QStringList rotulos{QStringLiteral("lblApuracao"), QStringLiteral("lblEmpresa"), QStringLiteral("lblDataInicial"),
                               QStringLiteral("lblDataFinal"), QStringLiteral("lblDataCriacao"), QStringLiteral("lblUsuario")};
     const QList<QWidget*> campos{edtApuracao, lblEmpresaNome, edtDataInicial, edtDataFinal, edtDataCriacao, edtUsuario};
+    for (QWidget* w : {static_cast<QWidget*>(edtDataInicial), static_cast<QWidget*>(edtDataFinal),
+                       static_cast<QWidget*>(edtDataCriacao), static_cast<QWidget*>(edtUsuario)})
+        w->setMinimumWidth(90);
     for (int i = 0; i < campos.size(); ++i) {
         auto* l = new QLabel(corpo());
         l->setObjectName(rotulos[i]);

@@ -78,9 +78,12 @@ void LiberaModulo()
     libera(g.erro);
     libera(g.dataModule);
     // Registers opened without waiting belong to the module's lifetime too.
+    // Listed first: a register takes its detail window with it.
+    QList<QPointer<closing::TF_ApuracaoContabil>> registros;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* registro = qobject_cast<closing::TF_ApuracaoContabil*>(w))
-            std::unique_ptr<closing::TF_ApuracaoContabil>{registro}.reset();
+        if (auto* registro = qobject_cast<closing::TF_ApuracaoContabil*>(w)) registros << registro;
+    for (const auto& registro : registros)
+        if (registro) std::unique_ptr<closing::TF_ApuracaoContabil>{registro.data()}.reset();
     g.apuracaoContabil.clear();
     forms::restauraRotinasSuite();
     g.tratadorInstalado = false;

@@ -166,7 +166,7 @@ private slots:
         });
         Ex_F_ApuracaoContabil(nullptr, 1);
         QCOMPARE(titulo, QStringLiteral("Apuração Contábil"));
-        QVERIFY2(empresa.endsWith(QStringLiteral("KELMA LTDA")), qPrintable(empresa));
+        QVERIFY2(empresa.endsWith(QStringLiteral("Kelma Ltda")), qPrintable(empresa));
         QCOMPARE(linhas, 1);
         QVERIFY2(!modulo::F_ApuracaoContabil(), "o registro modal é destruído ao fechar");
     }
