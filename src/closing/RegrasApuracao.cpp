@@ -351,28 +351,34 @@ bool RegrasApuracao::ApuracaoFechada(qint64 idApuracao)
     return !q.eof() && !q.nulo(0) && !q.nulo(1);
 }
 
-bool RegrasApuracao::ExisteApuracaoAnterior(double codigoEmpresa, const QDate& dataInicial, qint64 idApuracao)
+namespace {
+// Whether another closing of the company matches the condition on its dates and state.
+bool existeOutraApuracao(const QString& sql, const QString& parametroData, double codigoEmpresa, const QDate& data,
+                         qint64 idApuracao)
 {
-    db::Query q(QStringLiteral(
-        "select 1 from kelma_fis.apuracao_contabil where codigo_empresa = :codigo_empresa and Data_Final < :Data_Inicial "
-        "and Data_Fechamento is null and id_apuracao_contabil <> :id_apuracao_contabil"));
+    db::Query q(sql);
     q.bindFloat(QStringLiteral("codigo_empresa"), codigoEmpresa);
-    q.bindData(QStringLiteral("Data_Inicial"), dataInicial);
+    q.bindData(parametroData, data);
     q.bindInteiro(QStringLiteral("id_apuracao_contabil"), idApuracao);
     q.abre();
     return !q.eof();
 }
+} // namespace
+
+bool RegrasApuracao::ExisteApuracaoAnterior(double codigoEmpresa, const QDate& dataInicial, qint64 idApuracao)
+{
+    return existeOutraApuracao(
+        QStringLiteral("select 1 from kelma_fis.apuracao_contabil where codigo_empresa = :codigo_empresa and Data_Final < "
+                       ":Data_Inicial and Data_Fechamento is null and id_apuracao_contabil <> :id_apuracao_contabil"),
+        QStringLiteral("Data_Inicial"), codigoEmpresa, dataInicial, idApuracao);
+}
 
 bool RegrasApuracao::ExisteApuracaoPosterior(double codigoEmpresa, const QDate& dataFinal, qint64 idApuracao)
 {
-    db::Query q(QStringLiteral(
-        "select * from kelma_fis.apuracao_contabil where codigo_empresa = :codigo_empresa and Data_Inicial > :Data_Final "
-        "and Data_Fechamento is not null and id_apuracao_contabil <> :id_apuracao_contabil"));
-    q.bindFloat(QStringLiteral("codigo_empresa"), codigoEmpresa);
-    q.bindData(QStringLiteral("Data_Final"), dataFinal);
-    q.bindInteiro(QStringLiteral("id_apuracao_contabil"), idApuracao);
-    q.abre();
-    return !q.eof();
+    return existeOutraApuracao(
+        QStringLiteral("select * from kelma_fis.apuracao_contabil where codigo_empresa = :codigo_empresa and Data_Inicial > "
+                       ":Data_Final and Data_Fechamento is not null and id_apuracao_contabil <> :id_apuracao_contabil"),
+        QStringLiteral("Data_Final"), codigoEmpresa, dataFinal, idApuracao);
 }
 
 QString RegrasApuracao::rotuloPJHab()

@@ -130,9 +130,9 @@ void TF_ApuracaoContabil::traduz()
         {{QStringLiteral("ID_APURACAO_CONTABIL"), tr("Chave Apuração"), {}, Qt::AlignRight | Qt::AlignVCenter},
          {QStringLiteral("DATA_INICIAL"), tr("Data Inicial"), data},
          {QStringLiteral("DATA_FINAL"), tr("Data Final"), data},
-         {QStringLiteral("USUARIO_CRIACAO"), tr("Usuário Apuração")},
+         {QStringLiteral("USUARIO_CRIACAO"), tr("Usuário Apuração"), {}},
          {QStringLiteral("DATA_FECHAMENTO"), tr("Data Fechamento"), data},
-         {QStringLiteral("USUARIO_FECHAMENTO"), tr("Usuário Fechamento")}});
+         {QStringLiteral("USUARIO_FECHAMENTO"), tr("Usuário Fechamento"), {}}});
 }
 
 void TF_ApuracaoContabil::carregaEmpresas()

@@ -10,6 +10,8 @@
 #include "support/BancoDeTeste.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -110,7 +112,7 @@ private slots:
             fimMostrado = det->edtDataFinal->text();
             rotuloCsll = det->lblCSLL->text();
             csll = reg.MainTable->texto(QStringLiteral("ECF_IND_ALIQ_CSLL"));
-            clica(det->rdbRespAssinante2);
+            det->rdbRespAssinante2->click();
             fotografaPaginas(*det, QStringLiteral("apuracao-detalhe"));
             clica(det->B_Grava);
         });
@@ -228,6 +230,9 @@ private slots:
         db::Dataset& ds = *reg.MainTable;
         QString csllRegistro, csllNovo, valorCsll, mascara;
         bool scpEditavel = false, scpTravado = false, escrituracao = false, crcDesligado = false, crcLigado = false;
+        bool dataEspecialVazia = false, tipoEscrituracaoVazio = false, criterioLigado = false, painelTermo = false,
+             painelOculto = false;
+        QVariant criterio;
         QStringList avisos;
         teste::quandoModal([&](QWidget* w) {
             auto* det = static_cast<TF_ApuracaoContabilDetalhe*>(w);
@@ -243,7 +248,18 @@ private slots:
             ds.defineValor(QStringLiteral("ECF_ECD_TIPO"), 0);
             scpTravado = det->edtCodigoSCP->isReadOnly() && ds.nulo(QStringLiteral("ECF_ECD_COD_SCP"));
             ds.defineValor(QStringLiteral("ECF_SIT_ESPECIAL"), 0);
+            dataEspecialVazia = ds.nulo(QStringLiteral("ECD_DATA_SIT_ESP")) && det->edtDataSituacaoEspecial2->isReadOnly();
+            ds.defineValor(QStringLiteral("ECF_TIP_ESC_PRE"), QStringLiteral("L"));
             ds.defineValor(QStringLiteral("ECF_FORMA_TRIBUTACAO"), 1);
+            tipoEscrituracaoVazio = ds.nulo(QStringLiteral("ECF_TIP_ESC_PRE")) && !det->cmbEscrituracao->isEnabled();
+            // From a taxation without revenue criterion to presumed profit: the criterion comes back as 1.
+            ds.defineValor(QStringLiteral("ECF_FORMA_TRIBUTACAO"), 3);
+            criterio = ds.valor(QStringLiteral("ECF_IND_REC_RECEITA"));
+            criterioLigado = det->cmbIndRecReceita->isEnabled();
+            det->rdgRetificadoraECD->item(1)->click();
+            painelTermo = !det->pnlECDRespTermo->isHidden();
+            det->rdgRetificadoraECD->item(0)->click();
+            painelOculto = det->pnlECDRespTermo->isHidden();
             ds.defineValor(QStringLiteral("ECF_CONTADOR_COD_QUALIF"), 900);
             det->AjustaQualificacao(true);
             crcLigado = det->edtCRC->isEnabled();
@@ -268,6 +284,51 @@ private slots:
         QVERIFY(crcLigado);
         QCOMPARE(avisos, QStringList{"Atenção! Para CNPJ preencha com 14 digitos, para CPF preencha com 11 digitos."});
         QCOMPARE(mascara, QStringLiteral("999.999.999-99"));
+        QVERIFY(dataEspecialVazia);
+        QVERIFY(tipoEscrituracaoVazio);
+        QCOMPARE(criterio.toInt(), 1);
+        QVERIFY(criterioLigado);
+        QVERIFY(painelTermo);
+        QVERIFY(painelOculto);
+    }
+
+    // The substitution term goes to the database at once; removing it empties both columns.
+    void termoDeSubstituicao()
+    {
+        Cena cena;
+        const qint64 id = teste::criaApuracao(1, QDate(2023, 1, 1), {{"ECD_FINALIDADE_ESCRITURACAO", 1}});
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("termo.rtf"));
+        {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("{\\rtf1 termo}");
+        }
+        InteracaoRoteirizada pessoa;
+        pessoa.escolheArquivo(arquivo);
+        TF_ApuracaoContabil reg;
+        reg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reg));
+        QByteArray gravado;
+        QString nome, nomeAposExcluir;
+        bool arquivoVazio = false;
+        teste::quandoModal([&](QWidget* w) {
+            auto* det = static_cast<TF_ApuracaoContabilDetalhe*>(w);
+            det->PageControl1->setCurrentWidget(det->tbsFechamento);
+            clica(det->btnBuscarTermo);
+            gravado = teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_RTF")).toByteArray();
+            nome = det->edtNomeArquivo->text();
+            clica(det->btnExcluirTermo);
+            arquivoVazio = teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_RTF")).isNull();
+            nomeAposExcluir = det->edtNomeArquivo->text();
+            det->close();
+        });
+        pessoa.responde(Resposta::Nao);
+        clica(reg.B_Altera);
+        QCOMPARE(gravado, QByteArray("{\\rtf1 termo}"));
+        QCOMPARE(nome, QStringLiteral("termo.rtf"));
+        QVERIFY(arquivoVazio);
+        QVERIFY(nomeAposExcluir.isEmpty());
     }
 };
 
