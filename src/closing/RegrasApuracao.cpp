@@ -1,7 +1,9 @@
 #include "closing/RegrasApuracao.h"
 
 #include "module/Rotinas.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/Gravacao.h"
 #include "platform/db/Query.h"
 
@@ -91,8 +93,10 @@ QString selectApuracoes(const QString& condicao)
         lista << (flagsLidosComoN().contains(n) ? QStringLiteral("COALESCE(C.%1, 'N') AS %1").arg(n)
                                                  : QStringLiteral("C.") + n);
     }
-    lista << QStringLiteral("SUBSTR(CAST(C.DATA_INICIAL AS VARCHAR(30)), 1, 5) AS DT_I")
-          << QStringLiteral("SUBSTR(CAST(C.DATA_FINAL AS VARCHAR(30)), 1, 5) AS DT_F");
+    // "dd/mm" of the period's ends.
+    const db::Dialect& d = db::conexao().dialeto();
+    lista << QStringLiteral("SUBSTR(%1, 1, 5) AS DT_I").arg(d.formataData(QStringLiteral("C.DATA_INICIAL"), db::FormatoData::DD_MM_YYYY))
+          << QStringLiteral("SUBSTR(%1, 1, 5) AS DT_F").arg(d.formataData(QStringLiteral("C.DATA_FINAL"), db::FormatoData::DD_MM_YYYY));
     return QStringLiteral("SELECT %1 FROM KELMA_FIS.APURACAO_CONTABIL C WHERE %2 ORDER BY C.ID_APURACAO_CONTABIL")
         .arg(lista.join(QStringLiteral(", ")), condicao);
 }

@@ -251,6 +251,10 @@ private slots:
         }
         QVERIFY(!RegrasApuracao::ApuracaoFechada(de2023));
         QVERIFY(fecha(de2022, true));
+        db::Dataset lista;
+        teste::abreApuracoes(lista, 1);
+        QCOMPARE(lista.texto(QStringLiteral("DT_I")), QStringLiteral("01/01"));
+        QCOMPARE(lista.texto(QStringLiteral("DT_F")), QStringLiteral("31/12"));
         QVERIFY(RegrasApuracao::ApuracaoFechada(de2022));
         QVERIFY(!teste::valorDe(de2022, QStringLiteral("USUARIO_FECHAMENTO")).toString().isEmpty());
         QVERIFY(fecha(de2023, true));
