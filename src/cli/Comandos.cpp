@@ -1,5 +1,6 @@
 #include "cli/Comandos.h"
 
+#include "closing/RegrasApuracao.h"
 #include "ecf/ExportacaoECF.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
@@ -33,6 +34,8 @@ const char* const USO =
     "  demo    [--db DB] [--out PASTA] [--scale N]\n"
     "                                cria a empresa de demonstração, fecha a apuração e gera a ECD e a ECF\n"
     "  ecf     [--db DB] --id ID --out ARQUIVO   gera o arquivo do SPED ECF da apuração\n"
+    "  fechar  [--db DB] --id ID     fecha a apuração contábil\n"
+    "  reabrir [--db DB] --id ID     reabre a apuração contábil\n"
     "  gui     [--db DB] [--lang 1|2|3] [--empresa N]   abre o cadastro de apurações\n"
     "DB é o caminho de um arquivo SQLite ou um endereço postgresql://...\n";
 
@@ -113,6 +116,35 @@ int comandoEcf(const QCommandLineParser& parser, QTextStream& saida)
     for (const auto& [bloco, linhas] : r.blocos) saida << QStringLiteral("  Bloco %1: %2").arg(bloco).arg(linhas) << Qt::endl;
     return 0;
 }
+
+qint64 idDaApuracao(const QCommandLineParser& parser)
+{
+    bool ok = false;
+    const qint64 id = parser.value(QStringLiteral("id")).toLongLong(&ok);
+    if (!ok || id <= 0) throw db::Erro(QStringLiteral("Informe a apuração contábil com --id (um número)."));
+    return id;
+}
+
+// apuracao fechar: the "Fechar" of the detail form, with its rules and the save rules.
+int comandoFechar(const QCommandLineParser& parser, QTextStream& saida, QTextStream& erro)
+{
+    const qint64 id = idDaApuracao(parser);
+    suite::Esquema::garante();
+    closing::RegrasApuracao::fechaPorId(id, true, [&](const QString& t) { erro << t << Qt::endl; });
+    saida << QStringLiteral("Apuração %1 fechada.").arg(id) << Qt::endl;
+    return 0;
+}
+
+// apuracao reabrir: the "Reabrir" of the detail form.
+int comandoReabrir(const QCommandLineParser& parser, QTextStream& saida, QTextStream& erro)
+{
+    const qint64 id = idDaApuracao(parser);
+    suite::Esquema::garante();
+    closing::RegrasApuracao::fechaPorId(id, false, [&](const QString& t) { erro << t << Qt::endl; });
+    saida << QStringLiteral("Apuração %1 reaberta.").arg(id) << Qt::endl;
+    return 0;
+}
+
 
 // ---- ECD
 
@@ -295,6 +327,14 @@ int executa(const QStringList& argumentos)
     if (comando == QStringLiteral("demo")) {
         ConexaoDoComando c(parser.value(QStringLiteral("db")));
         return comandoDemo(parser, saida, erro);
+    }
+    if (comando == QStringLiteral("fechar")) {
+        ConexaoDoComando c(parser.value(QStringLiteral("db")));
+        return comandoFechar(parser, saida, erro);
+    }
+    if (comando == QStringLiteral("reabrir")) {
+        ConexaoDoComando c(parser.value(QStringLiteral("db")));
+        return comandoReabrir(parser, saida, erro);
     }
     if (comando == QStringLiteral("gui")) return comandoGui(parser);
     erro << QStringLiteral("Comando desconhecido: %1\n").arg(comando) << USO;

@@ -1,5 +1,6 @@
 #include "module/Modulo.h"
 
+#include "closing/TF_ApuracaoContabil.h"
 #include "module/Provisorios.h"
 #include "module/U_Datamodule_Library.h"
 #include "module/Rotinas.h"
@@ -25,7 +26,7 @@ struct Globais {
     std::unique_ptr<provisorio::TF_PesquisaGlobal5Report> pesquisaGlobal5Report;
     std::unique_ptr<TF_Erro> erro;
     std::unique_ptr<TDataModule_Library> dataModule;
-    QPointer<provisorio::TF_ApuracaoContabil> apuracaoContabil;
+    QPointer<closing::TF_ApuracaoContabil> apuracaoContabil;
 };
 
 Globais& globais()
@@ -77,9 +78,12 @@ void LiberaModulo()
     libera(g.erro);
     libera(g.dataModule);
     // Registers opened without waiting belong to the module's lifetime too.
+    // Listed first: a register takes its detail window with it.
+    QList<QPointer<closing::TF_ApuracaoContabil>> registros;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* registro = qobject_cast<provisorio::TF_ApuracaoContabil*>(w))
-            std::unique_ptr<provisorio::TF_ApuracaoContabil>{registro}.reset();
+        if (auto* registro = qobject_cast<closing::TF_ApuracaoContabil*>(w)) registros << registro;
+    for (const auto& registro : registros)
+        if (registro) std::unique_ptr<closing::TF_ApuracaoContabil>{registro.data()}.reset();
     g.apuracaoContabil.clear();
     forms::restauraRotinasSuite();
     g.tratadorInstalado = false;
@@ -92,8 +96,8 @@ forms::TF_PesquisaGlobal5* F_PesquisaGlobal5() { return globais().pesquisaGlobal
 provisorio::TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report() { return globais().pesquisaGlobal5Report.get(); }
 TF_Erro* F_Erro() { return globais().erro.get(); }
 TDataModule_Library* DataModule_Library() { return globais().dataModule.get(); }
-provisorio::TF_ApuracaoContabil* F_ApuracaoContabil() { return globais().apuracaoContabil.data(); }
-void DefineF_ApuracaoContabil(provisorio::TF_ApuracaoContabil* registro) { globais().apuracaoContabil = registro; }
+closing::TF_ApuracaoContabil* F_ApuracaoContabil() { return globais().apuracaoContabil.data(); }
+void DefineF_ApuracaoContabil(closing::TF_ApuracaoContabil* registro) { globais().apuracaoContabil = registro; }
 
 void InstalaTratadorErros()
 {

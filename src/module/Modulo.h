@@ -7,8 +7,10 @@ namespace provisorio {
 class TF_PesquisaGlobal;
 class TF_PesquisaGlobal2;
 class TF_PesquisaGlobal5Report;
-class TF_ApuracaoContabil;
 } // namespace provisorio
+namespace closing {
+class TF_ApuracaoContabil;
+}
 
 namespace forms {
 class TF_Erro;
@@ -37,8 +39,8 @@ provisorio::TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report();
 TF_Erro* F_Erro();
 TDataModule_Library* DataModule_Library();
 // The register of the last `Ex_F_ApuracaoContabil` call, while it exists.
-provisorio::TF_ApuracaoContabil* F_ApuracaoContabil();
-void DefineF_ApuracaoContabil(provisorio::TF_ApuracaoContabil* registro);
+closing::TF_ApuracaoContabil* F_ApuracaoContabil();
+void DefineF_ApuracaoContabil(closing::TF_ApuracaoContabil* registro);
 
 // Errors that reach a boundary go to the error dialog once `DBSync` installed it.
 void InstalaTratadorErros();

@@ -1,6 +1,7 @@
 #include "module/PontosDeEntrada.h"
 
 #include "module/Modulo.h"
+#include "closing/TF_ApuracaoContabil.h"
 #include "module/Provisorios.h"
 #include "module/Rotinas.h"
 #include "module/U_Datamodule_Library.h"
@@ -38,7 +39,7 @@ void abreRegistro(bool modal)
 {
     exigeAplicacao();
     CarregaModulo();
-    auto registro = std::make_unique<provisorio::TF_ApuracaoContabil>();
+    auto registro = std::make_unique<closing::TF_ApuracaoContabil>();
     DefineF_ApuracaoContabil(registro.get());
     const QDateTime servidor = DataHoraServidor();
     const QDateTime local = QDateTime::currentDateTime();

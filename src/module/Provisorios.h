@@ -1,13 +1,9 @@
 #pragma once
 
-// Stand-ins for the module-global search dialogs and the closing register until
-// the form framework and the register itself arrive; they keep the names, the
-// captions and the lifetimes the module frame relies on.
+// Stand-ins for the module-global search dialogs until the form framework's own
+// arrive; they keep the names, the captions and the lifetimes the module frame relies on.
 
 #include <QDialog>
-
-class QLabel;
-class QTableWidget;
 
 namespace provisorio {
 
@@ -35,24 +31,6 @@ class TF_PesquisaGlobal5Report : public PesquisaProvisoria {
 public:
     explicit TF_PesquisaGlobal5Report(QWidget* parent = nullptr)
         : PesquisaProvisoria(QStringLiteral("F_PesquisaGlobal5Report"), parent) {}
-};
-
-// The closing register as a plain window: the current company and its closings.
-class TF_ApuracaoContabil : public QDialog {
-    Q_OBJECT
-public:
-    explicit TF_ApuracaoContabil(QWidget* parent = nullptr);
-
-    QLabel* lblEmpresa = nullptr;
-    QLabel* lblNomeEmpresa = nullptr;
-    QTableWidget* cxGridApuracaoContabil = nullptr;
-
-protected:
-    void changeEvent(QEvent* evento) override;
-
-private:
-    void retraduz();
-    void carrega();
 };
 
 } // namespace provisorio

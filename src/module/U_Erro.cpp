@@ -3,6 +3,7 @@
 #include "forms/TF_Erro.h"
 #include "module/Modulo.h"
 #include "platform/db/Erro.h"
+#include "platform/ui/TrataErro.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -11,6 +12,7 @@ namespace modulo {
 
 void MostraErro(const std::exception& erro) noexcept
 {
+    if (dynamic_cast<const ui::Abortado*>(&erro)) return; // already shown
     try {
         TF_Erro* dialogo = F_Erro();
         if (dialogo && TratadorErrosInstalado() && qobject_cast<QApplication*>(QCoreApplication::instance())) {

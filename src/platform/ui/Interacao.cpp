@@ -111,6 +111,11 @@ QString InteracaoQt::arquivoParaSalvar(const QString& titulo, const QString& fil
                                         QFileDialog::DontConfirmOverwrite);
 }
 
+QString InteracaoQt::arquivoParaAbrir(const QString& titulo, const QString& filtros)
+{
+    return QFileDialog::getOpenFileName(janelaAtiva(), titulo, QString(), filtros);
+}
+
 void InteracaoQt::progresso(const QString& texto)
 {
     if (texto.isEmpty()) {
@@ -196,6 +201,11 @@ QString InteracaoRoteirizada::arquivoParaSalvar(const QString& titulo, const QSt
     const QString c = arquivos_.front();
     arquivos_.pop_front();
     return c;
+}
+
+QString InteracaoRoteirizada::arquivoParaAbrir(const QString& titulo, const QString& filtros)
+{
+    return arquivoParaSalvar(titulo, filtros);
 }
 
 void InteracaoRoteirizada::progresso(const QString& texto) { registra(Tipo::Progresso, texto, {}); }

@@ -29,6 +29,8 @@ public:
     // A file name to write, or empty text when the person gives up. `filtros` in
     // Qt's form ("Excel XLSX (*.xlsx);;...").
     virtual QString arquivoParaSalvar(const QString& titulo, const QString& filtros) = 0;
+    // An existing file to read, or empty text when the person gives up.
+    virtual QString arquivoParaAbrir(const QString& titulo, const QString& filtros) = 0;
     // Shows (or updates) the notice of a long run; empty text removes it.
     virtual void progresso(const QString& texto) = 0;
 };
@@ -49,6 +51,7 @@ public:
     Resposta confirma(const QString& texto, const QString& titulo = {}) override;
     Resposta perguntaSimNaoCancela(const QString& texto, const QString& titulo = {}) override;
     QString arquivoParaSalvar(const QString& titulo, const QString& filtros) override;
+    QString arquivoParaAbrir(const QString& titulo, const QString& filtros) override;
     void progresso(const QString& texto) override;
 
 private:
@@ -88,6 +91,7 @@ public:
     Resposta confirma(const QString& texto, const QString& titulo = {}) override;
     Resposta perguntaSimNaoCancela(const QString& texto, const QString& titulo = {}) override;
     QString arquivoParaSalvar(const QString& titulo, const QString& filtros) override;
+    QString arquivoParaAbrir(const QString& titulo, const QString& filtros) override;
     void progresso(const QString& texto) override;
 
 private:

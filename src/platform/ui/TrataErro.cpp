@@ -22,6 +22,7 @@ TratadorErro defineTratadorErro(TratadorErro tratador)
 
 void trataErro(const std::exception& erro)
 {
+    if (dynamic_cast<const Abortado*>(&erro)) return;
     if (tratadorAtual()) {
         tratadorAtual()(erro);
         return;

@@ -8,6 +8,12 @@ namespace ui {
 
 // Where an error that escapes a command of a form ends. The error dialog installs
 // its `Translate` here; until then the error's message is shown in an error box.
+// A refusal already shown to the person: it stops the command and is shown no more.
+class Abortado : public std::exception {
+public:
+    const char* what() const noexcept override { return "Abortado"; }
+};
+
 using TratadorErro = std::function<void(const std::exception&)>;
 TratadorErro defineTratadorErro(TratadorErro tratador);
 void trataErro(const std::exception& erro);

@@ -1,0 +1,235 @@
+#pragma once
+
+#include "closing/RegrasApuracao.h"
+#include "forms/TF_DetailGrid5.h"
+#include "platform/ui/CamposDados.h"
+
+#include <QPointer>
+#include <map>
+
+class QLabel;
+class QGroupBox;
+class QTabWidget;
+class QPlainTextEdit;
+class QRadioButton;
+class QVBoxLayout;
+
+namespace closing {
+
+class TF_ApuracaoContabil;
+
+// A CNPJ or CPF: digits only while typed, shown through the edit mask the form sets.
+class EditDocumento : public ui::EditDados {
+    Q_OBJECT
+public:
+    explicit EditDocumento(QWidget* pai = nullptr);
+    void defineMascara(const QString& mascara);
+    const QString& mascara() const { return mascara_; }
+
+protected:
+    void mostraValor(const QVariant& valor) override;
+    QVariant valorDigitado() const override;
+    void focusInEvent(QFocusEvent* e) override;
+
+private:
+    QString mascara_;
+    QString digitos_;
+};
+
+// The editor of one closing of the register: parameters, signatories,
+// questionnaire, programmes, the substitution term, and closing/reopening.
+class TF_ApuracaoContabilDetalhe : public forms::TF_DetailGrid5 {
+    Q_OBJECT
+public:
+    explicit TF_ApuracaoContabilDetalhe(TF_ApuracaoContabil& registro);
+    ~TF_ApuracaoContabilDetalhe() override;
+
+    // Header.
+    ui::EditDados* edtApuracao;
+    QLabel* lblEmpresaNome;
+    ui::DataDados* edtDataInicial;
+    ui::DataDados* edtDataFinal;
+    ui::DataDados* edtDataCriacao;
+    ui::EditDados* edtUsuario;
+    QGroupBox* GpB_ApuracaoConsolidada;
+    QPlainTextEdit* Memo_CNPJConsolidada;
+    QLabel* Lbl_CNPJConsolidada;
+
+    QTabWidget* PageControl1;
+    QTabWidget* PageControl2;
+    QWidget* tbsParametros;
+    QWidget* tbsFechamento;
+    QWidget* tbsGerais;
+    QWidget* tbsConsolidacao;
+    QWidget* tbsExtemporaneos;
+    QWidget* tbsQuestionario;
+    QWidget* tbsInformacoesPrograma;
+    QWidget* TbS_IRPJ_CSLL;
+
+    // "Gerais".
+    ui::RadioGrupoDados* rgFormaApuracao;
+    ui::LookupDados* cmbIndicadorSituacaoEspecial;
+    ui::DataDados* edtDataSituacaoEspecial2;
+    ui::LookupDados* cmbIndicadorInicioPeriodo;
+    ui::LookupDados* cmbIndicadorTipoECF;
+    ui::EditDados* edtCodigoSCP;
+    ui::NumeroDados* edtQtdeSCP;
+    ui::LookupDados* cmbFormaTributacao;
+    ui::LookupDados* cmbFormaTributacaoPeriodoDetalhe;
+    ui::LookupDados* cmbQualificacaoPessoaJuridica;
+    ui::LookupDados* cmbFormaApuracaoEstimativaMensal;
+    ui::LookupDados* cmbEscrituracao;
+    ui::LookupDados* lkpCodQualificacaoEmp;
+    ui::LookupDados* lkpEstoqueFinal;
+    ui::LookupDados* cmbIndRecReceita;
+    ui::NumeroDados* edtPatrimonioRemanescenteCasoCisao;
+    ui::LookupDados* cmbRastreamentoPlanoContas;
+    ui::CheckDados* chkMudancaPlanoContas;
+    QTabWidget* pagGeraisIdentificacaoAssinantes;
+    QWidget* tbsIdentificacaoAssinantes;
+    QWidget* tbsY600;
+
+    // Signatories.
+    EditDocumento* edtCNPJ_CPF;
+    ui::EditDados* edtNome;
+    ui::EditDados* edtCRC;
+    ui::LookupDados* lkpContadorUF;
+    ui::DataDados* edtContadorValidadeCRC;
+    ui::EditDados* edtFone;
+    ui::EditDados* edtEmail;
+    ui::LookupDados* lkpCodQualificacaoCont;
+    QRadioButton* rdbRespAssinante1;
+    EditDocumento* edtCNPJ_CPF_Procurador;
+    ui::EditDados* edtNome_Procurador;
+    ui::EditDados* edtCRC_Procurador;
+    ui::LookupDados* lpkProcuradorUFCRC;
+    ui::DataDados* edtProcuradorValidadeCRC;
+    ui::EditDados* edtFone_Procurador;
+    ui::EditDados* edtEmail_Procurador;
+    ui::LookupDados* lkpCodQualificacaoProcurador;
+    QRadioButton* rdbRespAssinante2;
+
+    // "Questionário" and "Identificação dos Tipos de Programa": one group per column.
+    std::map<QString, ui::RadioGrupoDados*> perguntas;
+    QLabel* lblCSLL;
+    ui::RadioGrupoDados* cxDBRadioCSLL = nullptr;
+    ui::RadioGrupoDados* cxDBRadioOptRTT;
+    ui::RadioGrupoDados* cxDBRadioDifFCont;
+    ui::RadioGrupoDados* cxDBRadioPJHab;
+    QLabel* lblPJHab;
+    QLabel* lblPJHab2;
+    ui::RadioGrupoDados* rdgECF_IND_DEREX;
+    ui::RadioGrupoDados* rdgECF_IND_PR_TRANSF;
+    ui::RadioGrupoDados* RdG_IND_OUTROS;
+    QLabel* Lbl_Outros;
+
+    // "Fechamento".
+    ui::DataDados* edtDataFechamento;
+    ui::EditDados* edtUsuarioFechamento;
+    QToolButton* B_ImprimirApuracao;
+    QGroupBox* GpB_ECD;
+    QGroupBox* GpB_ECF;
+    QLabel* txtVersaoECD;
+    QLabel* txtVersaoECF;
+    QLineEdit* edtCaminhoECD;
+    QLineEdit* edtCaminhoECF;
+    ui::RadioGrupoDados* rdgRetificadoraECD;
+    QWidget* pnlECDRespTermo;
+    ui::EditDados* edtHashSubstituida;
+    ui::EditDados* edtNomeArquivo;
+    QToolButton* btnBuscarTermo;
+    QToolButton* btnExcluirTermo;
+    ui::LookupDados* cmbMotivoSubstituicao;
+    EditDocumento* edtCPFRespTermo;
+    ui::EditDados* edtNomeRespTermo;
+    ui::EditDados* edtCRCRespTermo;
+    ui::EditDados* edtFoneRespTermo;
+    ui::EditDados* edtEmailRespTermo;
+    ui::LookupDados* lkpUFRespTermo;
+    ui::DataDados* edtValidadeRespTermo;
+    ui::LookupDados* dblkpQualificacaoResponsavelTermo;
+    ui::EditDados* edtJustificativaECFDiferenca;
+
+    // Lists.
+    db::Dataset* qryIndicadorSituacaoEspecial;
+    db::Dataset* qryIndicadorInicioPeriodo;
+    db::Dataset* qryInidicadorTipoECF;
+    db::Dataset* qryFormaTributacao;
+    db::Dataset* qryFormaTributacaoDetalhe;
+    db::Dataset* qryQualificacaoPessoaJuridica;
+    db::Dataset* qryFormaApuracaoEstimativaMensal;
+    db::Dataset* qryPatrimonioRemanescente;
+    db::Dataset* qryCodQualificacao;
+    db::Dataset* qryAvalicaoEstoque;
+    db::Dataset* qryIndRecReceita;
+    db::Dataset* qryCodQualifContador;
+    db::Dataset* qryCodQualifProcurador;
+    db::Dataset* qryCodQualifRespTermo;
+    db::Dataset* Q_CONTADOR_UF;
+    db::Dataset* qryMotivoSubstituicao;
+    db::Dataset* qryPlanoContasRefetenciado;
+
+    bool apFechada = false;
+    QString NewDataInicial;
+    QString OldDataInicial;
+    QString versaoECD;
+    QString versaoECF;
+
+    // What the register's save rules take from this form.
+    ContextoGravacao contextoGravacao() const;
+    void configuraCsll(const PerguntaCsll& pergunta);
+
+    bool ApuracaoFechada(qint64 idApuracao) const { return RegrasApuracao::ApuracaoFechada(idApuracao); }
+    bool ExisteApuracaoAnterior() const;
+    bool ExisteApuracaoPosterior() const;
+    void AtivaDesativaCampos();
+    void AjustaCamposSCP();
+    void AjustaDataSituacaoEspecial();
+    void AjustaTipoEscrituracao();
+    void gerenciaCriterioReceita();
+    void AjustaAbaIRPJCSLL();
+    void ExibeAbaTiposPrograma(bool visivel);
+    void AjustaQualificacao(bool contador);
+    void AjustaFinalidadeECD();
+    void CarregaFiliais();
+    void ValidaOuApagaApuracao(const QVariant& novo);
+    void B_ImprimirApuracaoClick();
+    void btnBuscarTermoClick();
+    void btnExcluirTermoClick();
+    void DataInicialExit();
+    void PageControl2Change(int pagina);
+
+protected:
+    void retranslateUi() override;
+    void FormShow() override;
+    bool podeFechar() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void traduz();
+    void criaCabecalho();
+    void criaGerais();
+    void criaAssinantes();
+    void criaQuestionario();
+    void criaFechamento();
+    db::Dataset* lista(const QString& nome, const QString& sql);
+    ui::LookupDados* lookup(const QString& nome, const QString& campo, db::Dataset* lista, const QString& chave,
+                            const QString& exibicao);
+    ui::RadioGrupoDados* pergunta(QVBoxLayout* onde, const QString& campo, const QString& titulo);
+    void carregaVersoes();
+    void reabreListasVersao();
+    void aplicaMascaraDocumento(EditDocumento* e);
+    void saidaDocumento(EditDocumento* e);
+    void observaCampos();
+    bool editando() const;
+    QString texto(const QString& campo) const;
+    void limpa(const QString& campo);
+
+    TF_ApuracaoContabil& registro_;
+    db::Dataset& ds_;
+    std::map<QString, QVariant> vistos_;
+    bool observando_ = false;
+    QVBoxLayout* layoutCsll_ = nullptr;
+};
+
+} // namespace closing

@@ -1,0 +1,336 @@
+// The closing register and the closing detail driven as a person would.
+#include "../forms/ApoioFormas.h"
+#include "FixtureApuracao.h"
+#include "closing/TF_ApuracaoContabil.h"
+#include "closing/TF_ApuracaoContabilDetalhe.h"
+#include "forms/RotinasSuite.h"
+#include "platform/suite/Rotinas.h"
+#include "platform/ui/GradeDados.h"
+#include "platform/ui/Interacao.h"
+#include "support/BancoDeTeste.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+using closing::TF_ApuracaoContabil;
+using closing::TF_ApuracaoContabilDetalhe;
+using ui::InteracaoRoteirizada;
+using ui::Resposta;
+
+namespace {
+
+void digita(QWidget* campo, const QString& texto)
+{
+    campo->setFocus();
+    QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(campo, texto);
+}
+
+// Leaves a field as a person does: the focus moves to another control.
+void sai(TF_ApuracaoContabilDetalhe& det) { det.edtNome->setFocus(); QTest::qWait(5); }
+
+void clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+void fotografaPaginas(TF_ApuracaoContabilDetalhe& det, const QString& prefixo)
+{
+    for (int i = 0; i < det.PageControl2->count(); ++i) {
+        if (!det.PageControl2->isTabVisible(i)) continue;
+        det.PageControl2->setCurrentIndex(i);
+        teste::Fotografo::foto(&det, QStringLiteral("%1-parametros-%2").arg(prefixo).arg(i));
+    }
+    det.PageControl1->setCurrentWidget(det.tbsFechamento);
+    teste::Fotografo::foto(&det, prefixo + QStringLiteral("-fechamento"));
+    det.PageControl1->setCurrentWidget(det.tbsParametros);
+    det.PageControl2->setCurrentWidget(det.tbsGerais);
+}
+
+struct Cena {
+    teste::BancoDeTeste banco;
+    Cena()
+    {
+        forms::rotinasSuite().restricoes = [] { return forms::Restricoes{}; };
+        teste::criaEmpresa(1, QStringLiteral("Alfa Comércio"));
+    }
+    ~Cena() { forms::restauraRotinasSuite(); }
+};
+
+} // namespace
+
+class TstFormasApuracao : public QObject {
+    Q_OBJECT
+    teste::Fotografo fotografo{QStringLiteral("apuracao")};
+
+private slots:
+    void registroListaEBotoes()
+    {
+        Cena cena;
+        teste::criaEmpresa(2, QStringLiteral("Beta Indústria"));
+        teste::criaApuracao(2, QDate(2023, 1, 1));
+        TF_ApuracaoContabil reg;
+        reg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reg));
+        QCOMPARE(reg.DBLookupComboBoxEmpresa->count(), 2);
+        QCOMPARE(reg.DBLookupComboBoxEmpresa->itemText(0), QStringLiteral("( 01) Alfa Comércio"));
+        QVERIFY(reg.B_Filtro->isHidden());
+        QVERIFY(reg.B_Print->isHidden());
+        QCOMPARE(reg.MainTable->quantidade(), 0);
+        QVERIFY(!reg.B_Altera->isEnabled());
+        reg.DBLookupComboBoxEmpresa->setCurrentIndex(1);
+        QCOMPARE(reg.MainTable->quantidade(), 1);
+        QVERIFY(reg.B_Altera->isEnabled());
+        QCOMPARE(reg.cxGridApuracaoContabil->modelo()->data(reg.cxGridApuracaoContabil->modelo()->index(0, 2)).toString(),
+                 QStringLiteral("31/12/2023"));
+        QCOMPARE(reg.MASK_CPF, QStringLiteral("999.999.999-99"));
+        teste::Fotografo::foto(&reg, QStringLiteral("apuracao-registro"));
+    }
+
+    // A new closing from the register: defaults, the start date and its end, the
+    // CSLL question of the year, the signatory, saving; then closing and reopening.
+    void novaApuracaoFechaEReabre()
+    {
+        Cena cena;
+        InteracaoRoteirizada pessoa;
+        TF_ApuracaoContabil reg;
+        reg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reg));
+        QString fimMostrado, rotuloCsll, csll;
+        teste::quandoModal([&](QWidget* w) {
+            auto* det = qobject_cast<TF_ApuracaoContabilDetalhe*>(w);
+            QVERIFY(det);
+            QCOMPARE(det->B_ImprimirApuracao->text(), QStringLiteral("Fechar"));
+            // Changing page before the start date is refused.
+            det->PageControl2->setCurrentWidget(det->tbsQuestionario);
+            QCOMPARE(det->PageControl2->currentWidget(), det->tbsGerais);
+            QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Aviso), QStringList{"ATENÇÃO! Informe a data inicial."});
+            digita(det->edtDataInicial, QStringLiteral("15032023"));
+            sai(*det);
+            fimMostrado = det->edtDataFinal->text();
+            rotuloCsll = det->lblCSLL->text();
+            csll = reg.MainTable->texto(QStringLiteral("ECF_IND_ALIQ_CSLL"));
+            det->rdbRespAssinante2->click();
+            fotografaPaginas(*det, QStringLiteral("apuracao-detalhe"));
+            clica(det->B_Grava);
+        });
+        clica(reg.B_Novo);
+        QCOMPARE(fimMostrado, QStringLiteral("31/12/2023"));
+        QCOMPARE(rotuloCsll, QStringLiteral("PJ Sujeita à Alíquota da CSLL de 9% ou 15% ou 20%"));
+        QCOMPARE(csll, QStringLiteral("1"));
+        QCOMPARE(reg.MainTable->quantidade(), 1);
+        const qint64 id = qint64(reg.MainTable->numero(QStringLiteral("ID_APURACAO_CONTABIL")));
+        QCOMPARE(teste::valorDe(id, QStringLiteral("ECF_PROCURADOR_RESP_LEGAL")).toString(), QStringLiteral("S"));
+        QCOMPARE(teste::valorDe(id, QStringLiteral("ECF_CONTADOR_RESP_LEGAL")).toString(), QStringLiteral("N"));
+
+        // Closing: the accountant (900) has no CRC, so the save refuses; with it, it closes.
+        bool recusado = false, fechada = false, somenteLeitura = false, reaberta = false;
+        QString botao;
+        teste::quandoModal([&](QWidget* w) {
+            auto* det = static_cast<TF_ApuracaoContabilDetalhe*>(w);
+            QVERIFY(det->rdbRespAssinante2->isChecked());
+            clica(det->B_ImprimirApuracao);
+            recusado = !closing::RegrasApuracao::ApuracaoFechada(id) && det->B_ImprimirApuracao->text() == QStringLiteral("Fechar")
+                       && reg.MainTable->nulo(QStringLiteral("DATA_FECHAMENTO"));
+            digita(det->edtCRC, QStringLiteral("1SP123"));
+            digita(det->edtContadorValidadeCRC, QStringLiteral("31122030"));
+            sai(*det);
+            reg.MainTable->defineValor(QStringLiteral("ECF_CONTADOR_CRC_UF"), QStringLiteral("SP"));
+            clica(det->B_ImprimirApuracao);
+            fechada = closing::RegrasApuracao::ApuracaoFechada(id);
+            botao = det->B_ImprimirApuracao->text();
+            somenteLeitura = det->edtNome->isReadOnly() && !det->rgFormaApuracao->isEnabled() && !det->btnBuscarTermo->isEnabled()
+                             && det->edtCaminhoECD->isEnabled();
+            teste::Fotografo::foto(det, QStringLiteral("apuracao-detalhe-fechada"));
+            clica(det->B_ImprimirApuracao);
+            reaberta = !closing::RegrasApuracao::ApuracaoFechada(id) && !det->edtNome->isReadOnly();
+            clica(det->B_Grava);
+        });
+        clica(reg.B_Altera);
+        QVERIFY(recusado);
+        QCOMPARE(pessoa.chamadas(InteracaoRoteirizada::Tipo::Erro).at(0).texto,
+                 QStringLiteral("O assinante da escrituração que estiver qualificado como Contador deverá ter os dados do CRC preenchidos."));
+        QCOMPARE(pessoa.chamadas(InteracaoRoteirizada::Tipo::Erro).at(0).titulo, QStringLiteral("Apuração Contábil"));
+        QVERIFY(fechada);
+        QCOMPARE(botao, QStringLiteral("Reabrir"));
+        QVERIFY(somenteLeitura);
+        QVERIFY(reaberta);
+    }
+
+    void exclusaoRecusadaParaFechada()
+    {
+        Cena cena;
+        teste::criaApuracao(1, QDate(2023, 1, 1), {}, true);
+        InteracaoRoteirizada pessoa;
+        pessoa.responde(Resposta::Sim);
+        TF_ApuracaoContabil reg;
+        reg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reg));
+        clica(reg.B_Exclui);
+        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Informacao),
+                 QStringList{"Não é possível excluir o período de apuração contábil pois o mesmo se encontra fechado!"});
+        QCOMPARE(reg.MainTable->quantidade(), 1);
+        QVERIFY(pessoa.textos(InteracaoRoteirizada::Tipo::Erro).isEmpty());
+    }
+
+    // Changing the assessment form with ledger rows asks first: No keeps the
+    // annual form and the rows, Yes deletes them.
+    void mudancaDaFormaDeApuracao_data()
+    {
+        QTest::addColumn<bool>("sim");
+        QTest::newRow("Não") << false;
+        QTest::newRow("Sim") << true;
+    }
+    void mudancaDaFormaDeApuracao()
+    {
+        QFETCH(bool, sim);
+        Cena cena;
+        const qint64 id = teste::criaApuracao(1, QDate(2023, 1, 1));
+        suite::Rotinas::inserePeriodosLalur(id, false, QDate(2023, 1, 1));
+        InteracaoRoteirizada pessoa;
+        pessoa.responde(sim ? Resposta::Sim : Resposta::Nao);
+        TF_ApuracaoContabil reg;
+        reg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reg));
+        QString forma;
+        const auto linhasLalur = [id] {
+            db::Query q(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.APURACAO_LALUR WHERE ID_APURACAO_CONTABIL = :id"));
+            q.bindInteiro(QStringLiteral("id"), id);
+            q.abre();
+            return q.inteiro(0);
+        };
+        QVERIFY(linhasLalur() > 0);
+        teste::quandoModal([&](QWidget* w) {
+            auto* det = static_cast<TF_ApuracaoContabilDetalhe*>(w);
+            det->rgFormaApuracao->item(1)->click();
+            forma = reg.MainTable->texto(QStringLiteral("ECF_FORMA_APURACAO"));
+            det->close();
+        });
+        pessoa.responde(Resposta::Nao); // do not save on leaving
+        clica(reg.B_Altera);
+        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Confirma).value(0),
+                 QStringLiteral("Já existe apuração Anual, deseja apagá-la para gerar de forma trimestral para LALUR?"));
+        QCOMPARE(forma, sim ? QStringLiteral("T") : QStringLiteral("A"));
+        QCOMPARE(linhasLalur() == 0, sim);
+    }
+
+    // Field rules of the parameter pages and the signatories' documents.
+    void regrasDosCampos()
+    {
+        Cena cena;
+        teste::criaApuracao(1, QDate(2019, 1, 1), {{"ECF_ECD_TIPO", 1}, {"ECF_ECD_COD_SCP", "SCP1"},
+                                                   {"ECF_SIT_ESPECIAL", 2}, {"ECD_DATA_SIT_ESP", QDate(2019, 6, 30)},
+                                                   {"ECF_FORMA_TRIBUTACAO", 4}, {"ECF_CONTADOR_COD_QUALIF", 905}});
+        InteracaoRoteirizada pessoa;
+        TF_ApuracaoContabil reg;
+        reg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reg));
+        db::Dataset& ds = *reg.MainTable;
+        QString csllRegistro, csllNovo, valorCsll, mascara;
+        bool scpEditavel = false, scpTravado = false, escrituracao = false, crcDesligado = false, crcLigado = false;
+        bool dataEspecialVazia = false, tipoEscrituracaoVazio = false, criterioLigado = false, painelTermo = false,
+             painelOculto = false;
+        QVariant criterio;
+        QStringList avisos;
+        teste::quandoModal([&](QWidget* w) {
+            auto* det = static_cast<TF_ApuracaoContabilDetalhe*>(w);
+            csllRegistro = det->lblCSLL->text();
+            scpEditavel = !det->edtCodigoSCP->isReadOnly();
+            escrituracao = det->cmbEscrituracao->isEnabled();
+            crcDesligado = !det->edtCRC->isEnabled();
+            // Another day of 2019: the detail's own table.
+            digita(det->edtDataInicial, QStringLiteral("01022019"));
+            sai(*det);
+            csllNovo = det->lblCSLL->text();
+            valorCsll = ds.texto(QStringLiteral("ECF_IND_ALIQ_CSLL"));
+            ds.defineValor(QStringLiteral("ECF_ECD_TIPO"), 0);
+            scpTravado = det->edtCodigoSCP->isReadOnly() && ds.nulo(QStringLiteral("ECF_ECD_COD_SCP"));
+            ds.defineValor(QStringLiteral("ECF_SIT_ESPECIAL"), 0);
+            dataEspecialVazia = ds.nulo(QStringLiteral("ECD_DATA_SIT_ESP")) && det->edtDataSituacaoEspecial2->isReadOnly();
+            ds.defineValor(QStringLiteral("ECF_TIP_ESC_PRE"), QStringLiteral("L"));
+            ds.defineValor(QStringLiteral("ECF_FORMA_TRIBUTACAO"), 1);
+            tipoEscrituracaoVazio = ds.nulo(QStringLiteral("ECF_TIP_ESC_PRE")) && !det->cmbEscrituracao->isEnabled();
+            // From a taxation without revenue criterion to presumed profit: the criterion comes back as 1.
+            ds.defineValor(QStringLiteral("ECF_FORMA_TRIBUTACAO"), 3);
+            criterio = ds.valor(QStringLiteral("ECF_IND_REC_RECEITA"));
+            criterioLigado = det->cmbIndRecReceita->isEnabled();
+            det->rdgRetificadoraECD->item(1)->click();
+            painelTermo = !det->pnlECDRespTermo->isHidden();
+            det->rdgRetificadoraECD->item(0)->click();
+            painelOculto = det->pnlECDRespTermo->isHidden();
+            ds.defineValor(QStringLiteral("ECF_CONTADOR_COD_QUALIF"), 900);
+            det->AjustaQualificacao(true);
+            crcLigado = det->edtCRC->isEnabled();
+            digita(det->edtCNPJ_CPF, QStringLiteral("123456789012"));
+            det->edtNome->setFocus();
+            QTest::qWait(20);
+            avisos = pessoa.textos(InteracaoRoteirizada::Tipo::Aviso);
+            digita(det->edtCNPJ_CPF, QStringLiteral("12345678909"));
+            sai(*det);
+            mascara = det->edtCNPJ_CPF->mascara();
+            det->close();
+        });
+        pessoa.responde(Resposta::Nao);
+        clica(reg.B_Altera);
+        QCOMPARE(csllRegistro, QStringLiteral("PJ Sujeita à Alíquota da CSLL de 9% ou 15% ou 20%"));
+        QCOMPARE(csllNovo, QStringLiteral("PJ Sujeita à Alíquota da CSLL de 9% ou 17% ou 20%"));
+        QCOMPARE(valorCsll, QStringLiteral("2"));
+        QVERIFY(scpEditavel);
+        QVERIFY(scpTravado);
+        QVERIFY(escrituracao);
+        QVERIFY(crcDesligado);
+        QVERIFY(crcLigado);
+        QCOMPARE(avisos, QStringList{"Atenção! Para CNPJ preencha com 14 digitos, para CPF preencha com 11 digitos."});
+        QCOMPARE(mascara, QStringLiteral("999.999.999-99"));
+        QVERIFY(dataEspecialVazia);
+        QVERIFY(tipoEscrituracaoVazio);
+        QCOMPARE(criterio.toInt(), 1);
+        QVERIFY(criterioLigado);
+        QVERIFY(painelTermo);
+        QVERIFY(painelOculto);
+    }
+
+    // The substitution term goes to the database at once; removing it empties both columns.
+    void termoDeSubstituicao()
+    {
+        Cena cena;
+        const qint64 id = teste::criaApuracao(1, QDate(2023, 1, 1), {{"ECD_FINALIDADE_ESCRITURACAO", 1}});
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("termo.rtf"));
+        {
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("{\\rtf1 termo}");
+        }
+        InteracaoRoteirizada pessoa;
+        pessoa.escolheArquivo(arquivo);
+        TF_ApuracaoContabil reg;
+        reg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reg));
+        QByteArray gravado;
+        QString nome, nomeAposExcluir;
+        bool arquivoVazio = false;
+        teste::quandoModal([&](QWidget* w) {
+            auto* det = static_cast<TF_ApuracaoContabilDetalhe*>(w);
+            det->PageControl1->setCurrentWidget(det->tbsFechamento);
+            clica(det->btnBuscarTermo);
+            gravado = teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_RTF")).toByteArray();
+            nome = det->edtNomeArquivo->text();
+            clica(det->btnExcluirTermo);
+            arquivoVazio = teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_RTF")).isNull();
+            nomeAposExcluir = det->edtNomeArquivo->text();
+            det->close();
+        });
+        pessoa.responde(Resposta::Nao);
+        clica(reg.B_Altera);
+        QCOMPARE(gravado, QByteArray("{\\rtf1 termo}"));
+        QCOMPARE(nome, QStringLiteral("termo.rtf"));
+        QVERIFY(arquivoVazio);
+        QVERIFY(nomeAposExcluir.isEmpty());
+    }
+};
+
+QTEST_MAIN(TstFormasApuracao)
+#include "tst_formas_apuracao.moc"
