@@ -13,6 +13,776 @@
     </message>
 </context>
 <context>
+    <name>TF_ApuracaoContabilDetalhe</name>
+    <message>
+        <source>PJ Habilitada: Repes, Recap, Padis, PATVD, Reidi, Repenec, Reicomp, Retaero,</source>
+        <translation>Entity qualified for: Repes, Recap, Padis, PATVD, Reidi, Repenec, Reicomp, Retaero,</translation>
+    </message>
+    <message>
+        <source>Recine, Resíduos Sólidos, Recopa, Copa do Mundo, Retid, REPNBL-Redes, Reif e Olimpíadas</source>
+        <translation>Recine, Solid Waste, Recopa, World Cup, Retid, REPNBL-Redes, Reif and Olympic Games</translation>
+    </message>
+</context>
+<context>
+    <name>closing</name>
+    <message>
+        <source>Se Forma de Apuração igual &quot;Anual&quot; a forma de apuração da estivativa mensal deve ser informada!</source>
+        <translation>If the Assessment Method is &quot;Annual&quot;, the monthly estimate assessment method must be provided!</translation>
+    </message>
+    <message>
+        <source>Se Forma de Apuração igual &quot;Trimestral&quot; a Forma de Apuração da Estivativa Mensal não deve ser informada!</source>
+        <translation>If the Assessment Method is &quot;Quarterly&quot;, the Monthly Estimate Assessment Method must not be provided!</translation>
+    </message>
+    <message>
+        <source>Se Forma de Apuração igual &quot;Anual&quot;<byte value="xd"/>Forma de Tributação no Período diferente &quot;Real&quot; ou &quot;Real Estimativa&quot;<byte value="xd"/>Forma de Apuração da Estimativa Mensal deve ser &quot;Fora do Período&quot;!</source>
+        <translation>If the Assessment Method is &quot;Annual&quot;<byte value="xd"/>and the Taxation Method in the Period is not &quot;Real&quot; or &quot;Real Estimativa&quot;<byte value="xd"/>the Monthly Estimate Assessment Method must be &quot;Outside the Period&quot;!</translation>
+    </message>
+    <message>
+        <source>Se Forma de Apuração igual &quot;Anual&quot;<byte value="xd"/>Forma de Tributação no Período igual &quot;Real&quot; ou &quot;Real Estimativa&quot;<byte value="xd"/>Forma de Apuração da Estimativa Mensal deve ser &quot;Fora do Período&quot; ou &quot;Receita Bruta&quot; ou &quot;Balanço ou Balancete&quot;!</source>
+        <translation>If the Assessment Method is &quot;Annual&quot;<byte value="xd"/>and the Taxation Method in the Period is &quot;Real&quot; or &quot;Real Estimativa&quot;<byte value="xd"/>the Monthly Estimate Assessment Method must be &quot;Outside the Period&quot;, &quot;Gross Revenue&quot; or &quot;Balance Sheet or Trial Balance&quot;!</translation>
+    </message>
+    <message>
+        <source>Um dos assinantes deve ser o Responsável Legal pela Apuração</source>
+        <translation>One of the signatories must be the Legal Representative responsible for the Closing</translation>
+    </message>
+    <message>
+        <source>O assinante da escrituração que estiver qualificado como Contador deverá ter os dados do CRC preenchidos.</source>
+        <translation>The bookkeeping signatory qualified as Accountant must have the CRC data filled in.</translation>
+    </message>
+    <message>
+        <source>A qualificação do responsável pelo termo de verificação para fins de substituição da ECD não foi informado.</source>
+        <translation>The qualification of the person responsible for the verification statement for ECD replacement purposes was not provided.</translation>
+    </message>
+    <message>
+        <source>O responsável pelo termo de verificação para fins de substituição da ECD deverá ter os dados do CRC preenchidos.</source>
+        <translation>The person responsible for the verification statement for ECD replacement purposes must have the CRC data filled in.</translation>
+    </message>
+    <message>
+        <source>O Motivo Substituição da ECD deve ser prenchido para os casos de Finalidade Escrituração Substituta e versão 7.00 do Layout.</source>
+        <translation>The ECD Replacement Reason must be filled in when the Bookkeeping Purpose is Replacement and the Layout version is 7.00.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe a data inicial.</source>
+        <translation>WARNING! Enter the start date.</translation>
+    </message>
+</context>
+<context>
+    <name>closing::RegrasApuracao</name>
+    <message>
+        <source>Apuração Contábil</source>
+        <translation>Accounting Closing</translation>
+    </message>
+    <message>
+        <source>Data Situação Especial precisa ser maior que Data Inicial! Por favor, verifique!</source>
+        <translation>Special Situation Date must be later than Start Date! Please check!</translation>
+    </message>
+    <message>
+        <source>Não é possível excluir o período de apuração contábil pois o mesmo se encontra fechado!</source>
+        <translation>The accounting closing period cannot be deleted because it is closed!</translation>
+    </message>
+    <message>
+        <source>da aba &quot;Questionário&quot; estiver valendo &apos;Sim&apos;, é necessário que ao menos um do campos da aba &quot;Identificação dos Tipos de Programa&quot; também esteja valendo &apos;Sim&apos;!</source>
+        <translation>on the &quot;Questionnaire&quot; tab is set to &apos;Yes&apos;, at least one of the fields on the &quot;Program Type Identification&quot; tab must also be set to &apos;Yes&apos;!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Existem períodos de apuração posterior ao atual já fechados.</source>
+        <translation>Operation not allowed! There are already closed periods after the current one.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Existem períodos de apuração anterior ao atual em aberto.</source>
+        <translation>Operation not allowed! There are open periods before the current one.</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>A apuração contábil %1 não foi encontrada.</source>
+        <translation>Accounting closing %1 was not found.</translation>
+    </message>
+    <message>
+        <source>A apuração contábil %1 já está fechada.</source>
+        <translation>Accounting closing %1 is already closed.</translation>
+    </message>
+    <message>
+        <source>A apuração contábil %1 já está aberta.</source>
+        <translation>Accounting closing %1 is already open.</translation>
+    </message>
+</context>
+<context>
+    <name>closing::TF_ApuracaoContabil</name>
+    <message>
+        <source>Apuração Contábil</source>
+        <translation>Accounting Closing</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Locate</translation>
+    </message>
+    <message>
+        <source>Chave Apuração</source>
+        <translation>Closing Key</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Usuário Apuração</source>
+        <translation>Closing Creation User</translation>
+    </message>
+    <message>
+        <source>Data Fechamento</source>
+        <translation>Closing Date</translation>
+    </message>
+    <message>
+        <source>Usuário Fechamento</source>
+        <translation>Closing User</translation>
+    </message>
+</context>
+<context>
+    <name>closing::TF_ApuracaoContabilDetalhe</name>
+    <message>
+        <source>Filiais:</source>
+        <translation>Branches:</translation>
+    </message>
+    <message>
+        <source>CNPJ/I.E. Matriz:</source>
+        <translation>Head office CNPJ/I.E.:</translation>
+    </message>
+    <message>
+        <source>Anual</source>
+        <translation>Annual</translation>
+    </message>
+    <message>
+        <source>Trimestral</source>
+        <translation>Quarterly</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Optante pelo REFIS</source>
+        <translation>Enrolled in REFIS</translation>
+    </message>
+    <message>
+        <source>Optante pelo PAES</source>
+        <translation>Enrolled in PAES</translation>
+    </message>
+    <message>
+        <source>Optante pela extinção do RTT</source>
+        <translation>Opted for the termination of RTT</translation>
+    </message>
+    <message>
+        <source>Administradora de Fundos e Clubes de Investimento</source>
+        <translation>Manager of Investment Funds and Clubs</translation>
+    </message>
+    <message>
+        <source>Participações em Consórcios de Empresas</source>
+        <translation>Interests in Business Consortia</translation>
+    </message>
+    <message>
+        <source>Operações com o Exterior</source>
+        <translation>Foreign Transactions</translation>
+    </message>
+    <message>
+        <source>Participações no Exterior</source>
+        <translation>Foreign Interests</translation>
+    </message>
+    <message>
+        <source>Atividades no Exterior</source>
+        <translation>Activities Abroad</translation>
+    </message>
+    <message>
+        <source>Atividade Rural</source>
+        <translation>Rural Activity</translation>
+    </message>
+    <message>
+        <source>Doações a Campanhas Eleitorais</source>
+        <translation>Donations to Election Campaigns</translation>
+    </message>
+    <message>
+        <source>Comercial Exportadora</source>
+        <translation>Trading Company (Exporter)</translation>
+    </message>
+    <message>
+        <source>Componentes e Bens de Informática</source>
+        <translation>IT Components and Goods</translation>
+    </message>
+    <message>
+        <source>Polo Industrial de Manaus e Amazônia Ocidental</source>
+        <translation>Manaus Industrial Hub and Western Amazon</translation>
+    </message>
+    <message>
+        <source>Zonas de Processamento de Exportação</source>
+        <translation>Export Processing Zones</translation>
+    </message>
+    <message>
+        <source>Operações com Pessoa Vinculada / Interposta Pessoa / País com Tributação Favorecida</source>
+        <translation>Transactions with Related Party / Intermediary / Favored Tax Jurisdiction</translation>
+    </message>
+    <message>
+        <source>PJ Enquadrada nos artigos 48 ou 49 da IN RFB nº 1.312/2012</source>
+        <translation>Entity covered by articles 48 or 49 of IN RFB No. 1,312/2012</translation>
+    </message>
+    <message>
+        <source>Financeiras</source>
+        <translation>Financial Institutions</translation>
+    </message>
+    <message>
+        <source>Isenção e Redução do Imposto</source>
+        <translation>Tax Exemption and Reduction</translation>
+    </message>
+    <message>
+        <source>Participações Coligadas ou Controladas</source>
+        <translation>Interests in Affiliates or Subsidiaries</translation>
+    </message>
+    <message>
+        <source>Recebimentos do Exterior ou de Não Residentes</source>
+        <translation>Receipts from Abroad or from Non-Residents</translation>
+    </message>
+    <message>
+        <source>Vendas a Comercial Exportadora com Fim Específico de Exportação</source>
+        <translation>Sales to Trading Companies for the Specific Purpose of Export</translation>
+    </message>
+    <message>
+        <source>Pagamentos ao Exterior ou a Não Residentes</source>
+        <translation>Payments Abroad or to Non-Residents</translation>
+    </message>
+    <message>
+        <source>Comércio Eletrônico e Tecnologia da Informação</source>
+        <translation>E-commerce and Information Technology</translation>
+    </message>
+    <message>
+        <source>Royalties Recebidos do Brasil e do Exterior</source>
+        <translation>Royalties Received from Brazil and Abroad</translation>
+    </message>
+    <message>
+        <source>Royalties Pagos a Beneficiários do Brasil e do Exterior</source>
+        <translation>Royalties Paid to Beneficiaries in Brazil and Abroad</translation>
+    </message>
+    <message>
+        <source>Rendimentos Relativos a Serviços, Juros e Dividendos Recebidos do Brasil e do Exterior</source>
+        <translation>Income from Services, Interest and Dividends Received from Brazil and Abroad</translation>
+    </message>
+    <message>
+        <source>Áreas de Livre Comércio</source>
+        <translation>Free Trade Areas</translation>
+    </message>
+    <message>
+        <source>Inovação Tecnológica e Desenvolvimento Tecnológico</source>
+        <translation>Technological Innovation and Development</translation>
+    </message>
+    <message>
+        <source>Existe diferenças entre a contabilidade societária e FCONT</source>
+        <translation>There are differences between corporate accounting and FCONT</translation>
+    </message>
+    <message>
+        <source>Lucro da Exploração</source>
+        <translation>Operating Profit (Lucro da Exploração)</translation>
+    </message>
+    <message>
+        <source>DEREX</source>
+        <translation>DEREX</translation>
+    </message>
+    <message>
+        <source>Entidade Integrante de Grupo Multinacional</source>
+        <translation>Member Entity of a Multinational Group</translation>
+    </message>
+    <message>
+        <source>Opção pelas novas regras de preços de transferência no ano-calendário 2023</source>
+        <translation>Election of the new transfer pricing rules in calendar year 2023</translation>
+    </message>
+    <message>
+        <source>Habilita para outros tipos de benefícios fiscais</source>
+        <translation>Qualified for other types of tax benefits</translation>
+    </message>
+    <message>
+        <source>Óleo Bunker</source>
+        <translation>Bunker Oil</translation>
+    </message>
+    <message>
+        <source>REPETRO - Industrialização</source>
+        <translation>REPETRO - Manufacturing</translation>
+    </message>
+    <message>
+        <source>REPETRO - Nacional</source>
+        <translation>REPETRO - Domestic</translation>
+    </message>
+    <message>
+        <source>REPETRO - Permanente</source>
+        <translation>REPETRO - Permanent</translation>
+    </message>
+    <message>
+        <source>REPETRO - Temporário</source>
+        <translation>REPETRO - Temporary</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Substituta</source>
+        <translation>Replacement</translation>
+    </message>
+    <message>
+        <source>Versão do Layout:</source>
+        <translation>Layout Version:</translation>
+    </message>
+    <message>
+        <source>Caminho:</source>
+        <translation>Path:</translation>
+    </message>
+    <message>
+        <source>Hash da Escrituração Substituída</source>
+        <translation>Hash of the Replaced Bookkeeping</translation>
+    </message>
+    <message>
+        <source>Termo de Verificação para Fins de Substituição</source>
+        <translation>Verification Statement for Replacement Purposes</translation>
+    </message>
+    <message>
+        <source>Motivo da Substituição</source>
+        <translation>Replacement Reason</translation>
+    </message>
+    <message>
+        <source>Responsável pelo Termo</source>
+        <translation>Statement Signatory</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>CRC</source>
+        <translation>CRC</translation>
+    </message>
+    <message>
+        <source>Fone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>e-mail</source>
+        <translation>e-mail</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Expiry</translation>
+    </message>
+    <message>
+        <source>Qualificação</source>
+        <translation>Qualification</translation>
+    </message>
+    <message>
+        <source>Justificativa da diferença entre ECF e ECD</source>
+        <translation>Justification of the difference between ECF and ECD</translation>
+    </message>
+    <message>
+        <source>Apuração Contábil Detalhe</source>
+        <translation>Accounting Closing Detail</translation>
+    </message>
+    <message>
+        <source>Apuração</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Creation Date</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Data Fechamento</source>
+        <translation>Closing Date</translation>
+    </message>
+    <message>
+        <source>Forma Apuração Exercício</source>
+        <translation>Fiscal Year Assessment Method</translation>
+    </message>
+    <message>
+        <source>Indicador de Situação Especial</source>
+        <translation>Special Situation Indicator</translation>
+    </message>
+    <message>
+        <source>Data Sit. Especial</source>
+        <translation>Special Sit. Date</translation>
+    </message>
+    <message>
+        <source>Indicador do Início do Período</source>
+        <translation>Period Start Indicator</translation>
+    </message>
+    <message>
+        <source>Indicador do Tipo da ECD/ECF</source>
+        <translation>ECD/ECF Type Indicator</translation>
+    </message>
+    <message>
+        <source>Código SCP</source>
+        <translation>SCP Code</translation>
+    </message>
+    <message>
+        <source>Qtd de SCP</source>
+        <translation>No. of SCPs</translation>
+    </message>
+    <message>
+        <source>Forma Tributação</source>
+        <translation>Taxation Method</translation>
+    </message>
+    <message>
+        <source>Forma Tributação no Período (Detalhe)</source>
+        <translation>Taxation Method in the Period (Detail)</translation>
+    </message>
+    <message>
+        <source>Qualificação da Pessoa Jurídica</source>
+        <translation>Legal Entity Qualification</translation>
+    </message>
+    <message>
+        <source>Forma de Apuração da Estimativa Mensal</source>
+        <translation>Monthly Estimate Assessment Method</translation>
+    </message>
+    <message>
+        <source>Escrituração</source>
+        <translation>Bookkeeping</translation>
+    </message>
+    <message>
+        <source>Cód. Qualificação do Assinante</source>
+        <translation>Signatory Qualification Code</translation>
+    </message>
+    <message>
+        <source>Método de Avaliação do Estoque Final</source>
+        <translation>Closing Inventory Valuation Method</translation>
+    </message>
+    <message>
+        <source>Critério Reconhecimento das Receitas (Lucro Presumido)</source>
+        <translation>Revenue Recognition Criterion (Presumed Profit)</translation>
+    </message>
+    <message>
+        <source>Patrimônio Remanescente em Caso de Cisão (%)</source>
+        <translation>Remaining Equity in Case of Spin-off (%)</translation>
+    </message>
+    <message>
+        <source>Código Rastreamento Plano Contas Referencial </source>
+        <translation>Referential Chart of Accounts Tracking Code </translation>
+    </message>
+    <message>
+        <source>Houve Mudança Plano de Contas</source>
+        <translation>Chart of Accounts Changed</translation>
+    </message>
+    <message>
+        <source>UF que expediu o CRC</source>
+        <translation>State that issued the CRC</translation>
+    </message>
+    <message>
+        <source>Data de Validade do CRC do contador</source>
+        <translation>Accountant&apos;s CRC Expiry Date</translation>
+    </message>
+    <message>
+        <source>Responsável Legal</source>
+        <translation>Legal Representative</translation>
+    </message>
+    <message>
+        <source>Contador</source>
+        <translation>Accountant</translation>
+    </message>
+    <message>
+        <source>Procurador / Diretor</source>
+        <translation>Attorney-in-fact / Director</translation>
+    </message>
+    <message>
+        <source>  Apuração Consolidada por CNPJ e Inscrição Estadual</source>
+        <translation>  Closing Consolidated by CNPJ and State Registration</translation>
+    </message>
+    <message>
+        <source>Parâmetros</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>Gerais</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Consolidação</source>
+        <translation>Consolidation</translation>
+    </message>
+    <message>
+        <source>Lançamentos Extemporâneos</source>
+        <translation>Late Entries</translation>
+    </message>
+    <message>
+        <source>Questionário</source>
+        <translation>Questionnaire</translation>
+    </message>
+    <message>
+        <source>Identificação dos Tipos de Programa</source>
+        <translation>Program Type Identification</translation>
+    </message>
+    <message>
+        <source>IRPJ e CSLL</source>
+        <translation>IRPJ and CSLL</translation>
+    </message>
+    <message>
+        <source>Identificação dos Assinantes da Escrituração</source>
+        <translation>Bookkeeping Signatory Identification</translation>
+    </message>
+    <message>
+        <source>Y600 - Identificação e Remuneração de Sócios, Titulares, Dirigentes e Conselheiros</source>
+        <translation>Y600 - Identification and Remuneration of Partners, Owners, Officers and Board Members</translation>
+    </message>
+    <message>
+        <source>Finalidade Escrituração</source>
+        <translation>Bookkeeping Purpose</translation>
+    </message>
+    <message>
+        <source>ECD</source>
+        <translation>ECD</translation>
+    </message>
+    <message>
+        <source>ECF</source>
+        <translation>ECF</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Anexar o termo</source>
+        <translation>Attach the statement</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Excluir o termo anexado</source>
+        <translation>Delete the attached statement</translation>
+    </message>
+    <message>
+        <source>Reabrir</source>
+        <translation>Reopen</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Atenção! Para CNPJ preencha com 14 digitos, para CPF preencha com 11 digitos.</source>
+        <translation>Attention! For CNPJ enter 14 digits, for CPF enter 11 digits.</translation>
+    </message>
+    <message>
+        <source>Já existem apurações Trimestrais, deseja apagá-las para gerar de forma anual para %1?</source>
+        <translation>Quarterly closings already exist. Do you want to delete them to generate an annual one for %1?</translation>
+    </message>
+    <message>
+        <source>Já existe apuração Anual, deseja apagá-la para gerar de forma trimestral para %1?</source>
+        <translation>An Annual closing already exists. Do you want to delete it to generate quarterly ones for %1?</translation>
+    </message>
+    <message>
+        <source>RTF Files (*.rtf)</source>
+        <translation>RTF Files (*.rtf)</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao anexar o arquivo. Por favor verifique.</source>
+        <translation>An error occurred while attaching the file. Please check.</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao excluir o arquivo anexado. Por favor verifique.</source>
+        <translation>An error occurred while deleting the attached file. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe a data inicial.</source>
+        <translation>WARNING! Enter the start date.</translation>
+    </message>
+</context>
+<context>
+    <name>ecd::TF_ExportacaoECD_90</name>
+    <message>
+        <source>Gerando arquivo </source>
+        <translation>Generating file </translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital Versão 9.0 - Nova Versão</source>
+        <translation>Digital Accounting Bookkeeping Version 9.0 - New Version</translation>
+    </message>
+    <message>
+        <source>&amp;Gerar Arquivo</source>
+        <translation>&amp;Generate File</translation>
+    </message>
+    <message>
+        <source>Gerar o arquivo da escrituração</source>
+        <translation>Generate the bookkeeping file</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Pesquisar filial (F3)</source>
+        <translation>Search branch (F3)</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Indicador Tipo ECD</source>
+        <translation>ECD Type Indicator</translation>
+    </message>
+    <message>
+        <source>0 - ECD de empresa não participante de SCP como sócio ostensivo.</source>
+        <translation>0 - ECD of a company not participating in an SCP as managing partner.</translation>
+    </message>
+    <message>
+        <source>1 - ECD de empresa participante de SCP como sócio ostensivo.</source>
+        <translation>1 - ECD of a company participating in an SCP as managing partner.</translation>
+    </message>
+    <message>
+        <source>2 - ECD da SCP</source>
+        <translation>2 - ECD of the SCP</translation>
+    </message>
+    <message>
+        <source>Código SCP</source>
+        <translation>SCP Code</translation>
+    </message>
+    <message>
+        <source>Finalidade da Escrituração</source>
+        <translation>Bookkeeping Purpose</translation>
+    </message>
+    <message>
+        <source>0 - Original</source>
+        <translation>0 - Original</translation>
+    </message>
+    <message>
+        <source>1 - Substituta</source>
+        <translation>1 - Replacement</translation>
+    </message>
+    <message>
+        <source>Hash da Escrituração Substituída</source>
+        <translation>Hash of the Replaced Bookkeeping</translation>
+    </message>
+    <message>
+        <source>Natureza do Livro</source>
+        <translation>Book Type</translation>
+    </message>
+    <message>
+        <source>Diário Geral</source>
+        <translation>General Journal</translation>
+    </message>
+    <message>
+        <source>Razão</source>
+        <translation>Ledger</translation>
+    </message>
+    <message>
+        <source>Diário Auxiliar de Bancos</source>
+        <translation>Bank Subsidiary Journal</translation>
+    </message>
+    <message>
+        <source>Diário Auxiliar de Clientes</source>
+        <translation>Customer Subsidiary Journal</translation>
+    </message>
+    <message>
+        <source>Diário Auxiliar de Fornecedores</source>
+        <translation>Supplier Subsidiary Journal</translation>
+    </message>
+    <message>
+        <source>Registro de Entradas</source>
+        <translation>Inbound Register</translation>
+    </message>
+    <message>
+        <source>Registro de Saídas</source>
+        <translation>Outbound Register</translation>
+    </message>
+    <message>
+        <source>Registro de Apuração de ICMS</source>
+        <translation>ICMS Assessment Register</translation>
+    </message>
+    <message>
+        <source>Registro de Duplicatas</source>
+        <translation>Trade Bill (Duplicata) Register</translation>
+    </message>
+    <message>
+        <source>Registro de Inventário</source>
+        <translation>Inventory Register</translation>
+    </message>
+    <message>
+        <source>Diário com Escrituração Resumida</source>
+        <translation>Journal with Summarized Bookkeeping</translation>
+    </message>
+    <message>
+        <source>Livro Balancete Diário</source>
+        <translation>Daily Trial Balance Book</translation>
+    </message>
+    <message>
+        <source>Salvar em</source>
+        <translation>Save to</translation>
+    </message>
+    <message>
+        <source>Escolher a pasta</source>
+        <translation>Choose the folder</translation>
+    </message>
+    <message>
+        <source>Data inválida: %1</source>
+        <translation>Invalid date: %1</translation>
+    </message>
+</context>
+<context>
     <name>forms</name>
     <message>
         <source>Campo &quot;%1&quot; não encontrado.</source>
@@ -468,37 +1238,6 @@
     <message>
         <source>Pesquisa </source>
         <translation>Search </translation>
-    </message>
-</context>
-<context>
-    <name>provisorio::TF_ApuracaoContabil</name>
-    <message>
-        <source>Apuração Contábil</source>
-        <translation>Accounting Closing</translation>
-    </message>
-    <message>
-        <source>Empresa</source>
-        <translation>Company</translation>
-    </message>
-    <message>
-        <source>Chave Apuração</source>
-        <translation>Closing Key</translation>
-    </message>
-    <message>
-        <source>Data Inicial</source>
-        <translation>Start Date</translation>
-    </message>
-    <message>
-        <source>Data Final</source>
-        <translation>End Date</translation>
-    </message>
-    <message>
-        <source>Data Fechamento</source>
-        <translation>Closing Date</translation>
-    </message>
-    <message>
-        <source>Usuário Fechamento</source>
-        <translation>Closing User</translation>
     </message>
 </context>
 <context>

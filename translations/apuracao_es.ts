@@ -13,6 +13,776 @@
     </message>
 </context>
 <context>
+    <name>TF_ApuracaoContabilDetalhe</name>
+    <message>
+        <source>PJ Habilitada: Repes, Recap, Padis, PATVD, Reidi, Repenec, Reicomp, Retaero,</source>
+        <translation>PJ habilitada: Repes, Recap, Padis, PATVD, Reidi, Repenec, Reicomp, Retaero,</translation>
+    </message>
+    <message>
+        <source>Recine, Resíduos Sólidos, Recopa, Copa do Mundo, Retid, REPNBL-Redes, Reif e Olimpíadas</source>
+        <translation>Recine, Residuos Sólidos, Recopa, Copa del Mundo, Retid, REPNBL-Redes, Reif y Juegos Olímpicos</translation>
+    </message>
+</context>
+<context>
+    <name>closing</name>
+    <message>
+        <source>Se Forma de Apuração igual &quot;Anual&quot; a forma de apuração da estivativa mensal deve ser informada!</source>
+        <translation>¡Si la Forma de Determinación es &quot;Anual&quot;, se debe informar la forma de determinación de la estimación mensual!</translation>
+    </message>
+    <message>
+        <source>Se Forma de Apuração igual &quot;Trimestral&quot; a Forma de Apuração da Estivativa Mensal não deve ser informada!</source>
+        <translation>¡Si la Forma de Determinación es &quot;Trimestral&quot;, la Forma de Determinación de la Estimación Mensual no debe informarse!</translation>
+    </message>
+    <message>
+        <source>Se Forma de Apuração igual &quot;Anual&quot;<byte value="xd"/>Forma de Tributação no Período diferente &quot;Real&quot; ou &quot;Real Estimativa&quot;<byte value="xd"/>Forma de Apuração da Estimativa Mensal deve ser &quot;Fora do Período&quot;!</source>
+        <translation>¡Si la Forma de Determinación es &quot;Anual&quot;<byte value="xd"/>y la Forma de Tributación en el Período es distinta de &quot;Real&quot; o &quot;Real Estimativa&quot;<byte value="xd"/>la Forma de Determinación de la Estimación Mensual debe ser &quot;Fuera del Período&quot;!</translation>
+    </message>
+    <message>
+        <source>Se Forma de Apuração igual &quot;Anual&quot;<byte value="xd"/>Forma de Tributação no Período igual &quot;Real&quot; ou &quot;Real Estimativa&quot;<byte value="xd"/>Forma de Apuração da Estimativa Mensal deve ser &quot;Fora do Período&quot; ou &quot;Receita Bruta&quot; ou &quot;Balanço ou Balancete&quot;!</source>
+        <translation>¡Si la Forma de Determinación es &quot;Anual&quot;<byte value="xd"/>y la Forma de Tributación en el Período es &quot;Real&quot; o &quot;Real Estimativa&quot;<byte value="xd"/>la Forma de Determinación de la Estimación Mensual debe ser &quot;Fuera del Período&quot;, &quot;Ingresos Brutos&quot; o &quot;Balance o Balance de Comprobación&quot;!</translation>
+    </message>
+    <message>
+        <source>Um dos assinantes deve ser o Responsável Legal pela Apuração</source>
+        <translation>Uno de los firmantes debe ser el Responsable Legal del Cierre</translation>
+    </message>
+    <message>
+        <source>O assinante da escrituração que estiver qualificado como Contador deverá ter os dados do CRC preenchidos.</source>
+        <translation>El firmante de la escrituración calificado como Contador deberá tener completados los datos del CRC.</translation>
+    </message>
+    <message>
+        <source>A qualificação do responsável pelo termo de verificação para fins de substituição da ECD não foi informado.</source>
+        <translation>No se informó la calificación del responsable del término de verificación para fines de sustitución de la ECD.</translation>
+    </message>
+    <message>
+        <source>O responsável pelo termo de verificação para fins de substituição da ECD deverá ter os dados do CRC preenchidos.</source>
+        <translation>El responsable del término de verificación para fines de sustitución de la ECD deberá tener completados los datos del CRC.</translation>
+    </message>
+    <message>
+        <source>O Motivo Substituição da ECD deve ser prenchido para os casos de Finalidade Escrituração Substituta e versão 7.00 do Layout.</source>
+        <translation>El Motivo de Sustitución de la ECD debe completarse en los casos de Finalidad de Escrituración Sustituta y versión 7.00 del Layout.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe a data inicial.</source>
+        <translation>¡ATENCIÓN! Informe la fecha inicial.</translation>
+    </message>
+</context>
+<context>
+    <name>closing::RegrasApuracao</name>
+    <message>
+        <source>Apuração Contábil</source>
+        <translation>Cierre Contable</translation>
+    </message>
+    <message>
+        <source>Data Situação Especial precisa ser maior que Data Inicial! Por favor, verifique!</source>
+        <translation>¡La Fecha de Situación Especial debe ser mayor que la Fecha Inicial! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Não é possível excluir o período de apuração contábil pois o mesmo se encontra fechado!</source>
+        <translation>¡No es posible eliminar el período de cierre contable porque ya está cerrado!</translation>
+    </message>
+    <message>
+        <source>da aba &quot;Questionário&quot; estiver valendo &apos;Sim&apos;, é necessário que ao menos um do campos da aba &quot;Identificação dos Tipos de Programa&quot; também esteja valendo &apos;Sim&apos;!</source>
+        <translation>de la pestaña &quot;Cuestionario&quot; tiene el valor &apos;Sí&apos;, es necesario que al menos uno de los campos de la pestaña &quot;Identificación de los Tipos de Programa&quot; también tenga el valor &apos;Sí&apos;!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Existem períodos de apuração posterior ao atual já fechados.</source>
+        <translation>¡Operación no permitida! Existen períodos de cierre posteriores al actual ya cerrados.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Existem períodos de apuração anterior ao atual em aberto.</source>
+        <translation>¡Operación no permitida! Existen períodos de cierre anteriores al actual abiertos.</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>A apuração contábil %1 não foi encontrada.</source>
+        <translation>No se encontró el cierre contable %1.</translation>
+    </message>
+    <message>
+        <source>A apuração contábil %1 já está fechada.</source>
+        <translation>El cierre contable %1 ya está cerrado.</translation>
+    </message>
+    <message>
+        <source>A apuração contábil %1 já está aberta.</source>
+        <translation>El cierre contable %1 ya está abierto.</translation>
+    </message>
+</context>
+<context>
+    <name>closing::TF_ApuracaoContabil</name>
+    <message>
+        <source>Apuração Contábil</source>
+        <translation>Cierre Contable</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <source>Chave Apuração</source>
+        <translation>Clave Cierre</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Fecha Inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha Final</translation>
+    </message>
+    <message>
+        <source>Usuário Apuração</source>
+        <translation>Usuario Cierre Contable</translation>
+    </message>
+    <message>
+        <source>Data Fechamento</source>
+        <translation>Fecha Cierre</translation>
+    </message>
+    <message>
+        <source>Usuário Fechamento</source>
+        <translation>Usuario Cierre</translation>
+    </message>
+</context>
+<context>
+    <name>closing::TF_ApuracaoContabilDetalhe</name>
+    <message>
+        <source>Filiais:</source>
+        <translation>Sucursales:</translation>
+    </message>
+    <message>
+        <source>CNPJ/I.E. Matriz:</source>
+        <translation>CNPJ/I.E. Casa matriz:</translation>
+    </message>
+    <message>
+        <source>Anual</source>
+        <translation>Anual</translation>
+    </message>
+    <message>
+        <source>Trimestral</source>
+        <translation>Trimestral</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Optante pelo REFIS</source>
+        <translation>Adherido al REFIS</translation>
+    </message>
+    <message>
+        <source>Optante pelo PAES</source>
+        <translation>Adherido al PAES</translation>
+    </message>
+    <message>
+        <source>Optante pela extinção do RTT</source>
+        <translation>Optó por la extinción del RTT</translation>
+    </message>
+    <message>
+        <source>Administradora de Fundos e Clubes de Investimento</source>
+        <translation>Administradora de Fondos y Clubes de Inversión</translation>
+    </message>
+    <message>
+        <source>Participações em Consórcios de Empresas</source>
+        <translation>Participaciones en Consorcios de Empresas</translation>
+    </message>
+    <message>
+        <source>Operações com o Exterior</source>
+        <translation>Operaciones con el Exterior</translation>
+    </message>
+    <message>
+        <source>Participações no Exterior</source>
+        <translation>Participaciones en el Exterior</translation>
+    </message>
+    <message>
+        <source>Atividades no Exterior</source>
+        <translation>Actividades en el Exterior</translation>
+    </message>
+    <message>
+        <source>Atividade Rural</source>
+        <translation>Actividad Rural</translation>
+    </message>
+    <message>
+        <source>Doações a Campanhas Eleitorais</source>
+        <translation>Donaciones a Campañas Electorales</translation>
+    </message>
+    <message>
+        <source>Comercial Exportadora</source>
+        <translation>Comercializadora Exportadora</translation>
+    </message>
+    <message>
+        <source>Componentes e Bens de Informática</source>
+        <translation>Componentes y Bienes de Informática</translation>
+    </message>
+    <message>
+        <source>Polo Industrial de Manaus e Amazônia Ocidental</source>
+        <translation>Polo Industrial de Manaus y Amazonia Occidental</translation>
+    </message>
+    <message>
+        <source>Zonas de Processamento de Exportação</source>
+        <translation>Zonas de Procesamiento de Exportación</translation>
+    </message>
+    <message>
+        <source>Operações com Pessoa Vinculada / Interposta Pessoa / País com Tributação Favorecida</source>
+        <translation>Operaciones con Persona Vinculada / Persona Interpuesta / País con Tributación Favorecida</translation>
+    </message>
+    <message>
+        <source>PJ Enquadrada nos artigos 48 ou 49 da IN RFB nº 1.312/2012</source>
+        <translation>PJ encuadrada en los artículos 48 o 49 de la IN RFB n.º 1.312/2012</translation>
+    </message>
+    <message>
+        <source>Financeiras</source>
+        <translation>Financieras</translation>
+    </message>
+    <message>
+        <source>Isenção e Redução do Imposto</source>
+        <translation>Exención y Reducción del Impuesto</translation>
+    </message>
+    <message>
+        <source>Participações Coligadas ou Controladas</source>
+        <translation>Participaciones en Coligadas o Controladas</translation>
+    </message>
+    <message>
+        <source>Recebimentos do Exterior ou de Não Residentes</source>
+        <translation>Cobros del Exterior o de No Residentes</translation>
+    </message>
+    <message>
+        <source>Vendas a Comercial Exportadora com Fim Específico de Exportação</source>
+        <translation>Ventas a Comercializadora Exportadora con Fin Específico de Exportación</translation>
+    </message>
+    <message>
+        <source>Pagamentos ao Exterior ou a Não Residentes</source>
+        <translation>Pagos al Exterior o a No Residentes</translation>
+    </message>
+    <message>
+        <source>Comércio Eletrônico e Tecnologia da Informação</source>
+        <translation>Comercio Electrónico y Tecnología de la Información</translation>
+    </message>
+    <message>
+        <source>Royalties Recebidos do Brasil e do Exterior</source>
+        <translation>Regalías Recibidas de Brasil y del Exterior</translation>
+    </message>
+    <message>
+        <source>Royalties Pagos a Beneficiários do Brasil e do Exterior</source>
+        <translation>Regalías Pagadas a Beneficiarios de Brasil y del Exterior</translation>
+    </message>
+    <message>
+        <source>Rendimentos Relativos a Serviços, Juros e Dividendos Recebidos do Brasil e do Exterior</source>
+        <translation>Rendimientos por Servicios, Intereses y Dividendos Recibidos de Brasil y del Exterior</translation>
+    </message>
+    <message>
+        <source>Áreas de Livre Comércio</source>
+        <translation>Áreas de Libre Comercio</translation>
+    </message>
+    <message>
+        <source>Inovação Tecnológica e Desenvolvimento Tecnológico</source>
+        <translation>Innovación Tecnológica y Desarrollo Tecnológico</translation>
+    </message>
+    <message>
+        <source>Existe diferenças entre a contabilidade societária e FCONT</source>
+        <translation>Existen diferencias entre la contabilidad societaria y el FCONT</translation>
+    </message>
+    <message>
+        <source>Lucro da Exploração</source>
+        <translation>Utilidad de la Explotación</translation>
+    </message>
+    <message>
+        <source>DEREX</source>
+        <translation>DEREX</translation>
+    </message>
+    <message>
+        <source>Entidade Integrante de Grupo Multinacional</source>
+        <translation>Entidad Integrante de Grupo Multinacional</translation>
+    </message>
+    <message>
+        <source>Opção pelas novas regras de preços de transferência no ano-calendário 2023</source>
+        <translation>Opción por las nuevas reglas de precios de transferencia en el año calendario 2023</translation>
+    </message>
+    <message>
+        <source>Habilita para outros tipos de benefícios fiscais</source>
+        <translation>Habilitada para otros tipos de beneficios fiscales</translation>
+    </message>
+    <message>
+        <source>Óleo Bunker</source>
+        <translation>Combustible Búnker</translation>
+    </message>
+    <message>
+        <source>REPETRO - Industrialização</source>
+        <translation>REPETRO - Industrialización</translation>
+    </message>
+    <message>
+        <source>REPETRO - Nacional</source>
+        <translation>REPETRO - Nacional</translation>
+    </message>
+    <message>
+        <source>REPETRO - Permanente</source>
+        <translation>REPETRO - Permanente</translation>
+    </message>
+    <message>
+        <source>REPETRO - Temporário</source>
+        <translation>REPETRO - Temporal</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Substituta</source>
+        <translation>Sustituta</translation>
+    </message>
+    <message>
+        <source>Versão do Layout:</source>
+        <translation>Versión del Layout:</translation>
+    </message>
+    <message>
+        <source>Caminho:</source>
+        <translation>Ruta:</translation>
+    </message>
+    <message>
+        <source>Hash da Escrituração Substituída</source>
+        <translation>Hash de la Escrituración Sustituida</translation>
+    </message>
+    <message>
+        <source>Termo de Verificação para Fins de Substituição</source>
+        <translation>Término de Verificación para Fines de Sustitución</translation>
+    </message>
+    <message>
+        <source>Motivo da Substituição</source>
+        <translation>Motivo de la Sustitución</translation>
+    </message>
+    <message>
+        <source>Responsável pelo Termo</source>
+        <translation>Responsable del Término</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>CRC</source>
+        <translation>CRC</translation>
+    </message>
+    <message>
+        <source>Fone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>e-mail</source>
+        <translation>e-mail</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Vigencia</translation>
+    </message>
+    <message>
+        <source>Qualificação</source>
+        <translation>Calificación</translation>
+    </message>
+    <message>
+        <source>Justificativa da diferença entre ECF e ECD</source>
+        <translation>Justificación de la diferencia entre ECF y ECD</translation>
+    </message>
+    <message>
+        <source>Apuração Contábil Detalhe</source>
+        <translation>Cierre Contable Detalle</translation>
+    </message>
+    <message>
+        <source>Apuração</source>
+        <translation>Cierre</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Fecha Inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha Final</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Fecha Creación</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Data Fechamento</source>
+        <translation>Fecha Cierre</translation>
+    </message>
+    <message>
+        <source>Forma Apuração Exercício</source>
+        <translation>Forma Determinación Ejercicio</translation>
+    </message>
+    <message>
+        <source>Indicador de Situação Especial</source>
+        <translation>Indicador de Situación Especial</translation>
+    </message>
+    <message>
+        <source>Data Sit. Especial</source>
+        <translation>Fecha Sit. Especial</translation>
+    </message>
+    <message>
+        <source>Indicador do Início do Período</source>
+        <translation>Indicador del Inicio del Período</translation>
+    </message>
+    <message>
+        <source>Indicador do Tipo da ECD/ECF</source>
+        <translation>Indicador del Tipo de la ECD/ECF</translation>
+    </message>
+    <message>
+        <source>Código SCP</source>
+        <translation>Código SCP</translation>
+    </message>
+    <message>
+        <source>Qtd de SCP</source>
+        <translation>Cant. de SCP</translation>
+    </message>
+    <message>
+        <source>Forma Tributação</source>
+        <translation>Forma Tributación</translation>
+    </message>
+    <message>
+        <source>Forma Tributação no Período (Detalhe)</source>
+        <translation>Forma Tributación en el Período (Detalle)</translation>
+    </message>
+    <message>
+        <source>Qualificação da Pessoa Jurídica</source>
+        <translation>Calificación de la Persona Jurídica</translation>
+    </message>
+    <message>
+        <source>Forma de Apuração da Estimativa Mensal</source>
+        <translation>Forma de Determinación de la Estimación Mensual</translation>
+    </message>
+    <message>
+        <source>Escrituração</source>
+        <translation>Escrituración</translation>
+    </message>
+    <message>
+        <source>Cód. Qualificação do Assinante</source>
+        <translation>Cód. Calificación del Firmante</translation>
+    </message>
+    <message>
+        <source>Método de Avaliação do Estoque Final</source>
+        <translation>Método de Valuación del Inventario Final</translation>
+    </message>
+    <message>
+        <source>Critério Reconhecimento das Receitas (Lucro Presumido)</source>
+        <translation>Criterio Reconocimiento de los Ingresos (Lucro Presumido)</translation>
+    </message>
+    <message>
+        <source>Patrimônio Remanescente em Caso de Cisão (%)</source>
+        <translation>Patrimonio Remanente en Caso de Escisión (%)</translation>
+    </message>
+    <message>
+        <source>Código Rastreamento Plano Contas Referencial </source>
+        <translation>Código Rastreo Plan de Cuentas Referencial </translation>
+    </message>
+    <message>
+        <source>Houve Mudança Plano de Contas</source>
+        <translation>Hubo Cambio en el Plan de Cuentas</translation>
+    </message>
+    <message>
+        <source>UF que expediu o CRC</source>
+        <translation>UF que expidió el CRC</translation>
+    </message>
+    <message>
+        <source>Data de Validade do CRC do contador</source>
+        <translation>Fecha de Vigencia del CRC del contador</translation>
+    </message>
+    <message>
+        <source>Responsável Legal</source>
+        <translation>Responsable Legal</translation>
+    </message>
+    <message>
+        <source>Contador</source>
+        <translation>Contador</translation>
+    </message>
+    <message>
+        <source>Procurador / Diretor</source>
+        <translation>Apoderado / Director</translation>
+    </message>
+    <message>
+        <source>  Apuração Consolidada por CNPJ e Inscrição Estadual</source>
+        <translation>  Cierre Consolidado por CNPJ e Inscripción Estatal</translation>
+    </message>
+    <message>
+        <source>Parâmetros</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Cierre</translation>
+    </message>
+    <message>
+        <source>Gerais</source>
+        <translation>Generales</translation>
+    </message>
+    <message>
+        <source>Consolidação</source>
+        <translation>Consolidación</translation>
+    </message>
+    <message>
+        <source>Lançamentos Extemporâneos</source>
+        <translation>Asientos Extemporáneos</translation>
+    </message>
+    <message>
+        <source>Questionário</source>
+        <translation>Cuestionario</translation>
+    </message>
+    <message>
+        <source>Identificação dos Tipos de Programa</source>
+        <translation>Identificación de los Tipos de Programa</translation>
+    </message>
+    <message>
+        <source>IRPJ e CSLL</source>
+        <translation>IRPJ y CSLL</translation>
+    </message>
+    <message>
+        <source>Identificação dos Assinantes da Escrituração</source>
+        <translation>Identificación de los Firmantes de la Escrituración</translation>
+    </message>
+    <message>
+        <source>Y600 - Identificação e Remuneração de Sócios, Titulares, Dirigentes e Conselheiros</source>
+        <translation>Y600 - Identificación y Remuneración de Socios, Titulares, Directivos y Consejeros</translation>
+    </message>
+    <message>
+        <source>Finalidade Escrituração</source>
+        <translation>Finalidad Escrituración</translation>
+    </message>
+    <message>
+        <source>ECD</source>
+        <translation>ECD</translation>
+    </message>
+    <message>
+        <source>ECF</source>
+        <translation>ECF</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Anexar o termo</source>
+        <translation>Adjuntar el término</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Excluir o termo anexado</source>
+        <translation>Eliminar el término adjunto</translation>
+    </message>
+    <message>
+        <source>Reabrir</source>
+        <translation>Reabrir</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Atenção! Para CNPJ preencha com 14 digitos, para CPF preencha com 11 digitos.</source>
+        <translation>¡Atención! Para CNPJ complete con 14 dígitos, para CPF complete con 11 dígitos.</translation>
+    </message>
+    <message>
+        <source>Já existem apurações Trimestrais, deseja apagá-las para gerar de forma anual para %1?</source>
+        <translation>Ya existen cierres Trimestrales, ¿desea eliminarlos para generar en forma anual para %1?</translation>
+    </message>
+    <message>
+        <source>Já existe apuração Anual, deseja apagá-la para gerar de forma trimestral para %1?</source>
+        <translation>Ya existe un cierre Anual, ¿desea eliminarlo para generar en forma trimestral para %1?</translation>
+    </message>
+    <message>
+        <source>RTF Files (*.rtf)</source>
+        <translation>Archivos RTF (*.rtf)</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao anexar o arquivo. Por favor verifique.</source>
+        <translation>Ocurrió un error al adjuntar el archivo. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao excluir o arquivo anexado. Por favor verifique.</source>
+        <translation>Ocurrió un error al eliminar el archivo adjunto. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe a data inicial.</source>
+        <translation>¡ATENCIÓN! Informe la fecha inicial.</translation>
+    </message>
+</context>
+<context>
+    <name>ecd::TF_ExportacaoECD_90</name>
+    <message>
+        <source>Gerando arquivo </source>
+        <translation>Generando archivo </translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital Versão 9.0 - Nova Versão</source>
+        <translation>Escrituración Contable Digital Versión 9.0 - Nueva Versión</translation>
+    </message>
+    <message>
+        <source>&amp;Gerar Arquivo</source>
+        <translation>&amp;Generar Archivo</translation>
+    </message>
+    <message>
+        <source>Gerar o arquivo da escrituração</source>
+        <translation>Generar el archivo de la escrituración</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Sucursal</translation>
+    </message>
+    <message>
+        <source>Pesquisar filial (F3)</source>
+        <translation>Buscar sucursal (F3)</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Indicador Tipo ECD</source>
+        <translation>Indicador Tipo ECD</translation>
+    </message>
+    <message>
+        <source>0 - ECD de empresa não participante de SCP como sócio ostensivo.</source>
+        <translation>0 - ECD de empresa no participante de SCP como socio ostensivo.</translation>
+    </message>
+    <message>
+        <source>1 - ECD de empresa participante de SCP como sócio ostensivo.</source>
+        <translation>1 - ECD de empresa participante de SCP como socio ostensivo.</translation>
+    </message>
+    <message>
+        <source>2 - ECD da SCP</source>
+        <translation>2 - ECD de la SCP</translation>
+    </message>
+    <message>
+        <source>Código SCP</source>
+        <translation>Código SCP</translation>
+    </message>
+    <message>
+        <source>Finalidade da Escrituração</source>
+        <translation>Finalidad de la Escrituración</translation>
+    </message>
+    <message>
+        <source>0 - Original</source>
+        <translation>0 - Original</translation>
+    </message>
+    <message>
+        <source>1 - Substituta</source>
+        <translation>1 - Sustituta</translation>
+    </message>
+    <message>
+        <source>Hash da Escrituração Substituída</source>
+        <translation>Hash de la Escrituración Sustituida</translation>
+    </message>
+    <message>
+        <source>Natureza do Livro</source>
+        <translation>Naturaleza del Libro</translation>
+    </message>
+    <message>
+        <source>Diário Geral</source>
+        <translation>Diario General</translation>
+    </message>
+    <message>
+        <source>Razão</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>Diário Auxiliar de Bancos</source>
+        <translation>Diario Auxiliar de Bancos</translation>
+    </message>
+    <message>
+        <source>Diário Auxiliar de Clientes</source>
+        <translation>Diario Auxiliar de Clientes</translation>
+    </message>
+    <message>
+        <source>Diário Auxiliar de Fornecedores</source>
+        <translation>Diario Auxiliar de Proveedores</translation>
+    </message>
+    <message>
+        <source>Registro de Entradas</source>
+        <translation>Registro de Entradas</translation>
+    </message>
+    <message>
+        <source>Registro de Saídas</source>
+        <translation>Registro de Salidas</translation>
+    </message>
+    <message>
+        <source>Registro de Apuração de ICMS</source>
+        <translation>Registro de Liquidación del ICMS</translation>
+    </message>
+    <message>
+        <source>Registro de Duplicatas</source>
+        <translation>Registro de Duplicatas</translation>
+    </message>
+    <message>
+        <source>Registro de Inventário</source>
+        <translation>Registro de Inventario</translation>
+    </message>
+    <message>
+        <source>Diário com Escrituração Resumida</source>
+        <translation>Diario con Escrituración Resumida</translation>
+    </message>
+    <message>
+        <source>Livro Balancete Diário</source>
+        <translation>Libro Balance de Comprobación Diario</translation>
+    </message>
+    <message>
+        <source>Salvar em</source>
+        <translation>Guardar en</translation>
+    </message>
+    <message>
+        <source>Escolher a pasta</source>
+        <translation>Elegir la carpeta</translation>
+    </message>
+    <message>
+        <source>Data inválida: %1</source>
+        <translation>Fecha inválida: %1</translation>
+    </message>
+</context>
+<context>
     <name>forms</name>
     <message>
         <source>Campo &quot;%1&quot; não encontrado.</source>
@@ -468,37 +1238,6 @@
     <message>
         <source>Pesquisa </source>
         <translation>Búsqueda </translation>
-    </message>
-</context>
-<context>
-    <name>provisorio::TF_ApuracaoContabil</name>
-    <message>
-        <source>Apuração Contábil</source>
-        <translation>Cierre Contable</translation>
-    </message>
-    <message>
-        <source>Empresa</source>
-        <translation>Empresa</translation>
-    </message>
-    <message>
-        <source>Chave Apuração</source>
-        <translation>Clave Cierre</translation>
-    </message>
-    <message>
-        <source>Data Inicial</source>
-        <translation>Fecha Inicial</translation>
-    </message>
-    <message>
-        <source>Data Final</source>
-        <translation>Fecha Final</translation>
-    </message>
-    <message>
-        <source>Data Fechamento</source>
-        <translation>Fecha Cierre</translation>
-    </message>
-    <message>
-        <source>Usuário Fechamento</source>
-        <translation>Usuario Cierre</translation>
     </message>
 </context>
 <context>
