@@ -42,6 +42,8 @@ private slots:
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<QString>("coluna");
         QTest::newRow("português") << 1 << "Apuração Contábil" << "Chave Apuração";
+        QTest::newRow("espanhol") << 2 << "Cierre Contable" << "Clave Cierre";
+        QTest::newRow("inglês") << 3 << "Accounting Closing" << "Closing Key";
         // Spanish and English rows return once the register's texts are in the translation files.
     }
     void abreORegistroEmCadaIdioma()
