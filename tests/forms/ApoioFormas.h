@@ -8,13 +8,16 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 #include <functional>
 
 namespace teste {
 
 // With UI_SHOTS_DIR set, every window shown is saved there as a PNG
-// (<test>-<window>-<n>.png), so the look can be reviewed.
+// (<test>-<window>-<n>.png), so the look can be reviewed. UI_SHOTS_LANG ("es" or
+// "en") shows the windows in that language instead (for review only: the
+// assertions on Portuguese captions then fail).
 class Fotografo : public QObject {
 public:
     explicit Fotografo(QString prefixo) : prefixo_(std::move(prefixo))
@@ -23,6 +26,11 @@ public:
         if (!pasta_.isEmpty()) {
             QDir().mkpath(pasta_);
             qApp->installEventFilter(this);
+            const QString idioma = qEnvironmentVariable("UI_SHOTS_LANG");
+            if (!idioma.isEmpty() && tradutor_.load(QStringLiteral(":/traducoes/apuracao_%1.qm").arg(idioma))) {
+                QCoreApplication::installTranslator(&tradutor_);
+                prefixo_ = idioma + u'-' + prefixo_;
+            }
         }
     }
     static void foto(QWidget* w, const QString& nome)
@@ -51,6 +59,7 @@ protected:
 
 private:
     QString prefixo_, pasta_;
+    QTranslator tradutor_;
     int n_ = 0;
 };
 
