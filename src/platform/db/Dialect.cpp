@@ -175,11 +175,6 @@ QString Dialect::usuario() const
     return sqlite() ? QStringLiteral("KELMA_USUARIO__ATUAL()") : QStringLiteral("UPPER(CURRENT_USER)");
 }
 
-QString Dialect::textoDeNumero(const QString& e) const
-{
-    return sqlite() ? QStringLiteral("CAST(%1 AS TEXT)").arg(e) : QStringLiteral("CAST(%1 AS TEXT)").arg(e);
-}
-
 QString Dialect::citaIdentificador(const QString& nome) const
 {
     QString n = nome;
@@ -195,7 +190,7 @@ QString Dialect::tipoDecimal(int p, int s) const
 }
 QString Dialect::tipoTexto(int tamanho) const { return QStringLiteral("VARCHAR(%1)").arg(tamanho); }
 QString Dialect::tipoTextoLongo() const { return QStringLiteral("TEXT"); }
-QString Dialect::tipoData() const { return sqlite() ? QStringLiteral("DATE") : QStringLiteral("DATE"); }
+QString Dialect::tipoData() const { return QStringLiteral("DATE"); }
 QString Dialect::tipoDataHora() const { return sqlite() ? QStringLiteral("DATETIME") : QStringLiteral("TIMESTAMP(0)"); }
 QString Dialect::tipoBlob() const { return sqlite() ? QStringLiteral("BLOB") : QStringLiteral("BYTEA"); }
 QString Dialect::colacaoBinaria() const { return sqlite() ? QString() : QStringLiteral(" COLLATE \"C\""); }

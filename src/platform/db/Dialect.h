@@ -47,7 +47,6 @@ public:
     QString hoje() const;           // local date of the server
     QString agoraEpoch() const;     // seconds since 1970 (UTC), fractional
     QString usuario() const;        // the session's user name
-    QString textoDeNumero(const QString& expressao) const; // number -> text without padding
     QString citaIdentificador(const QString& nome) const;  // "NAME" as the engine folds it
 
     // Column types for DDL.
