@@ -638,6 +638,10 @@
         <source>ATENÇÃO! Informe a data inicial.</source>
         <translation>WARNING! Enter the start date.</translation>
     </message>
+    <message>
+        <source>Gerando arquivo %1...</source>
+        <translation>Generating file %1...</translation>
+    </message>
 </context>
 <context>
     <name>ecd::TF_ExportacaoECD_90</name>
@@ -1047,6 +1051,17 @@
     <message>
         <source>Listagem </source>
         <translation>Listing </translation>
+    </message>
+</context>
+<context>
+    <name>forms::TF_Mensagem</name>
+    <message>
+        <source>Apuração Contábil</source>
+        <translation>Accounting Closing</translation>
+    </message>
+    <message>
+        <source>Aguarde...</source>
+        <translation>Please wait...</translation>
     </message>
 </context>
 <context>

@@ -638,6 +638,10 @@
         <source>ATENÇÃO! Informe a data inicial.</source>
         <translation>¡ATENCIÓN! Informe la fecha inicial.</translation>
     </message>
+    <message>
+        <source>Gerando arquivo %1...</source>
+        <translation>Generando archivo %1...</translation>
+    </message>
 </context>
 <context>
     <name>ecd::TF_ExportacaoECD_90</name>
@@ -1047,6 +1051,17 @@
     <message>
         <source>Listagem </source>
         <translation>Listado </translation>
+    </message>
+</context>
+<context>
+    <name>forms::TF_Mensagem</name>
+    <message>
+        <source>Apuração Contábil</source>
+        <translation>Cierre Contable</translation>
+    </message>
+    <message>
+        <source>Aguarde...</source>
+        <translation>Espere...</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "closing/TF_ApuracaoContabilDetalhe.h"
 
 #include "closing/TF_ApuracaoContabil.h"
+#include "forms/TF_Mensagem.h"
 #include "module/Rotinas.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
@@ -110,6 +111,7 @@ TF_ApuracaoContabilDetalhe::TF_ApuracaoContabilDetalhe(TF_ApuracaoContabil& regi
     : registro_(registro), ds_(*registro.MainTable)
 {
     setObjectName(QStringLiteral("F_ApuracaoContabilDetalhe"));
+    F_Mensagem = new forms::TF_Mensagem(this);
     const QString pjAnterior = QStringLiteral(
         "SELECT CODIGO, CASE WHEN :VERSAO >= '0007' AND CODIGO = '%1' THEN CODIGO || ' - ' || DESCRICAO_VERSAO_0007 "
         "ELSE CODIGO || ' - ' || DESCRICAO END AS DESCRICAO FROM KELMA_FIS.%2 ORDER BY CODIGO");
@@ -828,6 +830,12 @@ void TF_ApuracaoContabilDetalhe::FormShow()
     pagGeraisIdentificacaoAssinantes->setCurrentWidget(tbsIdentificacaoAssinantes);
     vistos_.clear();
     observaCampos();
+}
+
+void TF_ApuracaoContabilDetalhe::mostraMensagem(bool ativa, const QString& tipoArquivo)
+{
+    if (ativa) F_Mensagem->mostra(tr("Gerando arquivo %1...").arg(tipoArquivo));
+    else F_Mensagem->esconde();
 }
 
 bool TF_ApuracaoContabilDetalhe::eventFilter(QObject* objeto, QEvent* evento)

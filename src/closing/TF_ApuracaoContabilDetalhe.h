@@ -14,6 +14,10 @@ class QPlainTextEdit;
 class QRadioButton;
 class QVBoxLayout;
 
+namespace forms {
+class TF_Mensagem;
+}
+
 namespace closing {
 
 class TF_ApuracaoContabil;
@@ -168,6 +172,10 @@ public:
     db::Dataset* Q_CONTADOR_UF;
     db::Dataset* qryMotivoSubstituicao;
     db::Dataset* qryPlanoContasRefetenciado;
+
+    // The progress window of the file generations, one per form.
+    forms::TF_Mensagem* F_Mensagem;
+    void mostraMensagem(bool ativa, const QString& tipoArquivo);
 
     bool apFechada = false;
     QString NewDataInicial;

@@ -4,6 +4,7 @@
 #include "closing/TF_ApuracaoContabil.h"
 #include "closing/TF_ApuracaoContabilDetalhe.h"
 #include "forms/RotinasSuite.h"
+#include "forms/TF_Mensagem.h"
 #include "platform/suite/Rotinas.h"
 #include "platform/ui/GradeDados.h"
 #include "platform/ui/Interacao.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -36,13 +38,20 @@ void sai(TF_ApuracaoContabilDetalhe& det) { det.edtNome->setFocus(); QTest::qWai
 
 void clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
+// Every page of the detail, and the whole content of the pages that scroll.
 void fotografaPaginas(TF_ApuracaoContabilDetalhe& det, const QString& prefixo)
 {
     for (int i = 0; i < det.PageControl2->count(); ++i) {
         if (!det.PageControl2->isTabVisible(i)) continue;
         det.PageControl2->setCurrentIndex(i);
         teste::Fotografo::foto(&det, QStringLiteral("%1-parametros-%2").arg(prefixo).arg(i));
+        if (auto* area = det.PageControl2->widget(i)->findChild<QScrollArea*>())
+            teste::Fotografo::foto(area->widget(), QStringLiteral("%1-parametros-%2-inteira").arg(prefixo).arg(i));
     }
+    det.PageControl2->setCurrentWidget(det.tbsGerais);
+    det.pagGeraisIdentificacaoAssinantes->setCurrentWidget(det.tbsY600);
+    teste::Fotografo::foto(det.pagGeraisIdentificacaoAssinantes, prefixo + QStringLiteral("-y600"));
+    det.pagGeraisIdentificacaoAssinantes->setCurrentWidget(det.tbsIdentificacaoAssinantes);
     det.PageControl1->setCurrentWidget(det.tbsFechamento);
     teste::Fotografo::foto(&det, prefixo + QStringLiteral("-fechamento"));
     det.PageControl1->setCurrentWidget(det.tbsParametros);
@@ -157,6 +166,41 @@ private slots:
         QCOMPARE(botao, QStringLiteral("Reabrir"));
         QVERIFY(somenteLeitura);
         QVERIFY(reaberta);
+    }
+
+    // With programmes and the real profit every page is there, in the order of the form;
+    // the progress window of the generations comes and goes without blocking.
+    void todasAsPaginas()
+    {
+        Cena cena;
+        teste::criaApuracao(1, QDate(2023, 1, 1), {{"ECF_IND_PJ_HAB", "S"}, {"ECF_FORMA_TRIB_PER", "R"}});
+        InteracaoRoteirizada pessoa;
+        TF_ApuracaoContabil reg;
+        reg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reg));
+        QList<QWidget*> visiveis, esperadas;
+        QString mensagem;
+        bool mostrada = false, escondida = false;
+        teste::quandoModal([&](QWidget* w) {
+            auto* det = static_cast<TF_ApuracaoContabilDetalhe*>(w);
+            for (int i = 0; i < det->PageControl2->count(); ++i)
+                if (det->PageControl2->isTabVisible(i)) visiveis << det->PageControl2->widget(i);
+            esperadas = {det->tbsGerais,       det->tbsConsolidacao,        det->tbsExtemporaneos,
+                         det->tbsQuestionario, det->tbsInformacoesPrograma, det->TbS_IRPJ_CSLL};
+            fotografaPaginas(*det, QStringLiteral("apuracao-todas"));
+            det->mostraMensagem(true, QStringLiteral("ECF"));
+            mostrada = det->F_Mensagem->isVisible() && !det->F_Mensagem->isModal();
+            mensagem = det->F_Mensagem->lblMensagem2->text();
+            teste::Fotografo::foto(det->F_Mensagem, QStringLiteral("apuracao-mensagem"));
+            det->mostraMensagem(false, QString());
+            escondida = det->F_Mensagem->isHidden();
+            det->close();
+        });
+        clica(reg.B_Altera);
+        QCOMPARE(visiveis, esperadas);
+        QVERIFY(mostrada);
+        QCOMPARE(mensagem, QStringLiteral("Gerando arquivo ECF..."));
+        QVERIFY(escondida);
     }
 
     void exclusaoRecusadaParaFechada()
