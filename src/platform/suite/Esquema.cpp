@@ -65,7 +65,8 @@ bool Esquema::instala()
 
 void Esquema::garante()
 {
-    if (versaoInstalada() == 0) instala();
+    // An older schema is brought up to date in place; a newer one is refused by `instala`.
+    if (versaoInstalada() != VERSAO) instala();
 }
 
 } // namespace suite

@@ -67,6 +67,14 @@ private slots:
 
     void segundaInstalacaoNaoMudaNada() { QVERIFY(!suite::Esquema::instala()); }
 
+    // A database left by an older version of the program is completed, not used as it is.
+    void versaoAntigaAtualizada()
+    {
+        db::executaSql(QStringLiteral("UPDATE KELMA.VERSAO_ESQUEMA SET VERSAO = 1"));
+        suite::Esquema::garante();
+        QCOMPARE(suite::Esquema::versaoInstalada(), suite::Esquema::VERSAO);
+    }
+
     void versaoMaisNovaRecusada()
     {
         db::executaSql(QStringLiteral("UPDATE KELMA.VERSAO_ESQUEMA SET VERSAO = 99"));
