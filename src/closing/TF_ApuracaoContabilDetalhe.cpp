@@ -237,6 +237,9 @@ void TF_ApuracaoContabilDetalhe::criaCabecalho()
     edtApuracao = campo<ui::EditDados>(corpo(), ds_, QStringLiteral("edtApuracao"), QStringLiteral("ID_APURACAO_CONTABIL"));
     lblEmpresaNome = new QLabel(corpo());
     lblEmpresaNome->setObjectName(QStringLiteral("lblEmpresaNome"));
+    // A long company name must not widen the form past the screen.
+    lblEmpresaNome->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblEmpresaNome->setMinimumWidth(160);
     edtDataInicial = campo<ui::DataDados>(corpo(), ds_, QStringLiteral("edtDataInicial"), QStringLiteral("DATA_INICIAL"));
     edtDataFinal = campo<ui::DataDados>(corpo(), ds_, QStringLiteral("edtDataFinal"), QStringLiteral("DATA_FINAL"));
     edtDataCriacao = campo<ui::DataDados>(corpo(), ds_, QStringLiteral("edtDataCriacao"), QStringLiteral("DATA_CRIACAO"));
@@ -390,7 +393,11 @@ ui::RadioGrupoDados* TF_ApuracaoContabilDetalhe::pergunta(QVBoxLayout* onde, con
     g->setTitle(titulo);
     g->adicionaItem(tr("Sim"), QStringLiteral("S"));
     g->adicionaItem(tr("Não"), QStringLiteral("N"));
-    onde->addWidget(g);
+    g->defineColunas(2);
+    // As wide as its title or its items, not the whole page.
+    g->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    g->setMinimumWidth(228);
+    onde->addWidget(g, 0, Qt::AlignLeft);
     perguntas[coluna] = g;
     return g;
 }
@@ -682,7 +689,7 @@ void TF_ApuracaoContabilDetalhe::configuraCsll(const PerguntaCsll& p)
     cxDBRadioCSLL->setObjectName(QStringLiteral("cxDBRadioCSLL"));
     for (int i = 0; i < p.itens.size(); ++i) cxDBRadioCSLL->adicionaItem(p.itens[i], p.valores[i]);
     cxDBRadioCSLL->setFixedWidth(p.largura * 2);
-    cxDBRadioCSLL->setProperty("colunas", p.colunas);
+    cxDBRadioCSLL->defineColunas(p.colunas);
     cxDBRadioCSLL->vincula(&ds_, QStringLiteral("ECF_IND_ALIQ_CSLL"));
     layoutCsll_->addWidget(cxDBRadioCSLL);
     perguntas[QStringLiteral("ECF_IND_ALIQ_CSLL")] = cxDBRadioCSLL;
@@ -800,6 +807,7 @@ void TF_ApuracaoContabilDetalhe::FormShow()
     }
     for (ui::LookupDados* l : findChildren<ui::LookupDados*>()) l->recarrega();
     lblEmpresaNome->setText(registro_.Q_Empresa->texto(QStringLiteral("RAZAO_SOCIAL")));
+    lblEmpresaNome->setToolTip(lblEmpresaNome->text());
     PageControl1->setCurrentWidget(tbsParametros);
     {
         const QSignalBlocker b(PageControl2);

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace forms {
 
@@ -87,10 +88,23 @@ void TF_Global_Form5::showEvent(QShowEvent* evento)
 {
     if (!centralizado_) {
         centralizado_ = true;
-        adjustSize();
-        const QRect area = parentWidget() ? parentWidget()->window()->geometry()
-                                          : (screen() ? screen()->availableGeometry() : QRect());
-        if (area.isValid()) move(area.center() - rect().center());
+        // The size the form asked for, grown to what its content needs, but never past the screen.
+        const QRect tela = screen() ? screen()->availableGeometry() : QRect();
+        QSize tamanho = size().expandedTo(sizeHint());
+        if (tela.isValid()) tamanho = tamanho.boundedTo(tela.size() - QSize(16, 48));
+        resize(tamanho);
+        const QRect area = parentWidget() ? parentWidget()->window()->geometry() : tela;
+        if (area.isValid()) {
+            QRect alvo(QPoint(), frameGeometry().size());
+            alvo.moveCenter(area.center());
+            if (tela.isValid()) {
+                alvo.moveRight(std::min(alvo.right(), tela.right()));
+                alvo.moveBottom(std::min(alvo.bottom(), tela.bottom()));
+                alvo.moveLeft(std::max(alvo.left(), tela.left()));
+                alvo.moveTop(std::max(alvo.top(), tela.top()));
+            }
+            move(alvo.topLeft());
+        }
     }
     if (enterComoTab_)
         for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);

@@ -9,11 +9,14 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDate>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -241,7 +244,7 @@ QVariant CheckDados::valorDigitado() const { return isChecked() ? marcado_ : des
 RadioGrupoDados::RadioGrupoDados(const QString& titulo, QWidget* pai)
     : QGroupBox(titulo, pai), grupo_(new QButtonGroup(this))
 {
-    new QVBoxLayout(this);
+    new QGridLayout(this);
     grupo_->setExclusive(false); // lets a null value show with no item checked
     connect(grupo_, &QButtonGroup::idClicked, this, [this](int id) {
         for (size_t i = 0; i < itens_.size(); ++i) itens_[i].first->setChecked(int(i) == id);
@@ -255,9 +258,23 @@ QRadioButton* RadioGrupoDados::adicionaItem(const QString& texto, const QVariant
     auto* b = new QRadioButton(texto, this);
     b->setAutoExclusive(false);
     grupo_->addButton(b, int(itens_.size()));
-    layout()->addWidget(b);
     itens_.emplace_back(b, valor);
+    posiciona();
     return b;
+}
+
+void RadioGrupoDados::defineColunas(int colunas)
+{
+    colunas_ = std::max(1, colunas);
+    posiciona();
+}
+
+void RadioGrupoDados::posiciona()
+{
+    auto* grade = static_cast<QGridLayout*>(layout());
+    for (const auto& item : itens_) grade->removeWidget(item.first);
+    for (size_t i = 0; i < itens_.size(); ++i)
+        grade->addWidget(itens_[i].first, int(i) / colunas_, int(i) % colunas_);
 }
 
 void RadioGrupoDados::defineTextoItem(int i, const QString& texto) { itens_.at(size_t(i)).first->setText(texto); }
@@ -278,6 +295,7 @@ QVariant RadioGrupoDados::valorDigitado() const
 
 LookupDados::LookupDados(QWidget* pai) : QComboBox(pai)
 {
+    setFocusPolicy(Qt::StrongFocus); // the wheel does not take the focus
     connect(this, &QComboBox::activated, this, [this] {
         marcaDigitado();
         if (!executaProtegido([this] { gravaNoDataset(); })) atualizaDoDataset();
@@ -335,7 +353,12 @@ void LookupDados::keyPressEvent(QKeyEvent* e)
 
 void LookupDados::wheelEvent(QWheelEvent* e)
 {
-    if (!somenteLeitura_) QComboBox::wheelEvent(e);
+    // The wheel over a list the user is not in scrolls the page; it must not change the value.
+    if (somenteLeitura_ || !hasFocus()) {
+        e->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(e);
 }
 
 // ---- HabilitaCampo

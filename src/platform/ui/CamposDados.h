@@ -148,6 +148,8 @@ public:
     QRadioButton* adicionaItem(const QString& texto, const QVariant& valor);
     QRadioButton* item(int i) const { return itens_.at(size_t(i)).first; }
     void defineTextoItem(int i, const QString& texto);
+    // Items are laid out row by row in this many columns (one by default).
+    void defineColunas(int colunas);
 
 protected:
     QWidget* controle() override { return this; }
@@ -155,8 +157,11 @@ protected:
     QVariant valorDigitado() const override;
 
 private:
+    void posiciona();
+
     QButtonGroup* grupo_;
     std::vector<std::pair<QRadioButton*, QVariant>> itens_;
+    int colunas_ = 1;
 };
 
 // A choice among the rows of a list dataset: shows `campoExibicao`, stores `campoChave`.

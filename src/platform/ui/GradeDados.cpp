@@ -69,6 +69,10 @@ db::Dataset* GradeDados::dataset() const { return modelo_ ? modelo_->dataset() :
 void GradeDados::defineColunas(std::vector<db::DatasetModel::Coluna> colunas)
 {
     modelo_->defineColunas(std::move(colunas));
+    // Every title readable; the data columns of a closing are never wider than their titles.
+    QHeaderView* cabecalho = tabela_->horizontalHeader();
+    for (int i = 0; i < cabecalho->count(); ++i)
+        tabela_->setColumnWidth(i, std::max(tabela_->columnWidth(i), cabecalho->sectionSizeHint(i) + 8));
 }
 
 void GradeDados::defineLarguraColuna(int coluna, int largura) { tabela_->setColumnWidth(coluna, largura); }

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using ui::InteracaoRoteirizada;
 
@@ -139,6 +140,13 @@ private slots:
         QTest::mouseClick(f.tipo->item(0), Qt::LeftButton, {}, QPoint(6, f.tipo->item(0)->height() / 2));
         QCOMPARE(ds.texto("TIPO"), QStringLiteral("D"));
         QVERIFY(!f.tipo->item(1)->isChecked());
+        // The wheel over a list without the focus scrolls past it, leaving its value.
+        f.outro->setFocus();
+        const QPointF centro(f.conta->rect().center());
+        QWheelEvent roda(centro, f.conta->mapToGlobal(centro), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f.conta, &roda);
+        QCOMPARE(f.conta->currentText(), QStringLiteral("Passivo d'Oeste"));
+        QVERIFY(!roda.isAccepted());
         f.conta->setFocus();
         QTest::keyClick(f.conta, Qt::Key_Up);
         QCOMPARE(ds.texto("CONTA"), QStringLiteral("1"));
