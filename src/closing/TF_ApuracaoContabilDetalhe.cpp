@@ -1,6 +1,7 @@
 #include "closing/TF_ApuracaoContabilDetalhe.h"
 
 #include "closing/TF_ApuracaoContabil.h"
+#include "closing/TF_ApuracaoContabilY600.h"
 #include "forms/TF_Mensagem.h"
 #include "module/Rotinas.h"
 #include "platform/db/Dataset.h"
@@ -187,6 +188,7 @@ TF_ApuracaoContabilDetalhe::TF_ApuracaoContabilDetalhe(TF_ApuracaoContabil& regi
     criaAssinantes();
     criaQuestionario();
     criaFechamento();
+    criaY600();
     connect(PageControl2, &QTabWidget::currentChanged, this,
             [this](int p) { ui::executaProtegido([this, p] { PageControl2Change(p); }); });
     edtDataInicial->aoSair = [this] { DataInicialExit(); };
@@ -663,6 +665,7 @@ void TF_ApuracaoContabilDetalhe::traduz()
     btnExcluirTermo->setText(tr("X"));
     btnExcluirTermo->setToolTip(tr("Excluir o termo anexado"));
     B_ImprimirApuracao->setText(apFechada ? tr("Reabrir") : tr("Fechar"));
+    traduzY600();
 }
 
 bool TF_ApuracaoContabilDetalhe::editando() const
@@ -835,6 +838,7 @@ void TF_ApuracaoContabilDetalhe::FormShow()
     Lbl_CNPJConsolidada->setText(registro_.Q_Empresa->texto(QStringLiteral("CGC")));
     CarregaFiliais();
     ExibeAbaTiposPrograma(texto(QStringLiteral("ECF_IND_PJ_HAB")) == QLatin1String("S"));
+    AbreY600();
     pagGeraisIdentificacaoAssinantes->setCurrentWidget(tbsIdentificacaoAssinantes);
     vistos_.clear();
     observaCampos();
@@ -901,6 +905,7 @@ void TF_ApuracaoContabilDetalhe::AtivaDesativaCampos()
             cxDBRadioDifFCont->setEnabled(aberta);
         }
     }
+    for (QToolButton* b : {btnAdicionarY600, btnModificaY600, btnExcluirY600}) b->setEnabled(aberta);
 }
 
 void TF_ApuracaoContabilDetalhe::AjustaCamposSCP()

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <map>
+#include <memory>
 
 class QLabel;
 class QGroupBox;
@@ -17,10 +18,14 @@ class QVBoxLayout;
 namespace forms {
 class TF_Mensagem;
 }
+namespace ui {
+class GradeDados;
+}
 
 namespace closing {
 
 class TF_ApuracaoContabil;
+class TF_ApuracaoContabilY600;
 
 // A CNPJ or CPF: digits only while typed, shown through the edit mask the form sets.
 class EditDocumento : public ui::EditDados {
@@ -92,6 +97,19 @@ public:
     QTabWidget* pagGeraisIdentificacaoAssinantes;
     QWidget* tbsIdentificacaoAssinantes;
     QWidget* tbsY600;
+
+    // "Y600": the closing's partners, each edited in its own dialog and written at once.
+    db::Dataset* Q_Y600;
+    ui::GradeDados* grdY600;
+    QToolButton* btnAdicionarY600;
+    QToolButton* btnModificaY600;
+    QToolButton* btnExcluirY600;
+    std::unique_ptr<TF_ApuracaoContabilY600> F_ApuracaoContabilY600;
+    void AbreY600();
+    void btnAdicionarY600Click();
+    void btnModificaY600Click();
+    void btnExcluirY600Click();
+    void pagGeraisIdentificacaoAssinantesChange(int pagina);
 
     // Signatories.
     EditDocumento* edtCNPJ_CPF;
@@ -220,6 +238,8 @@ private:
     void criaAssinantes();
     void criaQuestionario();
     void criaFechamento();
+    void criaY600();
+    void traduzY600();
     db::Dataset* lista(const QString& nome, const QString& sql);
     ui::LookupDados* lookup(const QString& nome, const QString& campo, db::Dataset* lista, const QString& chave,
                             const QString& exibicao);

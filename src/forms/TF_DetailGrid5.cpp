@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTableView>
 #include <QToolButton>
 
@@ -20,6 +21,43 @@ bool editando(const db::Dataset* ds)
 {
     return ds && (ds->estado() == db::EstadoDataset::Insercao || ds->estado() == db::EstadoDataset::Edicao);
 }
+
+// A key that a grid's own entry shares with an entry of the window (Insert is
+// both "&Adiciona" and "&Novo") goes to the grid while it has the focus: its
+// menu is the nearer one. Without this Qt finds two shortcuts and runs neither.
+class TeclasDaGrade : public QObject {
+public:
+    TeclasDaGrade(QWidget* tabela, std::vector<QAction*> acoes) : QObject(tabela), tabela_(tabela), acoes_(std::move(acoes))
+    {
+        tabela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::ShortcutOverride && evento->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(evento);
+        const QKeySequence tecla(QKeyCombination(k->modifiers() & ~Qt::KeypadModifier, Qt::Key(k->key())));
+        QAction* alvo = nullptr;
+        for (QAction* a : acoes_)
+            if (a->isEnabled() && a->shortcuts().contains(tecla)) alvo = a;
+        if (!alvo || !disputada(tecla)) return false;
+        if (evento->type() == QEvent::ShortcutOverride) evento->accept();
+        else alvo->trigger();
+        return true;
+    }
+
+private:
+    bool disputada(const QKeySequence& tecla) const
+    {
+        for (const QAction* a : tabela_->window()->actions())
+            if (a->isEnabled() && a->shortcuts().contains(tecla)) return true;
+        return false;
+    }
+
+    QWidget* tabela_;
+    std::vector<QAction*> acoes_;
+};
 
 } // namespace
 
@@ -71,12 +109,34 @@ void TF_DetailGrid5::traduz()
     Adiciona1->setText(tr("&Adiciona"));
     Modifica1->setText(tr("&Modifica"));
     Exclui1->setText(tr("&Exclui"));
+    for (const auto& [acao, modelo] : acoesGrade_) acao->setText(modelo->text());
 }
 
 void TF_DetailGrid5::menuGrade(ui::GradeDados& grade)
 {
     grade.tabela()->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (QAction* a : {Adiciona1, Modifica1, Exclui1}) grade.tabela()->addAction(a);
+}
+
+void TF_DetailGrid5::menuGrade(ui::GradeDados& grade, std::function<void()> adiciona, std::function<void()> modifica,
+                               std::function<void()> exclui)
+{
+    QTableView* tabela = grade.tabela();
+    tabela->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const std::pair<QAction*, std::function<void()>> entradas[] = {
+        {Adiciona1, std::move(adiciona)}, {Modifica1, std::move(modifica)}, {Exclui1, std::move(exclui)}};
+    std::vector<QAction*> proprias;
+    for (const auto& [modelo, acao] : entradas) {
+        auto* a = new QAction(modelo->text(), tabela);
+        a->setObjectName(modelo->objectName() + QLatin1Char('_') + grade.objectName());
+        a->setShortcuts(modelo->shortcuts());
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(a, &QAction::triggered, this, [acao] { ui::executaProtegido(acao); });
+        tabela->addAction(a);
+        acoesGrade_.emplace_back(a, modelo);
+        proprias.push_back(a);
+    }
+    new TeclasDaGrade(tabela, std::move(proprias));
 }
 
 void TF_DetailGrid5::recebe(db::Dataset& MTable)
@@ -163,7 +223,9 @@ void TF_DetailGrid5::ExecutaOnExit()
         foco->clearFocus();
         if (aoSair) aoSair();
     } catch (...) {
+        // A refused value keeps the person in the field, as leaving it by hand does.
         campo->aoSair = std::move(aoSair);
+        if (foco->isEnabled() && foco->isVisible() && foco->focusPolicy() != Qt::NoFocus) foco->setFocus();
         throw;
     }
     campo->aoSair = std::move(aoSair);

@@ -4,6 +4,7 @@
 #include "platform/ui/Interacao.h"
 
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 class QMenu;
@@ -53,6 +54,10 @@ public:
 
     // Gives a grid of the derived form the Adiciona/Modifica/Exclui menu.
     void menuGrade(ui::GradeDados& grade);
+    // The same menu with entries of the grid's own, for a form with several
+    // grids: each entry runs its handler; they are named after the grid.
+    void menuGrade(ui::GradeDados& grade, std::function<void()> adiciona, std::function<void()> modifica,
+                   std::function<void()> exclui);
 
     // The translated questions.
     QString IDS_0() const { return tr("Deseja excluir registro?"); }
@@ -87,6 +92,7 @@ private:
     void B_GravaClick();
     void B_NovoClick();
 
+    std::vector<std::pair<QAction*, QAction*>> acoesGrade_; // a grid's entry and the entry it copies
     bool somenteLeituraAoAtivar_ = false;
     bool showSuspenso_ = false;
     std::vector<EstadoSalvo> estadosSalvos_;
