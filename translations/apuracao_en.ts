@@ -114,6 +114,17 @@
     </message>
 </context>
 <context>
+    <name>closing::RegrasY600</name>
+    <message>
+        <source>Pais não encontrado ou não esta preenchido o Código SISCOMEX!</source>
+        <translation>Country not found or its SISCOMEX code is not filled in!</translation>
+    </message>
+    <message>
+        <source>Qualificação do Representante Legal não esta preenchido. Por favor Verifique!</source>
+        <translation>The Legal Representative&apos;s Qualification is not filled in. Please check!</translation>
+    </message>
+</context>
+<context>
     <name>closing::TF_ApuracaoContabil</name>
     <message>
         <source>Apuração Contábil</source>
@@ -641,6 +652,137 @@
     <message>
         <source>Gerando arquivo %1...</source>
         <translation>Generating file %1...</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Inserir Y600</source>
+        <translation>Insert Y600</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Alterar Y600</source>
+        <translation>Change Y600</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Excluir Y600</source>
+        <translation>Delete Y600</translation>
+    </message>
+    <message>
+        <source>Data Alteração no Quadro Societário</source>
+        <translation>Date of Change in the Partner Structure</translation>
+    </message>
+    <message>
+        <source>Data Fim Societário</source>
+        <translation>Partnership End Date</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+</context>
+<context>
+    <name>closing::TF_ApuracaoContabilY600</name>
+    <message>
+        <source>Detalhe Y600 - Identificação e Remuneração de Sócios; Titulares; Dirigentes e Conselheiros</source>
+        <translation>Y600 Detail - Identification and Remuneration of Partners; Owners; Officers and Board Members</translation>
+    </message>
+    <message>
+        <source>Data Alteração no Quadro Societário</source>
+        <translation>Date of Change in the Partner Structure</translation>
+    </message>
+    <message>
+        <source>Data Fim Societário</source>
+        <translation>Partnership End Date</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Indicador de Qualificação do Sócio</source>
+        <translation>Partner Qualification Indicator</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Qualificação</source>
+        <translation>Qualification</translation>
+    </message>
+    <message>
+        <source>Percentual s/ Capital Total</source>
+        <translation>Percentage of Total Capital</translation>
+    </message>
+    <message>
+        <source>Percentual s/ Capital Vontante</source>
+        <translation>Percentage of Voting Capital</translation>
+    </message>
+    <message>
+        <source>CPF Representante Legal</source>
+        <translation>Legal Representative&apos;s CPF</translation>
+    </message>
+    <message>
+        <source>Qualificação do Representante Legal</source>
+        <translation>Legal Representative&apos;s Qualification</translation>
+    </message>
+    <message>
+        <source>Remuneração do Trabalho</source>
+        <translation>Remuneration for Work</translation>
+    </message>
+    <message>
+        <source>Lucros/Dividendos</source>
+        <translation>Profits/Dividends</translation>
+    </message>
+    <message>
+        <source>Juros sobre o Capital Próprio</source>
+        <translation>Interest on Equity</translation>
+    </message>
+    <message>
+        <source>Demais Rendimentos</source>
+        <translation>Other Income</translation>
+    </message>
+    <message>
+        <source>IR retido na Fonte</source>
+        <translation>Income Tax Withheld at Source</translation>
+    </message>
+    <message>
+        <source>Fundo de Investimento</source>
+        <translation>Investment Fund</translation>
+    </message>
+    <message>
+        <source>Pessoa Física</source>
+        <translation>Natural Person</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Legal Entity</translation>
+    </message>
+    <message>
+        <source>Pesquisar País</source>
+        <translation>Search Country</translation>
+    </message>
+    <message>
+        <source>Atenção! Para CNPJ preencha com 14 digitos, para CPF preencha com 11 digitos.</source>
+        <translation>Attention! Fill in 14 digits for a CNPJ, 11 digits for a CPF.</translation>
+    </message>
+    <message>
+        <source>Atenção! Para CPF preencha com 11 digitos.</source>
+        <translation>Attention! Fill in 11 digits for a CPF.</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,17 @@
     </message>
 </context>
 <context>
+    <name>closing::RegrasY600</name>
+    <message>
+        <source>Pais não encontrado ou não esta preenchido o Código SISCOMEX!</source>
+        <translation>¡País no encontrado o el Código SISCOMEX no está completado!</translation>
+    </message>
+    <message>
+        <source>Qualificação do Representante Legal não esta preenchido. Por favor Verifique!</source>
+        <translation>La Calificación del Representante Legal no está completada. ¡Por favor, verifique!</translation>
+    </message>
+</context>
+<context>
     <name>closing::TF_ApuracaoContabil</name>
     <message>
         <source>Apuração Contábil</source>
@@ -641,6 +652,137 @@
     <message>
         <source>Gerando arquivo %1...</source>
         <translation>Generando archivo %1...</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Inserir Y600</source>
+        <translation>Insertar Y600</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Alterar Y600</source>
+        <translation>Modificar Y600</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Excluir Y600</source>
+        <translation>Eliminar Y600</translation>
+    </message>
+    <message>
+        <source>Data Alteração no Quadro Societário</source>
+        <translation>Fecha de Alteración del Cuadro Societario</translation>
+    </message>
+    <message>
+        <source>Data Fim Societário</source>
+        <translation>Fecha de Fin Societario</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+</context>
+<context>
+    <name>closing::TF_ApuracaoContabilY600</name>
+    <message>
+        <source>Detalhe Y600 - Identificação e Remuneração de Sócios; Titulares; Dirigentes e Conselheiros</source>
+        <translation>Detalle Y600 - Identificación y Remuneración de Socios; Titulares; Directivos y Consejeros</translation>
+    </message>
+    <message>
+        <source>Data Alteração no Quadro Societário</source>
+        <translation>Fecha de Alteración del Cuadro Societario</translation>
+    </message>
+    <message>
+        <source>Data Fim Societário</source>
+        <translation>Fecha de Fin Societario</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>Indicador de Qualificação do Sócio</source>
+        <translation>Indicador de Calificación del Socio</translation>
+    </message>
+    <message>
+        <source>CNPJ/CPF</source>
+        <translation>CNPJ/CPF</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Qualificação</source>
+        <translation>Calificación</translation>
+    </message>
+    <message>
+        <source>Percentual s/ Capital Total</source>
+        <translation>Porcentaje s/ Capital Total</translation>
+    </message>
+    <message>
+        <source>Percentual s/ Capital Vontante</source>
+        <translation>Porcentaje s/ Capital Votante</translation>
+    </message>
+    <message>
+        <source>CPF Representante Legal</source>
+        <translation>CPF del Representante Legal</translation>
+    </message>
+    <message>
+        <source>Qualificação do Representante Legal</source>
+        <translation>Calificación del Representante Legal</translation>
+    </message>
+    <message>
+        <source>Remuneração do Trabalho</source>
+        <translation>Remuneración del Trabajo</translation>
+    </message>
+    <message>
+        <source>Lucros/Dividendos</source>
+        <translation>Utilidades/Dividendos</translation>
+    </message>
+    <message>
+        <source>Juros sobre o Capital Próprio</source>
+        <translation>Intereses sobre el Capital Propio</translation>
+    </message>
+    <message>
+        <source>Demais Rendimentos</source>
+        <translation>Demás Rendimientos</translation>
+    </message>
+    <message>
+        <source>IR retido na Fonte</source>
+        <translation>IR retenido en la Fuente</translation>
+    </message>
+    <message>
+        <source>Fundo de Investimento</source>
+        <translation>Fondo de Inversión</translation>
+    </message>
+    <message>
+        <source>Pessoa Física</source>
+        <translation>Persona Física</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Persona Jurídica</translation>
+    </message>
+    <message>
+        <source>Pesquisar País</source>
+        <translation>Buscar País</translation>
+    </message>
+    <message>
+        <source>Atenção! Para CNPJ preencha com 14 digitos, para CPF preencha com 11 digitos.</source>
+        <translation>¡Atención! Para CNPJ complete con 14 dígitos, para CPF complete con 11 dígitos.</translation>
+    </message>
+    <message>
+        <source>Atenção! Para CPF preencha com 11 digitos.</source>
+        <translation>¡Atención! Para CPF complete con 11 dígitos.</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,10 @@ TF_ApuracaoContabilY600::TF_ApuracaoContabilY600(db::Dataset& Q_Y600, TF_Apuraca
     edtvl_dem_rend = numero(pai, ds_, "edtvl_dem_rend", "VL_DEM_REND", 2, true);
     edtvl_ir_ret = numero(pai, ds_, "edtvl_ir_ret", "VL_IR_RET", 2, true);
 
+    // Dates and amounts as wide as their values, not the whole row.
+    for (QWidget* w : std::initializer_list<QWidget*>{edtDt_alt_soc, edtDt_fim_soc, edtVL_REM_TRAB, edtvl_luc_div,
+                                                      edtvl_jur_cap, edtvl_dem_rend, edtvl_ir_ret})
+        w->setMaximumWidth(160);
     linha("lblDt_alt_soc", edtDt_alt_soc);
     linha("lblDt_fim_soc", edtDt_fim_soc);
     linha("lblPais", pais);
