@@ -67,6 +67,13 @@
     </message>
 </context>
 <context>
+    <name>closing::EditDocumento</name>
+    <message>
+        <source>Atenção! Para CNPJ preencha com 14 digitos, para CPF preencha com 11 digitos.</source>
+        <translation>Attention! For CNPJ enter 14 digits, for CPF enter 11 digits.</translation>
+    </message>
+</context>
+<context>
     <name>closing::RegrasApuracao</name>
     <message>
         <source>Apuração Contábil</source>
@@ -622,10 +629,6 @@
         <translation>Close</translation>
     </message>
     <message>
-        <source>Atenção! Para CNPJ preencha com 14 digitos, para CPF preencha com 11 digitos.</source>
-        <translation>Attention! For CNPJ enter 14 digits, for CPF enter 11 digits.</translation>
-    </message>
-    <message>
         <source>Já existem apurações Trimestrais, deseja apagá-las para gerar de forma anual para %1?</source>
         <translation>Quarterly closings already exist. Do you want to delete them to generate an annual one for %1?</translation>
     </message>
@@ -777,12 +780,8 @@
         <translation>Search Country</translation>
     </message>
     <message>
-        <source>Atenção! Para CNPJ preencha com 14 digitos, para CPF preencha com 11 digitos.</source>
-        <translation>Attention! Fill in 14 digits for a CNPJ, 11 digits for a CPF.</translation>
-    </message>
-    <message>
         <source>Atenção! Para CPF preencha com 11 digitos.</source>
-        <translation>Attention! Fill in 11 digits for a CPF.</translation>
+        <translation>Attention! For CPF enter 11 digits.</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,13 @@
     </message>
 </context>
 <context>
+    <name>closing::EditDocumento</name>
+    <message>
+        <source>Atenção! Para CNPJ preencha com 14 digitos, para CPF preencha com 11 digitos.</source>
+        <translation>¡Atención! Para CNPJ complete con 14 dígitos, para CPF complete con 11 dígitos.</translation>
+    </message>
+</context>
+<context>
     <name>closing::RegrasApuracao</name>
     <message>
         <source>Apuração Contábil</source>
@@ -622,10 +629,6 @@
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Atenção! Para CNPJ preencha com 14 digitos, para CPF preencha com 11 digitos.</source>
-        <translation>¡Atención! Para CNPJ complete con 14 dígitos, para CPF complete con 11 dígitos.</translation>
-    </message>
-    <message>
         <source>Já existem apurações Trimestrais, deseja apagá-las para gerar de forma anual para %1?</source>
         <translation>Ya existen cierres Trimestrales, ¿desea eliminarlos para generar en forma anual para %1?</translation>
     </message>
@@ -775,10 +778,6 @@
     <message>
         <source>Pesquisar País</source>
         <translation>Buscar País</translation>
-    </message>
-    <message>
-        <source>Atenção! Para CNPJ preencha com 14 digitos, para CPF preencha com 11 digitos.</source>
-        <translation>¡Atención! Para CNPJ complete con 14 dígitos, para CPF complete con 11 dígitos.</translation>
     </message>
     <message>
         <source>Atenção! Para CPF preencha com 11 digitos.</source>

@@ -187,10 +187,4 @@ QString RegrasY600::sqlPesquisaPais()
                           "order by p.descricao");
 }
 
-QString RegrasY600::mascaraDocumento(const QString& digitos, const QString& mascaraCpf, const QString& mascaraCnpj)
-{
-    if (digitos.isEmpty()) return {};
-    return digitos.size() < 12 ? mascaraCpf : mascaraCnpj;
-}
-
 } // namespace closing

@@ -56,9 +56,6 @@ public:
 
     // The country search; its second column is the SISCOMEX number.
     static QString sqlPesquisaPais();
-
-    // The edit mask of a CPF or CNPJ by its number of digits (none when empty).
-    static QString mascaraDocumento(const QString& digitos, const QString& mascaraCpf, const QString& mascaraCnpj);
 };
 
 } // namespace closing

@@ -95,6 +95,34 @@ void EditDocumento::mostraValor(const QVariant& valor)
 
 QVariant EditDocumento::valorDigitado() const { return so_digitos(text()); }
 
+QString EditDocumento::digitosDaLinha() const
+{
+    const db::Dataset* ds = dataset();
+    return ds && ds->ativo() ? ds->texto(campo()) : QString();
+}
+
+void EditDocumento::mostraMascara(const QString& mascaraCpf, const QString& mascaraCnpj)
+{
+    const QString v = digitosDaLinha();
+    defineMascara(v.isEmpty() ? QString() : v.size() < 12 ? mascaraCpf : mascaraCnpj);
+}
+
+void EditDocumento::saida(const QString& mascaraCpf, const QString& mascaraCnpj)
+{
+    const db::Dataset* ds = dataset();
+    const bool editando = ds && (ds->estado() == db::EstadoDataset::Edicao || ds->estado() == db::EstadoDataset::Insercao);
+    const QString v = digitosDaLinha();
+    if (!editando || v.isEmpty()) {
+        defineMascara(QString());
+        return;
+    }
+    if (v.size() != 11 && v.size() != 14) {
+        ui::interacao().aviso(tr("Atenção! Para CNPJ preencha com 14 digitos, para CPF preencha com 11 digitos."));
+        throw ui::Abortado(); // the focus goes back to the field
+    }
+    mostraMascara(mascaraCpf, mascaraCnpj);
+}
+
 void EditDocumento::focusInEvent(QFocusEvent* e)
 {
     // Typing is digits only, without the mask.
@@ -772,22 +800,12 @@ void TF_ApuracaoContabilDetalhe::reabreListasVersao()
 
 void TF_ApuracaoContabilDetalhe::aplicaMascaraDocumento(EditDocumento* e)
 {
-    const QString v = texto(e->campo());
-    e->defineMascara(v.isEmpty() ? QString() : v.size() < 12 ? registro_.MASK_CPF : registro_.MASK_CNPJ);
+    e->mostraMascara(registro_.MASK_CPF, registro_.MASK_CNPJ);
 }
 
 void TF_ApuracaoContabilDetalhe::saidaDocumento(EditDocumento* e)
 {
-    const QString v = texto(e->campo());
-    if (!editando() || v.isEmpty()) {
-        e->defineMascara(QString());
-        return;
-    }
-    if (v.size() != 11 && v.size() != 14) {
-        ui::interacao().aviso(tr("Atenção! Para CNPJ preencha com 14 digitos, para CPF preencha com 11 digitos."));
-        throw ui::Abortado(); // the focus goes back to the field
-    }
-    aplicaMascaraDocumento(e);
+    e->saida(registro_.MASK_CPF, registro_.MASK_CNPJ);
 }
 
 void TF_ApuracaoContabilDetalhe::FormShow()

@@ -161,7 +161,7 @@ TF_ApuracaoContabilY600::TF_ApuracaoContabilY600(db::Dataset& Q_Y600, TF_Apuraca
         if (!isVisible() || !editando() || ds_.texto(QStringLiteral("IND_QUALIF")) == indicadorVisto_) return;
         ui::executaProtegido([this] { rbtind_qualifClick(); });
     });
-    edtCNPJ_CPF->aoSair = [this] { saidaDocumento(); };
+    edtCNPJ_CPF->aoSair = [this] { edtCNPJ_CPF->saida(registro_.MASK_CPF, registro_.MASK_CNPJ); };
     edtcpf_rep_leg->aoSair = [this] { saidaRepresentante(); };
     FirstTabField = edtDt_alt_soc;
     resize(640, 560);
@@ -261,23 +261,8 @@ void TF_ApuracaoContabilY600::btnPaisClick()
 
 void TF_ApuracaoContabilY600::mostraMascaras()
 {
-    const QString documento = ds_.texto(QStringLiteral("CPF_CNPJ"));
-    edtCNPJ_CPF->defineMascara(RegrasY600::mascaraDocumento(documento, registro_.MASK_CPF, registro_.MASK_CNPJ));
+    edtCNPJ_CPF->mostraMascara(registro_.MASK_CPF, registro_.MASK_CNPJ);
     edtcpf_rep_leg->defineMascara(ds_.texto(QStringLiteral("CPF_REP_LEG")).size() == 11 ? registro_.MASK_CPF : QString());
-}
-
-void TF_ApuracaoContabilY600::saidaDocumento()
-{
-    const QString v = ds_.texto(QStringLiteral("CPF_CNPJ"));
-    if (!editando() || v.isEmpty()) {
-        edtCNPJ_CPF->defineMascara(QString());
-        return;
-    }
-    if (v.size() != 11 && v.size() != 14) {
-        ui::interacao().aviso(tr("Atenção! Para CNPJ preencha com 14 digitos, para CPF preencha com 11 digitos."));
-        throw ui::Abortado(); // the focus goes back to the field
-    }
-    edtCNPJ_CPF->defineMascara(RegrasY600::mascaraDocumento(v, registro_.MASK_CPF, registro_.MASK_CNPJ));
 }
 
 void TF_ApuracaoContabilY600::saidaRepresentante()

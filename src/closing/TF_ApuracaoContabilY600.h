@@ -69,7 +69,6 @@ private:
     void traduz();
     void reabreQualificacaoSocio();
     void reabreQualificacaoRepresentante();
-    void saidaDocumento();
     void saidaRepresentante();
     void mostraMascaras();
     bool editando() const;

@@ -2,9 +2,11 @@
 
 // Closings of one company built through the register's own rules.
 #include "closing/RegrasApuracao.h"
+#include "forms/RotinasSuite.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Gravacao.h"
 #include "platform/db/Query.h"
+#include "support/BancoDeTeste.h"
 
 #include <QDate>
 #include <map>
@@ -18,6 +20,17 @@ inline void criaEmpresa(qint64 codigo, const QString& nome = QStringLiteral("Emp
     q.bindTexto(QStringLiteral("n"), nome);
     q.executa();
 }
+
+// The screens' stage: a fresh database with company 1 and a user free of restrictions.
+struct CenaApuracao {
+    BancoDeTeste banco;
+    CenaApuracao()
+    {
+        forms::rotinasSuite().restricoes = [] { return forms::Restricoes{}; };
+        criaEmpresa(1, QStringLiteral("Alfa Comércio"));
+    }
+    ~CenaApuracao() { forms::restauraRotinasSuite(); }
+};
 
 // The list of the company's closings, as the register keeps it.
 inline void abreApuracoes(db::Dataset& ds, qint64 empresa)

@@ -58,15 +58,7 @@ void fotografaPaginas(TF_ApuracaoContabilDetalhe& det, const QString& prefixo)
     det.PageControl2->setCurrentWidget(det.tbsGerais);
 }
 
-struct Cena {
-    teste::BancoDeTeste banco;
-    Cena()
-    {
-        forms::rotinasSuite().restricoes = [] { return forms::Restricoes{}; };
-        teste::criaEmpresa(1, QStringLiteral("Alfa Comércio"));
-    }
-    ~Cena() { forms::restauraRotinasSuite(); }
-};
+using Cena = teste::CenaApuracao;
 
 } // namespace
 

@@ -6,12 +6,10 @@
 #include "closing/TF_ApuracaoContabil.h"
 #include "closing/TF_ApuracaoContabilDetalhe.h"
 #include "closing/TF_ApuracaoContabilY600.h"
-#include "forms/RotinasSuite.h"
 #include "forms/TF_PesquisaGlobal5.h"
 #include "platform/ui/CamposDados.h"
 #include "platform/ui/GradeDados.h"
 #include "platform/ui/Interacao.h"
-#include "support/BancoDeTeste.h"
 
 #include <QRadioButton>
 #include <QTabWidget>
@@ -94,20 +92,15 @@ void insereSocio(qint64 id, qint64 apuracao, const QVariant& pais)
     q.executa();
 }
 
-struct Cena {
-    teste::BancoDeTeste banco;
-    Cena()
-    {
-        forms::rotinasSuite().restricoes = [] { return forms::Restricoes{}; };
-        teste::criaEmpresa(1, QStringLiteral("Alfa Comércio"));
-    }
-    ~Cena() { forms::restauraRotinasSuite(); }
-};
+using Cena = teste::CenaApuracao;
 
-// Opens the closing detail on the register's current closing, shows its Y600
-// page and runs `acao`; the detail is closed afterwards.
-void naPaginaY600(TF_ApuracaoContabil& reg, const std::function<void(TF_ApuracaoContabilDetalhe*)>& acao)
+// Opens the register, the detail of its closing on the Y600 page, and runs
+// `acao` there; the detail is closed afterwards.
+void naPaginaY600(const std::function<void(TF_ApuracaoContabilDetalhe*)>& acao)
 {
+    TF_ApuracaoContabil reg;
+    reg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&reg));
     teste::quandoModal([&](QWidget* w) {
         auto* det = qobject_cast<TF_ApuracaoContabilDetalhe*>(w);
         QVERIFY(det);
@@ -133,15 +126,12 @@ private slots:
         Cena cena;
         const qint64 ap = teste::criaApuracao(1, QDate(2023, 1, 1));
         InteracaoRoteirizada pessoa;
-        TF_ApuracaoContabil reg;
-        reg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&reg));
         bool padroes = false;
         QStringList listaPF, listaFI, representantesFI, listaExterior;
         QString nome, mascara, paisEscolhido;
         int linhasAposIncluir = -1, linhasAposExcluir = -1;
         QVariant nomeGravado, lucros, percentual, pais, remuneracao;
-        naPaginaY600(reg, [&](TF_ApuracaoContabilDetalhe* det) {
+        naPaginaY600([&](TF_ApuracaoContabilDetalhe* det) {
             teste::quandoModal([&](QWidget* w) {
                 auto* y = dialogo(w);
                 QVERIFY(y);
@@ -201,7 +191,7 @@ private slots:
         QCOMPARE(listaPF, (QStringList{"01", "05", "09", "10", "11"}));
         QCOMPARE(listaFI, (QStringList{"01", "02", "05", "06", "09", "10", "11"}));
         QVERIFY(representantesFI.isEmpty());
-        QCOMPARE(mascara, reg.MASK_CPF);
+        QCOMPARE(mascara, QStringLiteral("999.999.999-99"));
         QCOMPARE(nome, QStringLiteral("ANA SÓCIA"));
         QCOMPARE(linhasAposIncluir, 1);
         QCOMPARE(nomeGravado.toString(), QStringLiteral("ANA SÓCIA"));
@@ -246,12 +236,9 @@ private slots:
         Cena cena;
         const qint64 ap = teste::criaApuracao(1, QDate(2023, 1, 1));
         InteracaoRoteirizada pessoa;
-        TF_ApuracaoContabil reg;
-        reg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&reg));
         bool aberto = false, emInsercao = false, foco = false;
         QString valor;
-        naPaginaY600(reg, [&](TF_ApuracaoContabilDetalhe* det) {
+        naPaginaY600([&](TF_ApuracaoContabilDetalhe* det) {
             teste::quandoModal([&](QWidget* w) {
                 auto* y = dialogo(w);
                 QVERIFY(y);
@@ -286,12 +273,9 @@ private slots:
         insereSocio(1000, ap, 1);
         InteracaoRoteirizada pessoa;
         pessoa.responde(Resposta::Sim);
-        TF_ApuracaoContabil reg;
-        reg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&reg));
         int linhas = -1;
         bool desabilitados = false, abriu = false, reabertaHabilita = false;
-        naPaginaY600(reg, [&](TF_ApuracaoContabilDetalhe* det) {
+        naPaginaY600([&](TF_ApuracaoContabilDetalhe* det) {
             linhas = det->Q_Y600->quantidade();
             desabilitados = !det->btnAdicionarY600->isEnabled() && !det->btnModificaY600->isEnabled()
                             && !det->btnExcluirY600->isEnabled();
