@@ -86,16 +86,10 @@ void TF_ApuracaoContabilDetalhe::AbreY600()
 void TF_ApuracaoContabilDetalhe::pagGeraisIdentificacaoAssinantesChange(int pagina)
 {
     if (!isVisible() || pagGeraisIdentificacaoAssinantes->widget(pagina) != tbsY600) return;
+    // The partners hang on a closing the database holds: a new one is written first.
     if (editando()) {
-        try {
-            ExecutaOnExit();
-            Grava();
-        } catch (...) {
-            // The partners hang on a closing the database holds: while it is not saved their list stays shut.
-            const QSignalBlocker b(pagGeraisIdentificacaoAssinantes);
-            pagGeraisIdentificacaoAssinantes->setCurrentWidget(tbsIdentificacaoAssinantes);
-            throw;
-        }
+        ExecutaOnExit();
+        Grava();
         ds_.edita();
     }
     AbreY600();
