@@ -135,7 +135,8 @@ bool vazio(const db::Dataset& ds, const QString& campo)
 
 int inteiro(const db::Dataset& ds, const QString& campo) { return int(ds.valor(campo).toDouble()); }
 
-QString tr(const char* texto) { return QCoreApplication::translate("TF_ApuracaoContabil", texto); }
+// The context lupdate gives a free function of this namespace.
+QString tr(const char* texto) { return QCoreApplication::translate("closing", texto); }
 
 [[noreturn]] void recusa(const QString& mensagem, RecusaApuracao::Caixa caixa = RecusaApuracao::Caixa::Apuracao)
 {

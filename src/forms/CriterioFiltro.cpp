@@ -13,7 +13,8 @@ namespace {
 const QString marcaWhere = QStringLiteral("/* Clausula WHERE */");
 const QString marcaOrdem = QStringLiteral("/* Clausula ORDER BY */");
 
-QString tr(const char* texto) { return QCoreApplication::translate("forms::TF_FiltroGlobal2", texto); }
+// The context lupdate gives a free function of this namespace.
+QString tr(const char* texto) { return QCoreApplication::translate("forms", texto); }
 
 // The items of a "DENTRO" list as typed inside the parentheses: separated by
 // commas, each optionally between apostrophes ('' stands for one apostrophe).

@@ -5,7 +5,9 @@
 #include "platform/db/Conexao.h"
 #include "support/BancoDeTeste.h"
 
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 using closing::ContextoGravacao;
 using closing::RecusaApuracao;
@@ -182,6 +184,27 @@ private slots:
             for (const auto& [c, v] : valores) QCOMPARE(ds.valor(c), v); // what the user typed stays
             QCOMPARE(teste::valorDe(id, QStringLiteral("DATA_FINAL")).toDate(), finalAntes);
             QCOMPARE(focos > 0, mensagem.startsWith(QStringLiteral("Se Forma")));
+        }
+    }
+
+    // The refusals speak the user's language, like the forms that show them.
+    void recusaNoIdiomaDoUsuario()
+    {
+        teste::BancoDeTeste banco;
+        teste::criaEmpresa(1);
+        db::Dataset ds;
+        editaFechada(ds, {{"ECF_PROCURADOR_RESP_LEGAL", "N"}, {"ECF_CONTADOR_RESP_LEGAL", "N"}});
+        QTranslator ingles;
+        QVERIFY(ingles.load(QStringLiteral(":/traducoes/apuracao_en.qm")));
+        QCoreApplication::installTranslator(&ingles);
+        const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&ingles); });
+        ContextoGravacao ctx;
+        ds.antesDeGravar = [&](db::Dataset& d) { RegrasApuracao::antesDeGravar(d, ctx); };
+        try {
+            db::gravaRegistro(ds);
+            QFAIL("gravou sem responsável legal");
+        } catch (const RecusaApuracao& r) {
+            QCOMPARE(r.mensagem(), QStringLiteral("One of the signatories must be the Legal Representative responsible for the Closing"));
         }
     }
 

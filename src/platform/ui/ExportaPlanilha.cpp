@@ -23,7 +23,8 @@ namespace ui {
 
 namespace {
 
-QString tr(const char* texto) { return QCoreApplication::translate("ui::ExportaPlanilha", texto); }
+// The context lupdate gives a free function of this namespace.
+QString tr(const char* texto) { return QCoreApplication::translate("ui", texto); }
 
 // Days since 30/12/1899, the spreadsheet's date serial.
 double serialData(const QDate& d) { return double(QDate(1899, 12, 30).daysTo(d)); }
