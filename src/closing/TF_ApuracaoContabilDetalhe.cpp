@@ -633,6 +633,8 @@ void TF_ApuracaoContabilDetalhe::criaGeracao(ArquivoSped tipo, QFormLayout* f)
         w->setProperty(SOMENTE_LEITURA, true);
         ui::HabilitaCampo(w, false);
     }
+    data->setMaximumWidth(120);
+    usuario->setMaximumWidth(240);
     caminho->installEventFilter(this);
     auto* linha = new QHBoxLayout;
     linha->addWidget(caminho, 1);
