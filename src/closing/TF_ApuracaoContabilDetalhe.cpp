@@ -602,6 +602,21 @@ void TF_ApuracaoContabilDetalhe::criaFechamento()
     criaGeracao(ArquivoSped::ECF, ff);
     v->addWidget(GpB_ECF);
     v->addStretch(1);
+    GeracaoArquivos::Tela tela;
+    tela.janela = this;
+    tela.grava = [this] { Grava(); };
+    tela.focaCaminho = [this](ArquivoSped t) {
+        QLineEdit* e = t == ArquivoSped::ECD ? edtCaminhoECD : edtCaminhoECF;
+        if (e->isEnabled() && e->isVisible()) e->setFocus();
+    };
+    tela.mostraMensagem = [this](bool ativa, const QString& t) { mostraMensagem(ativa, t); };
+    tela.gravaArquivo = [this](ArquivoSped t) { t == ArquivoSped::ECD ? GravaArquivoECD() : GravaArquivoECF(); };
+    tela.ocupado = [this](bool sim) {
+        btnExportarECF->setEnabled(!sim);
+        if (sim) QApplication::setOverrideCursor(Qt::WaitCursor);
+        else QApplication::restoreOverrideCursor();
+    };
+    geracao_ = std::make_unique<GeracaoArquivos>(ds_, std::move(tela));
 }
 
 // The rows both file groups share: the path and its chooser (also F3 in the
@@ -652,23 +667,6 @@ void TF_ApuracaoContabilDetalhe::criaGeracao(ArquivoSped tipo, QFormLayout* f)
     (ecd ? btnExportarECD : btnExportarECF) = exporta;
     (ecd ? edtUsuarioECD : edtUsuarioECF) = usuario;
     (ecd ? edtUltimaDataGeracaoECD : edtUltimaDataGeracaoECF) = data;
-    if (geracao_) return;
-    geracao_ = std::make_unique<GeracaoArquivos>(
-        ds_, GeracaoArquivos::Tela{.janela = this,
-                                   .grava = [this] { Grava(); },
-                                   .focaCaminho =
-                                       [this](ArquivoSped t) {
-                                           QLineEdit* e = t == ArquivoSped::ECD ? edtCaminhoECD : edtCaminhoECF;
-                                           if (e->isEnabled() && e->isVisible()) e->setFocus();
-                                       },
-                                   .mostraMensagem = [this](bool ativa, const QString& t) { mostraMensagem(ativa, t); },
-                                   .gravaArquivo = [this](ArquivoSped t) { t == ArquivoSped::ECD ? GravaArquivoECD() : GravaArquivoECF(); },
-                                   .ocupado =
-                                       [this](bool sim) {
-                                           btnExportarECF->setEnabled(!sim);
-                                           if (sim) QApplication::setOverrideCursor(Qt::WaitCursor);
-                                           else QApplication::restoreOverrideCursor();
-                                       }});
 }
 
 void TF_ApuracaoContabilDetalhe::GravaArquivoECD()
