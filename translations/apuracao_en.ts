@@ -74,6 +74,57 @@
     </message>
 </context>
 <context>
+    <name>closing::GeracaoArquivos</name>
+    <message>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2.</source>
+        <translation>Could not write the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Não existe apuração fechada no período informado.</source>
+        <translation>Operation not allowed! There is no closed closing in the given period.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Informar o caminho do arquivo ECD.</source>
+        <translation>Operation not allowed! Enter the path of the ECD file.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>É necessário Informar o Termo de Verificação quando a Finalidade da Escrituração for Substituta.</source>
+        <translation>Operation not allowed!<byte value="xd"/>The Verification Statement must be provided when the Bookkeeping Purpose is Replacement.</translation>
+    </message>
+    <message>
+        <source>A Apuração Contábil precisa estar fechada para gerar o arquivo do SPED ECF!</source>
+        <translation>The Accounting Closing must be closed to generate the SPED ECF file!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Caminho! Por favor, verifique!</source>
+        <translation>The Path must be provided! Please check!</translation>
+    </message>
+    <message>
+        <source>É necessário escolher uma opção para o campo Retificadora! Por favor, verifique!</source>
+        <translation>An option must be chosen for the Rectifying field! Please check!</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado o arquivo gerado para a transmissão do SPED ECD!</source>
+        <translation>The generated file for the SPED ECD transmission was not found!</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado o arquivo gerado para a transmissão do SPED ECF!</source>
+        <translation>The generated file for the SPED ECF transmission was not found!</translation>
+    </message>
+    <message>
+        <source>Arquivo Exportado com sucesso!</source>
+        <translation>File exported successfully!</translation>
+    </message>
+    <message>
+        <source>Salvar como</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Arquivo Texto (*.txt *.TXT);;Todos (*)</source>
+        <translation>Text File (*.txt *.TXT);;All (*)</translation>
+    </message>
+</context>
+<context>
     <name>closing::RegrasApuracao</name>
     <message>
         <source>Apuração Contábil</source>
@@ -365,14 +416,6 @@
         <translation>Replacement</translation>
     </message>
     <message>
-        <source>Versão do Layout:</source>
-        <translation>Layout Version:</translation>
-    </message>
-    <message>
-        <source>Caminho:</source>
-        <translation>Path:</translation>
-    </message>
-    <message>
         <source>Hash da Escrituração Substituída</source>
         <translation>Hash of the Replaced Bookkeeping</translation>
     </message>
@@ -419,10 +462,6 @@
     <message>
         <source>Qualificação</source>
         <translation>Qualification</translation>
-    </message>
-    <message>
-        <source>Justificativa da diferença entre ECF e ECD</source>
-        <translation>Justification of the difference between ECF and ECD</translation>
     </message>
     <message>
         <source>Apuração Contábil Detalhe</source>
@@ -655,6 +694,46 @@
     <message>
         <source>Gerando arquivo %1...</source>
         <translation>Generating file %1...</translation>
+    </message>
+    <message>
+        <source>Versão</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Justificativa Diferênça ECF x ECD</source>
+        <translation>Justification of the ECF x ECD Difference</translation>
+    </message>
+    <message>
+        <source>ECF Original</source>
+        <translation>Original ECF</translation>
+    </message>
+    <message>
+        <source>ECF Retificadora</source>
+        <translation>Rectifying ECF</translation>
+    </message>
+    <message>
+        <source>ECF original com mudança de forma de tributação</source>
+        <translation>Original ECF with change of taxation method</translation>
+    </message>
+    <message>
+        <source>Caminho</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Última Data Geração</source>
+        <translation>Last Generation Date</translation>
+    </message>
+    <message>
+        <source>Escolher o arquivo (F3)</source>
+        <translation>Choose the file (F3)</translation>
+    </message>
+    <message>
+        <source>Gerar</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Inserir</source>

@@ -74,6 +74,57 @@
     </message>
 </context>
 <context>
+    <name>closing::GeracaoArquivos</name>
+    <message>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2.</source>
+        <translation>No fue posible grabar el archivo &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Não existe apuração fechada no período informado.</source>
+        <translation>¡Operación no permitida! No existe cierre cerrado en el período informado.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Informar o caminho do arquivo ECD.</source>
+        <translation>¡Operación no permitida! Informe la ruta del archivo ECD.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!<byte value="xd"/>É necessário Informar o Termo de Verificação quando a Finalidade da Escrituração for Substituta.</source>
+        <translation>¡Operación no permitida!<byte value="xd"/>Es necesario informar el Término de Verificación cuando la Finalidad de la Escrituración sea Sustituta.</translation>
+    </message>
+    <message>
+        <source>A Apuração Contábil precisa estar fechada para gerar o arquivo do SPED ECF!</source>
+        <translation>¡El Cierre Contable debe estar cerrado para generar el archivo del SPED ECF!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Caminho! Por favor, verifique!</source>
+        <translation>¡Es necesario informar la Ruta! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>É necessário escolher uma opção para o campo Retificadora! Por favor, verifique!</source>
+        <translation>¡Es necesario elegir una opción para el campo Rectificadora! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado o arquivo gerado para a transmissão do SPED ECD!</source>
+        <translation>¡No se encontró el archivo generado para la transmisión del SPED ECD!</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado o arquivo gerado para a transmissão do SPED ECF!</source>
+        <translation>¡No se encontró el archivo generado para la transmisión del SPED ECF!</translation>
+    </message>
+    <message>
+        <source>Arquivo Exportado com sucesso!</source>
+        <translation>¡Archivo exportado con éxito!</translation>
+    </message>
+    <message>
+        <source>Salvar como</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Arquivo Texto (*.txt *.TXT);;Todos (*)</source>
+        <translation>Archivo de Texto (*.txt *.TXT);;Todos (*)</translation>
+    </message>
+</context>
+<context>
     <name>closing::RegrasApuracao</name>
     <message>
         <source>Apuração Contábil</source>
@@ -365,14 +416,6 @@
         <translation>Sustituta</translation>
     </message>
     <message>
-        <source>Versão do Layout:</source>
-        <translation>Versión del Layout:</translation>
-    </message>
-    <message>
-        <source>Caminho:</source>
-        <translation>Ruta:</translation>
-    </message>
-    <message>
         <source>Hash da Escrituração Substituída</source>
         <translation>Hash de la Escrituración Sustituida</translation>
     </message>
@@ -419,10 +462,6 @@
     <message>
         <source>Qualificação</source>
         <translation>Calificación</translation>
-    </message>
-    <message>
-        <source>Justificativa da diferença entre ECF e ECD</source>
-        <translation>Justificación de la diferencia entre ECF y ECD</translation>
     </message>
     <message>
         <source>Apuração Contábil Detalhe</source>
@@ -655,6 +694,46 @@
     <message>
         <source>Gerando arquivo %1...</source>
         <translation>Generando archivo %1...</translation>
+    </message>
+    <message>
+        <source>Versão</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Justificativa Diferênça ECF x ECD</source>
+        <translation>Justificación Diferencia ECF x ECD</translation>
+    </message>
+    <message>
+        <source>ECF Original</source>
+        <translation>ECF Original</translation>
+    </message>
+    <message>
+        <source>ECF Retificadora</source>
+        <translation>ECF Rectificadora</translation>
+    </message>
+    <message>
+        <source>ECF original com mudança de forma de tributação</source>
+        <translation>ECF original con cambio de forma de tributación</translation>
+    </message>
+    <message>
+        <source>Caminho</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Última Data Geração</source>
+        <translation>Última Fecha de Generación</translation>
+    </message>
+    <message>
+        <source>Escolher o arquivo (F3)</source>
+        <translation>Elegir el archivo (F3)</translation>
+    </message>
+    <message>
+        <source>Gerar</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Inserir</source>

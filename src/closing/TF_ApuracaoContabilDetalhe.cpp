@@ -1,7 +1,10 @@
 #include "closing/TF_ApuracaoContabilDetalhe.h"
 
+#include "closing/GeracaoArquivos.h"
 #include "closing/TF_ApuracaoContabil.h"
 #include "closing/TF_ApuracaoContabilY600.h"
+#include "ecd/ArquivoEcd.h"
+#include "ecf/ExportacaoECF.h"
 #include "forms/TF_Mensagem.h"
 #include "module/Rotinas.h"
 #include "platform/db/Dataset.h"
@@ -10,11 +13,13 @@
 #include "platform/ui/Interacao.h"
 #include "platform/ui/TrataErro.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -549,8 +554,7 @@ void TF_ApuracaoContabilDetalhe::criaFechamento()
                                                     QStringLiteral("ECD_FINALIDADE_ESCRITURACAO"));
     rdgRetificadoraECD->adicionaItem(tr("Original"), 0);
     rdgRetificadoraECD->adicionaItem(tr("Substituta"), 1);
-    fe->addRow(tr("Versão do Layout:"), txtVersaoECD);
-    fe->addRow(tr("Caminho:"), edtCaminhoECD);
+    fe->addRow(tr("Versão"), txtVersaoECD);
     ecd->addWidget(rdgRetificadoraECD);
     pnlECDRespTermo = new QWidget(GpB_ECD);
     pnlECDRespTermo->setObjectName(QStringLiteral("pnlECDRespTermo"));
@@ -601,6 +605,9 @@ void TF_ApuracaoContabilDetalhe::criaFechamento()
     fr->addRow(tr("Qualificação"), dblkpQualificacaoResponsavelTermo);
     ft->addRow(resp);
     ecd->addWidget(pnlECDRespTermo);
+    auto* ge = new QFormLayout;
+    ecd->addLayout(ge);
+    criaGeracao(ArquivoSped::ECD, ge);
     v->addWidget(GpB_ECD);
 
     GpB_ECF = new QGroupBox(pai);
@@ -613,11 +620,116 @@ void TF_ApuracaoContabilDetalhe::criaFechamento()
     edtJustificativaECFDiferenca = campo<ui::EditDados>(GpB_ECF, ds_, QStringLiteral("edtJustificativaECFDiferenca"),
                                                         QStringLiteral("ECF_JUSTITICATIVA_DIFERENCA"));
     edtJustificativaECFDiferenca->setProperty(SOMENTE_LEITURA, true); // keeps its state whatever the closing's
-    ff->addRow(tr("Versão do Layout:"), txtVersaoECF);
-    ff->addRow(tr("Caminho:"), edtCaminhoECF);
-    ff->addRow(tr("Justificativa da diferença entre ECF e ECD"), edtJustificativaECFDiferenca);
+    rdgRetificadoraECF = new ui::RadioGrupoDados(QString(), GpB_ECF);
+    rdgRetificadoraECF->setObjectName(QStringLiteral("rdgRetificadoraECF"));
+    rdgRetificadoraECF->adicionaItem(QString(), QStringLiteral("A"));
+    rdgRetificadoraECF->adicionaItem(QString(), QStringLiteral("T"));
+    rdgRetificadoraECF->adicionaItem(QString(), QVariant());
+    rdgRetificadoraECF->item(0)->setChecked(true);
+    ff->addRow(tr("Versão"), txtVersaoECF);
+    ff->addRow(rdgRetificadoraECF);
+    ff->addRow(tr("Justificativa Diferênça ECF x ECD"), edtJustificativaECFDiferenca);
+    criaGeracao(ArquivoSped::ECF, ff);
     v->addWidget(GpB_ECF);
     v->addStretch(1);
+    GeracaoArquivos::Tela tela;
+    tela.janela = this;
+    tela.grava = [this] { Grava(); };
+    tela.focaCaminho = [this](ArquivoSped t) {
+        QLineEdit* e = t == ArquivoSped::ECD ? edtCaminhoECD : edtCaminhoECF;
+        if (e->isEnabled() && e->isVisible()) e->setFocus();
+    };
+    tela.mostraMensagem = [this](bool ativa, const QString& t) { mostraMensagem(ativa, t); };
+    tela.gravaArquivo = [this](ArquivoSped t) { t == ArquivoSped::ECD ? GravaArquivoECD() : GravaArquivoECF(); };
+    tela.ocupado = [this](bool sim) {
+        btnExportarECF->setEnabled(!sim);
+        if (sim) QApplication::setOverrideCursor(Qt::WaitCursor);
+        else QApplication::restoreOverrideCursor();
+    };
+    geracao_ = std::make_unique<GeracaoArquivos>(ds_, std::move(tela));
+}
+
+// The rows both file groups share: the path and its chooser (also F3 in the
+// edit), who generated the file when, and the buttons.
+void TF_ApuracaoContabilDetalhe::criaGeracao(ArquivoSped tipo, QFormLayout* f)
+{
+    const bool ecd = tipo == ArquivoSped::ECD;
+    QGroupBox* grupo = ecd ? GpB_ECD : GpB_ECF;
+    const QString sufixo = ecd ? QStringLiteral("ECD") : QStringLiteral("ECF");
+    QLineEdit* caminho = ecd ? edtCaminhoECD : edtCaminhoECF;
+    const auto botao = [this, grupo, &sufixo](const QString& nome, const std::function<void()>& acao) {
+        auto* b = new QToolButton(grupo);
+        b->setObjectName(nome + sufixo);
+        connect(b, &QToolButton::clicked, this, [acao] { ui::executaProtegido(acao); });
+        return b;
+    };
+    const auto rotulo = [grupo, &sufixo](const QString& nome) {
+        auto* l = new QLabel(grupo);
+        l->setObjectName(nome + sufixo);
+        return l;
+    };
+    QToolButton* escolhe = botao(QStringLiteral("btnCaminho"), [this, tipo] { btnCaminhoClick(tipo); });
+    QToolButton* gera = botao(QStringLiteral("btnGerar"), [this, ecd] { ecd ? btnGerarECDClick() : btnGerarECFClick(); });
+    QToolButton* exporta = botao(QStringLiteral("btnExportar"), [this, tipo] { btnExportarClick(tipo); });
+    auto* usuario = campo<ui::EditDados>(grupo, ds_, QStringLiteral("edtUsuario") + sufixo, QStringLiteral("USUARIO_") + sufixo);
+    auto* data = campo<ui::DataDados>(grupo, ds_, QStringLiteral("edtUltimaDataGeracao") + sufixo,
+                                      QStringLiteral("ULTIMA_DATA_GERACAO_") + sufixo);
+    for (QWidget* w : {static_cast<QWidget*>(usuario), static_cast<QWidget*>(data)}) {
+        w->setProperty(SOMENTE_LEITURA, true);
+        ui::HabilitaCampo(w, false);
+    }
+    data->setMaximumWidth(120);
+    usuario->setMaximumWidth(240);
+    caminho->installEventFilter(this);
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(caminho, 1);
+    linha->addWidget(escolhe);
+    f->addRow(rotulo(QStringLiteral("lblCaminho")), linha);
+    f->addRow(rotulo(QStringLiteral("lblUltimaDataGeracao")), data);
+    f->addRow(rotulo(QStringLiteral("lblUsuario")), usuario);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(gera);
+    botoes->addWidget(exporta);
+    f->addRow(botoes);
+    (ecd ? btnCaminhoECD : btnCaminhoECF) = escolhe;
+    (ecd ? btnGerarECD : btnGerarECF) = gera;
+    (ecd ? btnExportarECD : btnExportarECF) = exporta;
+    (ecd ? edtUsuarioECD : edtUsuarioECF) = usuario;
+    (ecd ? edtUltimaDataGeracaoECD : edtUltimaDataGeracaoECF) = data;
+}
+
+void TF_ApuracaoContabilDetalhe::GravaArquivoECD()
+{
+    ecd::GravaArquivoECD(qint64(ds_.numero(QStringLiteral("ID_APURACAO_CONTABIL"))), edtCaminhoECD->text());
+}
+
+void TF_ApuracaoContabilDetalhe::GravaArquivoECF()
+{
+    ecf::GravaArquivoECF(qint64(ds_.numero(QStringLiteral("ID_APURACAO_CONTABIL"))), edtCaminhoECF->text());
+}
+
+void TF_ApuracaoContabilDetalhe::btnCaminhoClick(ArquivoSped tipo)
+{
+    const QString escolhido = geracao_->escolheCaminho(tipo);
+    if (!escolhido.isEmpty()) (tipo == ArquivoSped::ECD ? edtCaminhoECD : edtCaminhoECF)->setText(escolhido);
+}
+
+void TF_ApuracaoContabilDetalhe::btnGerarECDClick()
+{
+    ExecutaOnExit();
+    geracao_->geraEcd(edtCaminhoECD->text(), txtVersaoECD->text(), rdgRetificadoraECD->indiceMarcado());
+}
+
+void TF_ApuracaoContabilDetalhe::btnGerarECFClick()
+{
+    ExecutaOnExit();
+    geracao_->geraEcf(edtCaminhoECF->text(), rdgRetificadoraECF->indiceMarcado() >= 0);
+}
+
+void TF_ApuracaoContabilDetalhe::btnExportarClick(ArquivoSped tipo)
+{
+    geracao_->exporta(tipo, (tipo == ArquivoSped::ECD ? edtCaminhoECD : edtCaminhoECF)->text());
 }
 
 void TF_ApuracaoContabilDetalhe::retranslateUi()
@@ -694,6 +806,21 @@ void TF_ApuracaoContabilDetalhe::traduz()
     btnExcluirTermo->setToolTip(tr("Excluir o termo anexado"));
     B_ImprimirApuracao->setText(apFechada ? tr("Reabrir") : tr("Fechar"));
     traduzY600();
+    rdgRetificadoraECF->setTitle(tr("Finalidade Escrituração"));
+    rdgRetificadoraECF->defineTextoItem(0, tr("ECF Original"));
+    rdgRetificadoraECF->defineTextoItem(1, tr("ECF Retificadora"));
+    rdgRetificadoraECF->defineTextoItem(2, tr("ECF original com mudança de forma de tributação"));
+    for (const QString& s : {QStringLiteral("ECD"), QStringLiteral("ECF")}) {
+        findChild<QLabel*>(QStringLiteral("lblCaminho") + s)->setText(tr("Caminho"));
+        findChild<QLabel*>(QStringLiteral("lblUltimaDataGeracao") + s)->setText(tr("Última Data Geração"));
+        findChild<QLabel*>(QStringLiteral("lblUsuario") + s)->setText(tr("Usuário"));
+    }
+    for (QToolButton* b : {btnCaminhoECD, btnCaminhoECF}) {
+        b->setText(tr("..."));
+        b->setToolTip(tr("Escolher o arquivo (F3)"));
+    }
+    for (QToolButton* b : {btnGerarECD, btnGerarECF}) b->setText(tr("Gerar"));
+    for (QToolButton* b : {btnExportarECD, btnExportarECF}) b->setText(tr("Exportar"));
 }
 
 bool TF_ApuracaoContabilDetalhe::editando() const
@@ -870,6 +997,12 @@ void TF_ApuracaoContabilDetalhe::mostraMensagem(bool ativa, const QString& tipoA
 
 bool TF_ApuracaoContabilDetalhe::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if ((objeto == edtCaminhoECD || objeto == edtCaminhoECF) && evento->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F3) {
+        const ArquivoSped tipo = objeto == edtCaminhoECD ? ArquivoSped::ECD : ArquivoSped::ECF;
+        ui::executaProtegido([this, tipo] { btnCaminhoClick(tipo); });
+        return true;
+    }
     if (objeto == edtDataInicial && evento->type() == QEvent::FocusIn) OldDataInicial = edtDataInicial->text();
     return TF_DetailGrid5::eventFilter(objeto, evento);
 }

@@ -14,6 +14,7 @@ class QTabWidget;
 class QPlainTextEdit;
 class QRadioButton;
 class QVBoxLayout;
+class QFormLayout;
 
 namespace forms {
 class TF_Mensagem;
@@ -26,6 +27,8 @@ namespace closing {
 
 class TF_ApuracaoContabil;
 class TF_ApuracaoContabilY600;
+class GeracaoArquivos;
+enum class ArquivoSped;
 
 // A CNPJ or CPF: digits only while typed, shown through the edit mask the form sets.
 class EditDocumento : public ui::EditDados {
@@ -177,6 +180,18 @@ public:
     ui::DataDados* edtValidadeRespTermo;
     ui::LookupDados* dblkpQualificacaoResponsavelTermo;
     ui::EditDados* edtJustificativaECFDiferenca;
+    // The files: who generated them when, where they go, and the buttons.
+    ui::EditDados* edtUsuarioECD;
+    ui::DataDados* edtUltimaDataGeracaoECD;
+    QToolButton* btnCaminhoECD;
+    QToolButton* btnGerarECD;
+    QToolButton* btnExportarECD;
+    ui::RadioGrupoDados* rdgRetificadoraECF;
+    ui::EditDados* edtUsuarioECF;
+    ui::DataDados* edtUltimaDataGeracaoECF;
+    QToolButton* btnCaminhoECF;
+    QToolButton* btnGerarECF;
+    QToolButton* btnExportarECF;
 
     // Lists.
     db::Dataset* qryIndicadorSituacaoEspecial;
@@ -200,6 +215,13 @@ public:
     // The progress window of the file generations, one per form.
     forms::TF_Mensagem* F_Mensagem;
     void mostraMensagem(bool ativa, const QString& tipoArquivo);
+    // The generators hand the written file back: its bytes go into the closing.
+    void GravaArquivoECD();
+    void GravaArquivoECF();
+    void btnCaminhoClick(ArquivoSped tipo);
+    void btnGerarECDClick();
+    void btnGerarECFClick();
+    void btnExportarClick(ArquivoSped tipo);
 
     bool apFechada = false;
     QString NewDataInicial;
@@ -246,6 +268,7 @@ private:
     void criaFechamento();
     void criaY600();
     void traduzY600();
+    void criaGeracao(ArquivoSped tipo, QFormLayout* onde);
     db::Dataset* lista(const QString& nome, const QString& sql);
     ui::LookupDados* lookup(const QString& nome, const QString& campo, db::Dataset* lista, const QString& chave,
                             const QString& exibicao);
@@ -264,6 +287,7 @@ private:
     std::map<QString, QVariant> vistos_;
     bool observando_ = false;
     QVBoxLayout* layoutCsll_ = nullptr;
+    std::unique_ptr<GeracaoArquivos> geracao_;
 };
 
 } // namespace closing

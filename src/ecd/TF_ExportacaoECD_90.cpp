@@ -279,6 +279,8 @@ void TF_ExportacaoECD_90::FormShow()
         if (!atual.isNull()) defineEmpresa(EmpresaInicialEcd(atual.toLongLong()));
     }
     if (DBLookupComboBox1->currentIndex() >= 0) DBLookupComboBox1CloseUp();
+    // From the closing detail the type and SCP code are the closing's, shown as handed over.
+    if (GravaArquivoECD) return;
     CB_IndicadorTipoECD->setCurrentIndex(0);
     CB_IndicadorTipoECDCloseUp();
 }

@@ -277,6 +277,13 @@ void RadioGrupoDados::posiciona()
         grade->addWidget(itens_[i].first, int(i) / colunas_, int(i) % colunas_);
 }
 
+int RadioGrupoDados::indiceMarcado() const
+{
+    for (size_t i = 0; i < itens_.size(); ++i)
+        if (itens_[i].first->isChecked()) return int(i);
+    return -1;
+}
+
 void RadioGrupoDados::defineTextoItem(int i, const QString& texto) { itens_.at(size_t(i)).first->setText(texto); }
 
 void RadioGrupoDados::mostraValor(const QVariant& valor)

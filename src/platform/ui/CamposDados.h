@@ -147,6 +147,8 @@ public:
     explicit RadioGrupoDados(const QString& titulo, QWidget* pai = nullptr);
     QRadioButton* adicionaItem(const QString& texto, const QVariant& valor);
     QRadioButton* item(int i) const { return itens_.at(size_t(i)).first; }
+    // The checked item, -1 when none.
+    int indiceMarcado() const;
     void defineTextoItem(int i, const QString& texto);
     // Items are laid out row by row in this many columns (one by default).
     void defineColunas(int colunas);

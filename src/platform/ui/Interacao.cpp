@@ -104,11 +104,16 @@ Resposta InteracaoQt::perguntaSimNaoCancela(const QString& texto, const QString&
                  texto, true, true);
 }
 
-QString InteracaoQt::arquivoParaSalvar(const QString& titulo, const QString& filtros)
+QString InteracaoQt::arquivoParaSalvar(const QString& titulo, const QString& filtros, const QString& proposto,
+                                       const QString& extensao)
 {
+    QFileDialog dialogo(janelaAtiva(), titulo, proposto, filtros);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
     // The overwrite question is the caller's (it has its own wording).
-    return QFileDialog::getSaveFileName(janelaAtiva(), titulo, QString(), filtros, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+    dialogo.setDefaultSuffix(extensao);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return dialogo.selectedFiles().constFirst();
 }
 
 QString InteracaoQt::arquivoParaAbrir(const QString& titulo, const QString& filtros)
@@ -161,9 +166,9 @@ QStringList InteracaoRoteirizada::textos(Tipo tipo) const
     return r;
 }
 
-void InteracaoRoteirizada::registra(Tipo tipo, const QString& texto, const QString& titulo)
+void InteracaoRoteirizada::registra(Tipo tipo, const QString& texto, const QString& titulo, const QString& proposto)
 {
-    chamadas_.push_back({tipo, texto, titulo});
+    chamadas_.push_back({tipo, texto, titulo, proposto});
     if (aoPerguntar) aoPerguntar(chamadas_.back());
 }
 
@@ -194,9 +199,10 @@ Resposta InteracaoRoteirizada::perguntaSimNaoCancela(const QString& texto, const
     return proxima(Resposta::Cancela);
 }
 
-QString InteracaoRoteirizada::arquivoParaSalvar(const QString& titulo, const QString& filtros)
+QString InteracaoRoteirizada::arquivoParaSalvar(const QString& titulo, const QString& filtros, const QString& proposto,
+                                                const QString&)
 {
-    registra(Tipo::Arquivo, titulo, filtros);
+    registra(Tipo::Arquivo, titulo, filtros, proposto);
     if (arquivos_.empty()) return {};
     const QString c = arquivos_.front();
     arquivos_.pop_front();

@@ -27,8 +27,10 @@ public:
     // Yes, No and Cancel.
     virtual Resposta perguntaSimNaoCancela(const QString& texto, const QString& titulo = {}) = 0;
     // A file name to write, or empty text when the person gives up. `filtros` in
-    // Qt's form ("Excel XLSX (*.xlsx);;...").
-    virtual QString arquivoParaSalvar(const QString& titulo, const QString& filtros) = 0;
+    // Qt's form ("Excel XLSX (*.xlsx);;..."); `proposto` is the name offered, with
+    // its folder; `extensao` is added to a name typed without one.
+    virtual QString arquivoParaSalvar(const QString& titulo, const QString& filtros, const QString& proposto = {},
+                                      const QString& extensao = {}) = 0;
     // An existing file to read, or empty text when the person gives up.
     virtual QString arquivoParaAbrir(const QString& titulo, const QString& filtros) = 0;
     // Shows (or updates) the notice of a long run; empty text removes it.
@@ -50,7 +52,8 @@ public:
     void informacao(const QString& texto, const QString& titulo = {}) override;
     Resposta confirma(const QString& texto, const QString& titulo = {}) override;
     Resposta perguntaSimNaoCancela(const QString& texto, const QString& titulo = {}) override;
-    QString arquivoParaSalvar(const QString& titulo, const QString& filtros) override;
+    QString arquivoParaSalvar(const QString& titulo, const QString& filtros, const QString& proposto = {},
+                              const QString& extensao = {}) override;
     QString arquivoParaAbrir(const QString& titulo, const QString& filtros) override;
     void progresso(const QString& texto) override;
 
@@ -69,6 +72,7 @@ public:
         Tipo tipo;
         QString texto;
         QString titulo;
+        QString proposto; // the name a file choice offered
     };
 
     InteracaoRoteirizada();            // installs itself
@@ -90,12 +94,13 @@ public:
     void informacao(const QString& texto, const QString& titulo = {}) override;
     Resposta confirma(const QString& texto, const QString& titulo = {}) override;
     Resposta perguntaSimNaoCancela(const QString& texto, const QString& titulo = {}) override;
-    QString arquivoParaSalvar(const QString& titulo, const QString& filtros) override;
+    QString arquivoParaSalvar(const QString& titulo, const QString& filtros, const QString& proposto = {},
+                              const QString& extensao = {}) override;
     QString arquivoParaAbrir(const QString& titulo, const QString& filtros) override;
     void progresso(const QString& texto) override;
 
 private:
-    void registra(Tipo tipo, const QString& texto, const QString& titulo);
+    void registra(Tipo tipo, const QString& texto, const QString& titulo, const QString& proposto = {});
     Resposta proxima(Resposta semRoteiro);
 
     Interacao* anterior_ = nullptr;

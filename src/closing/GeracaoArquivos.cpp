@@ -1,0 +1,264 @@
+#include "closing/GeracaoArquivos.h"
+
+#include "closing/RegrasApuracao.h"
+#include "ecd/ArquivoEcd.h"
+#include "ecd/TF_ExportacaoECD_90.h"
+#include "ecf/ExportacaoECF.h"
+#include "module/Rotinas.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/Erro.h"
+#include "platform/db/Query.h"
+#include "platform/ui/CamposDados.h"
+#include "platform/ui/Interacao.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QToolButton>
+#include <utility>
+
+namespace closing {
+
+namespace {
+
+// What the closing hands to an ECD generator form.
+struct DadosGeradorEcd {
+    qint64 idApuracao = 0;
+    qint64 codigoEmpresa = 0;
+    QDate inicio;
+    QDate fim;
+    QString caminho;
+    int finalidade = -1;
+    int tipoEcd = -1;
+    QString codigoScp;
+    QString hash;
+    std::function<void()> gravaArquivo;
+};
+
+// Layouts 5.00 to 9.00: the period, the file and the closing are fixed; purpose,
+// type, SCP code and hash are shown as the closing has them (the file takes them
+// from the database, not from these controls).
+template <typename Formulario>
+void abreGeradorEcd(const DadosGeradorEcd& d, QWidget* pai)
+{
+    Formulario f(pai);
+    f.GravaArquivoECD = [&d](const QString&) { d.gravaArquivo(); };
+    f.defineEmpresa(d.codigoEmpresa);
+    Formulario::defineData(f.cxDateEdit1, d.inicio);
+    Formulario::defineData(f.cxDateEdit2, d.fim);
+    f.EditCaminho->setText(d.caminho);
+    for (QWidget* w : {static_cast<QWidget*>(f.EditCaminho), static_cast<QWidget*>(f.SpeedButton2),
+                       static_cast<QWidget*>(f.cxDateEdit1), static_cast<QWidget*>(f.cxDateEdit2)})
+        w->setEnabled(false);
+    f.vIdApuracaoContabil = d.idApuracao;
+    for (int i = 0; i < 2; ++i) f.rdgFinalidade->item(i)->setChecked(i == d.finalidade);
+    f.rdgFinalidade->setEnabled(false);
+    f.CB_IndicadorTipoECD->setCurrentIndex(d.tipoEcd);
+    f.CB_IndicadorTipoECD->setEnabled(false);
+    f.EdCodigoSCP->setText(d.codigoScp);
+    ui::HabilitaCampo(f.EdCodigoSCP, false);
+    f.edtHash->setText(d.hash);
+    ui::HabilitaCampo(f.edtHash, false);
+    f.exec();
+}
+
+using AbreGeradorEcd = void (*)(const DadosGeradorEcd&, QWidget*);
+using GeraEcf = void (*)(ecf::AvisosGeracao&, double idApuracao, double codigoEmpresa, const QString& versao,
+                         const QString& arquivo);
+
+// The generators by exact layout text. The older layouts (ECD 1.00 and 3.00 to
+// 8.00, ECF 0001 to 0009) have none in this module yet: their texts open nothing.
+const std::pair<const char*, AbreGeradorEcd> geradoresEcd[] = {
+    {"9.00", &abreGeradorEcd<ecd::TF_ExportacaoECD_90>},
+};
+const std::pair<const char*, GeraEcf> geradoresEcf[] = {
+    {"0010",
+     [](ecf::AvisosGeracao& a, double id, double empresa, const QString&, const QString& arquivo) {
+         ecf::TF_ExportacaoECF_10(a).GerarArquivoECF(id, empresa, arquivo);
+     }},
+    {"0011",
+     [](ecf::AvisosGeracao& a, double id, double empresa, const QString& versao, const QString& arquivo) {
+         ecf::TF_ExportacaoECF_11(a).GerarArquivoECF(id, empresa, versao, arquivo);
+     }},
+};
+
+template <typename Gerador, std::size_t N>
+Gerador daVersao(const std::pair<const char*, Gerador> (&tabela)[N], const QString& versao)
+{
+    for (const auto& [texto, gerador] : tabela)
+        if (versao == QLatin1String(texto)) return gerador;
+    return nullptr;
+}
+
+// An ECF run seen from the closing detail: its progress window, its message
+// boxes, and the written file stored in the closing.
+class AvisosDetalhe : public ecf::AvisosGeracao {
+public:
+    explicit AvisosDetalhe(const GeracaoArquivos::Tela& tela) : tela_(tela)
+    {
+        relogio_.start();
+    }
+    void mostraMensagem(bool ativa, const QString& tipoArquivo) override { tela_.mostraMensagem(ativa, tipoArquivo); }
+    void progresso(const QString&) override
+    {
+        // The run is on the interface's thread: repaint between blocks, without taking clicks.
+        if (relogio_.elapsed() < 100) return;
+        relogio_.restart();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    void informa(const QString& titulo, const QString& texto) override { ui::interacao().informacao(texto, titulo); }
+    void avisa(const QString& titulo, const QString& texto) override { ui::interacao().aviso(texto, titulo); }
+    void gravaArquivoECF() override { tela_.gravaArquivo(ArquivoSped::ECF); }
+
+private:
+    const GeracaoArquivos::Tela& tela_;
+    QElapsedTimer relogio_;
+};
+
+} // namespace
+
+// The kept bytes are already the file's Windows-1252 text: they go out as they
+// are, followed by the export's own line break, and replace the file whole.
+void GeracaoArquivos::escreve(const QString& caminho, const QByteArray& conteudo)
+{
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() || arquivo.write("\r\n", 2) != 2
+        || !arquivo.commit())
+        throw db::Erro(tr("Não foi possível gravar o arquivo \"%1\": %2.").arg(caminho, arquivo.errorString()));
+}
+
+GeracaoArquivos::GeracaoArquivos(db::Dataset& ds, Tela tela) : ds_(ds), tela_(std::move(tela)) {}
+
+qint64 GeracaoArquivos::idApuracao() const { return qint64(ds_.numero(QStringLiteral("ID_APURACAO_CONTABIL"))); }
+
+bool GeracaoArquivos::fechada() const { return RegrasApuracao::ApuracaoFechada(idApuracao()); }
+
+void GeracaoArquivos::gravaEEdita()
+{
+    if (ds_.estado() == db::EstadoDataset::Edicao || ds_.estado() == db::EstadoDataset::Insercao) tela_.grava();
+    ds_.edita();
+}
+
+void GeracaoArquivos::registraGeracao(ArquivoSped tipo)
+{
+    const bool ecd = tipo == ArquivoSped::ECD;
+    ds_.defineValor(ecd ? QStringLiteral("USUARIO_ECD") : QStringLiteral("USUARIO_ECF"), modulo::UsuarioBanco());
+    ds_.defineValor(ecd ? QStringLiteral("ULTIMA_DATA_GERACAO_ECD") : QStringLiteral("ULTIMA_DATA_GERACAO_ECF"),
+                    modulo::DataHoraServidor().date());
+}
+
+void GeracaoArquivos::geraEcd(const QString& caminho, const QString& versao, int finalidade)
+{
+    if (!fechada()) {
+        ui::interacao().informacao(tr("Operação não permitida! Não existe apuração fechada no período informado."));
+        return;
+    }
+    if (caminho.trimmed().isEmpty()) {
+        ui::interacao().informacao(tr("Operação não permitida! Informar o caminho do arquivo ECD."));
+        tela_.focaCaminho(ArquivoSped::ECD);
+        return;
+    }
+    if (ds_.numero(QStringLiteral("ECD_FINALIDADE_ESCRITURACAO")) == 1 && ds_.nulo(QStringLiteral("ECD_NOME_ARQUIVO_RTF"))) {
+        ui::interacao().informacao(tr("Operação não permitida!\rÉ necessário Informar o Termo de Verificação quando a "
+                                      "Finalidade da Escrituração for Substituta."));
+        return;
+    }
+    if (const AbreGeradorEcd abre = daVersao(geradoresEcd, versao)) {
+        const QVariant tipo = ds_.valor(QStringLiteral("ECF_ECD_TIPO"));
+        abre({.idApuracao = idApuracao(),
+              .codigoEmpresa = qint64(ds_.numero(QStringLiteral("CODIGO_EMPRESA"))),
+              .inicio = ds_.data(QStringLiteral("DATA_INICIAL")),
+              .fim = ds_.data(QStringLiteral("DATA_FINAL")),
+              .caminho = caminho,
+              .finalidade = finalidade,
+              .tipoEcd = tipo.isNull() ? -1 : tipo.toInt(),
+              .codigoScp = ds_.texto(QStringLiteral("ECF_ECD_COD_SCP")),
+              .hash = ds_.texto(QStringLiteral("ECD_HASH_ESCRITU_SUBSTITUIDA")),
+              .gravaArquivo = [this] { tela_.gravaArquivo(ArquivoSped::ECD); }},
+             tela_.janela);
+    }
+    // The attempt is recorded whether or not a file came out; the values are
+    // saved with the next save of the row.
+    gravaEEdita();
+    registraGeracao(ArquivoSped::ECD);
+}
+
+void GeracaoArquivos::geraEcf(const QString& caminho, bool finalidadeEscolhida)
+{
+    const auto recusa = [](const QString& texto) { ui::interacao().erro(texto, RegrasApuracao::titulo()); };
+    if (!fechada()) return recusa(tr("A Apuração Contábil precisa estar fechada para gerar o arquivo do SPED ECF!"));
+    if (caminho.isEmpty()) return recusa(tr("É necessário informar o Caminho! Por favor, verifique!"));
+    if (!finalidadeEscolhida)
+        return recusa(tr("É necessário escolher uma opção para o campo Retificadora! Por favor, verifique!"));
+    // The generator reads the closing from the database.
+    gravaEEdita();
+    const qint64 id = idApuracao();
+    const QString versao = ecf::versaoEcf(id);
+    tela_.mostraMensagem(true, QStringLiteral("ECF"));
+    try {
+        if (const GeraEcf gera = daVersao(geradoresEcf, versao)) {
+            AvisosDetalhe avisos(tela_);
+            gera(avisos, double(id), double(qint64(ds_.numero(QStringLiteral("CODIGO_EMPRESA")))), versao, caminho);
+            registraGeracao(ArquivoSped::ECF);
+            gravaEEdita();
+        }
+    } catch (...) {
+        tela_.mostraMensagem(false, QStringLiteral("ECF"));
+        throw;
+    }
+    tela_.mostraMensagem(false, QStringLiteral("ECF"));
+}
+
+void GeracaoArquivos::exporta(ArquivoSped tipo, const QString& caminho)
+{
+    if (caminho.isEmpty()) {
+        ui::interacao().erro(tr("É necessário informar o Caminho! Por favor, verifique!"), RegrasApuracao::titulo());
+        tela_.focaCaminho(tipo);
+        return;
+    }
+    if (!fechada()) return;
+    const bool ecd = tipo == ArquivoSped::ECD;
+    // The ECF export takes no second click while it runs; the messages come after.
+    const auto ocupado = [this, ecd](bool sim) {
+        if (!ecd && tela_.ocupado) tela_.ocupado(sim);
+    };
+    ocupado(true);
+    QByteArray conteudo;
+    try {
+        db::Query q(QStringLiteral("select %1 from kelma_fis.apuracao_contabil where id_apuracao_contabil = :id_apuracao_contabil")
+                        .arg(ecd ? QLatin1String("ecd_arquivo_gerado") : QLatin1String("ecf_arquivo_gerado")));
+        q.bindInteiro(QStringLiteral("id_apuracao_contabil"), idApuracao());
+        q.abre();
+        if (!q.eof()) conteudo = q.blob(0);
+        if (!conteudo.isEmpty()) escreve(caminho, conteudo);
+    } catch (...) {
+        ocupado(false);
+        throw;
+    }
+    ocupado(false);
+    if (conteudo.isEmpty()) {
+        ui::interacao().aviso(ecd ? tr("Não foi encontrado o arquivo gerado para a transmissão do SPED ECD!")
+                                  : tr("Não foi encontrado o arquivo gerado para a transmissão do SPED ECF!"),
+                              RegrasApuracao::titulo());
+        return;
+    }
+    ui::interacao().informacao(tr("Arquivo Exportado com sucesso!"));
+}
+
+QString GeracaoArquivos::escolheCaminho(ArquivoSped tipo)
+{
+    if (pastaEscolha_.isEmpty()) pastaEscolha_ = QDir::homePath();
+    const QString proposto =
+        QDir(pastaEscolha_).filePath(tipo == ArquivoSped::ECD ? QStringLiteral("ECD.txt") : QStringLiteral("ECF.txt"));
+    const QString escolhido = ui::interacao().arquivoParaSalvar(tr("Salvar como"), tr("Arquivo Texto (*.txt *.TXT);;Todos (*)"),
+                                                                proposto, QStringLiteral("TXT"));
+    if (escolhido.isEmpty()) return {};
+    pastaEscolha_ = QFileInfo(escolhido).absolutePath();
+    return QDir::toNativeSeparators(escolhido);
+}
+
+} // namespace closing

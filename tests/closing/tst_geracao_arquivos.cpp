@@ -1,0 +1,466 @@
+// The "Fechamento" page turning a closed closing into its ECD and ECF files,
+// driven from the register as a person would.
+#include "../ecd/FixturaEcd.h"
+#include "../forms/ApoioFormas.h"
+#include "FixtureApuracao.h"
+#include "closing/TF_ApuracaoContabil.h"
+#include "closing/TF_ApuracaoContabilDetalhe.h"
+#include "ecd/ApuracaoEcd.h"
+#include "ecd/TF_ExportacaoECD_90.h"
+#include "forms/RotinasSuite.h"
+#include "forms/TF_Mensagem.h"
+#include "module/Rotinas.h"
+#include "platform/suite/Demo.h"
+#include "platform/ui/Interacao.h"
+#include "support/BancoDeTeste.h"
+#include "support/VerificaSped.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using closing::TF_ApuracaoContabil;
+using closing::TF_ApuracaoContabilDetalhe;
+using ui::InteracaoRoteirizada;
+using ui::Resposta;
+using Tipo = ui::InteracaoRoteirizada::Tipo;
+
+Q_DECLARE_METATYPE(ui::InteracaoRoteirizada::Tipo)
+
+namespace {
+
+void clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+QByteArray conteudo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void guarda(qint64 id, const char* coluna, const QByteArray& bytes)
+{
+    db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET %1 = :b WHERE ID_APURACAO_CONTABIL = :id")
+                    .arg(QLatin1String(coluna)));
+    q.bindBlob(QStringLiteral("b"), bytes);
+    q.bindInteiro(QStringLiteral("id"), id);
+    q.executa();
+}
+
+// Every message box the person saw (progress notices aside).
+std::vector<InteracaoRoteirizada::Chamada> mensagens(const InteracaoRoteirizada& pessoa)
+{
+    std::vector<InteracaoRoteirizada::Chamada> r;
+    for (const auto& c : pessoa.chamadas())
+        if (c.tipo == Tipo::Erro || c.tipo == Tipo::Aviso || c.tipo == Tipo::Informacao) r.push_back(c);
+    return r;
+}
+
+// Watches for the ECD generator form while a button runs: `acao` gets it once it
+// is up (then it is closed); without `acao` it is only noted and closed, so a
+// run that should open nothing cannot hang the test.
+class VigiaGerador {
+public:
+    explicit VigiaGerador(std::function<void(ecd::TF_ExportacaoECD_90&)> acao = {}) : acao_(std::move(acao))
+    {
+        QObject::connect(&relogio_, &QTimer::timeout, [this] {
+            auto* f = qobject_cast<ecd::TF_ExportacaoECD_90*>(QApplication::activeModalWidget());
+            if (!f || !f->isVisible() || emAcao_) return;
+            emAcao_ = true;
+            ++aberturas;
+            QTest::qWait(10);
+            if (acao_) acao_(*f);
+            f->close();
+            emAcao_ = false;
+        });
+        relogio_.start(5);
+    }
+    int aberturas = 0;
+
+private:
+    std::function<void(ecd::TF_ExportacaoECD_90&)> acao_;
+    QTimer relogio_;
+    bool emAcao_ = false;
+};
+
+struct Cena {
+    teste::BancoDeTeste banco;
+    InteracaoRoteirizada pessoa;
+    QTemporaryDir pasta;
+    Cena() { forms::rotinasSuite().restricoes = [] { return forms::Restricoes{}; }; }
+    ~Cena() { forms::restauraRotinasSuite(); }
+
+    QString caminho(const char* nome) const { return pasta.filePath(QString::fromLatin1(nome)); }
+
+    // Opens the closing `id` in the detail, on its "Fechamento" page, and runs
+    // `acao`; then the detail closes without saving what is left pending.
+    void noDetalhe(qint64 id, const std::function<void(TF_ApuracaoContabilDetalhe&, db::Dataset&)>& acao)
+    {
+        TF_ApuracaoContabil reg;
+        reg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reg));
+        QVERIFY(reg.MainTable->localiza(QStringLiteral("ID_APURACAO_CONTABIL"), id));
+        teste::quandoModal([&](QWidget* w) {
+            auto* det = qobject_cast<TF_ApuracaoContabilDetalhe*>(w);
+            QVERIFY(det);
+            det->PageControl1->setCurrentWidget(det->tbsFechamento);
+            acao(*det, *reg.MainTable);
+            pessoa.responde(Resposta::Nao);
+            det->close();
+        });
+        clica(reg.B_Altera);
+    }
+};
+
+// The demo company at its smallest, its 2023 closing closed (ECD 9.00, ECF 0010).
+qint64 demoFechada()
+{
+    if (!suite::Demo::gera(1)) return 0;
+    const qint64 id = ecd::ApuracaoDaEmpresa(suite::Demo::EMPRESA, QDate(suite::Demo::ANO, 1, 1));
+    ecd::FechaApuracao(id);
+    return id;
+}
+
+} // namespace
+
+class TstGeracaoArquivos : public QObject {
+    Q_OBJECT
+    teste::Fotografo fotografo{QStringLiteral("geracao")};
+
+private slots:
+    // Each refusal shows its one message and changes nothing: no generator, no
+    // file, no record of a generation.
+    void recusas_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<bool>("fechada");
+        QTest::addColumn<QString>("caminho");
+        QTest::addColumn<int>("finalidadeEcd");
+        QTest::addColumn<bool>("semFinalidadeEcf");
+        QTest::addColumn<Tipo>("tipo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("focaCaminho");
+        const QString arquivo = QStringLiteral("ARQUIVO.txt");
+        const QString caminhoVazio = QStringLiteral("É necessário informar o Caminho! Por favor, verifique!");
+        QTest::newRow("ECD de apuração aberta")
+            << "btnGerarECD" << false << arquivo << 0 << false << Tipo::Informacao
+            << "Operação não permitida! Não existe apuração fechada no período informado." << false;
+        QTest::newRow("ECD com caminho em branco")
+            << "btnGerarECD" << true << "   " << 0 << false << Tipo::Informacao
+            << "Operação não permitida! Informar o caminho do arquivo ECD." << true;
+        QTest::newRow("ECD substituta sem termo")
+            << "btnGerarECD" << true << arquivo << 1 << false << Tipo::Informacao
+            << "Operação não permitida!\rÉ necessário Informar o Termo de Verificação quando a Finalidade da "
+               "Escrituração for Substituta."
+            << false;
+        QTest::newRow("ECF de apuração aberta")
+            << "btnGerarECF" << false << arquivo << 0 << false << Tipo::Erro
+            << "A Apuração Contábil precisa estar fechada para gerar o arquivo do SPED ECF!" << false;
+        QTest::newRow("ECF sem caminho") << "btnGerarECF" << true << "" << 0 << false << Tipo::Erro << caminhoVazio << false;
+        QTest::newRow("ECF sem finalidade")
+            << "btnGerarECF" << true << arquivo << 0 << true << Tipo::Erro
+            << "É necessário escolher uma opção para o campo Retificadora! Por favor, verifique!" << false;
+        QTest::newRow("exportar sem caminho") << "btnExportarECD" << true << "" << 0 << false << Tipo::Erro << caminhoVazio << true;
+        QTest::newRow("exportar de apuração aberta: nada")
+            << "btnExportarECF" << false << arquivo << 0 << false << Tipo::Progresso << "" << false;
+    }
+    void recusas()
+    {
+        QFETCH(QString, botao);
+        QFETCH(bool, fechada);
+        QFETCH(QString, caminho);
+        QFETCH(int, finalidadeEcd);
+        QFETCH(bool, semFinalidadeEcf);
+        QFETCH(Tipo, tipo);
+        QFETCH(QString, texto);
+        QFETCH(bool, focaCaminho);
+        Cena cena;
+        teste::criaEmpresa(1);
+        const qint64 id = teste::criaApuracao(1, QDate(2023, 1, 1), {{"ECD_FINALIDADE_ESCRITURACAO", finalidadeEcd}}, fechada);
+        guarda(id, "ECF_ARQUIVO_GERADO", "0000|ECF\r\n");
+        if (!caminho.trimmed().isEmpty()) caminho = cena.caminho(caminho.toLatin1().constData());
+        VigiaGerador vigia;
+        QVariant usuarioEcd, usuarioEcf;
+        bool focado = false;
+        cena.noDetalhe(id, [&](TF_ApuracaoContabilDetalhe& det, db::Dataset& ds) {
+            auto* b = det.findChild<QToolButton*>(botao);
+            QVERIFY(b);
+            QLineEdit* edit = botao.endsWith(QLatin1String("ECD")) ? det.edtCaminhoECD : det.edtCaminhoECF;
+            edit->setText(caminho);
+            if (semFinalidadeEcf)
+                for (int i = 0; i < 3; ++i) det.rdgRetificadoraECF->item(i)->setChecked(false);
+            det.B_Grava->setFocus();
+            clica(b);
+            focado = QApplication::focusWidget() == edit;
+            usuarioEcd = ds.valor(QStringLiteral("USUARIO_ECD"));
+            usuarioEcf = ds.valor(QStringLiteral("USUARIO_ECF"));
+        });
+        const auto vistas = mensagens(cena.pessoa);
+        if (texto.isEmpty()) {
+            QCOMPARE(int(vistas.size()), 0);
+        } else {
+            QCOMPARE(int(vistas.size()), 1);
+            QCOMPARE(vistas[0].tipo, tipo);
+            QCOMPARE(vistas[0].texto, texto);
+            QCOMPARE(vistas[0].titulo, tipo == Tipo::Erro ? QStringLiteral("Apuração Contábil") : QString());
+        }
+        QCOMPARE(focado, focaCaminho);
+        QCOMPARE(vigia.aberturas, 0);
+        QVERIFY(usuarioEcd.isNull() && usuarioEcf.isNull());
+        QVERIFY(teste::valorDe(id, QStringLiteral("USUARIO_ECD")).isNull());
+        QVERIFY(teste::valorDe(id, QStringLiteral("USUARIO_ECF")).isNull());
+        QVERIFY(teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_GERADO")).isNull());
+        QVERIFY(caminho.trimmed().isEmpty() || !QFile::exists(caminho));
+    }
+
+    // Layout 9.00 (on the ECD fixture) opens its generator with the closing's values, fixed; the file it
+    // writes is kept in the closing, and the date and user of the run wait in the
+    // row for its next save.
+    void ecdPeloDetalhe()
+    {
+        Cena cena;
+        const qint64 id = ecd::CriaDadosDemonstracao(1);
+        QVERIFY(ecd::FechaApuracao(id));
+        fixturaTipoScp(id);
+        const QString caminho = cena.caminho("ECD_2023.txt");
+        struct Visto {
+            qint64 empresa = 0, apuracao = 0;
+            QString inicio, fim, caminho, scp;
+            int tipo = -1;
+            bool finalidadeOriginal = false, fixos = false;
+        } visto;
+        VigiaGerador vigia([&](ecd::TF_ExportacaoECD_90& f) {
+            visto = {f.empresaSelecionada(), f.vIdApuracaoContabil, f.cxDateEdit1->text(), f.cxDateEdit2->text(),
+                     f.EditCaminho->text(), f.EdCodigoSCP->text(), f.CB_IndicadorTipoECD->currentIndex(),
+                     f.rdgFinalidade->item(0)->isChecked(),
+                     !f.EditCaminho->isEnabled() && !f.SpeedButton2->isEnabled() && !f.cxDateEdit1->isEnabled()
+                         && !f.cxDateEdit2->isEnabled() && !f.rdgFinalidade->isEnabled()
+                         && !f.CB_IndicadorTipoECD->isEnabled() && f.EdCodigoSCP->isReadOnly()};
+            f.Edit2->setText(QStringLiteral("1"));
+            clica(f.B_Visualiza);
+        });
+        QVariant usuario, data, usuarioGravadoAntes;
+        QString versao;
+        cena.noDetalhe(id, [&](TF_ApuracaoContabilDetalhe& det, db::Dataset& ds) {
+            versao = det.txtVersaoECD->text();
+            det.edtCaminhoECD->setText(caminho);
+            clica(det.btnGerarECD);
+            usuario = ds.valor(QStringLiteral("USUARIO_ECD"));
+            data = ds.valor(QStringLiteral("ULTIMA_DATA_GERACAO_ECD"));
+            usuarioGravadoAntes = teste::valorDe(id, QStringLiteral("USUARIO_ECD"));
+            teste::Fotografo::foto(&det, QStringLiteral("geracao-ecd"));
+            clica(det.B_Grava);
+        });
+        QCOMPARE(versao, QStringLiteral("9.00"));
+        QCOMPARE(vigia.aberturas, 1);
+        QCOMPARE(visto.empresa, suite::Demo::EMPRESA);
+        QCOMPARE(visto.apuracao, id);
+        QCOMPARE(visto.inicio, QStringLiteral("01/01/2023"));
+        QCOMPARE(visto.fim, QStringLiteral("31/12/2023"));
+        QCOMPARE(visto.caminho, caminho);
+        QCOMPARE(visto.tipo, 1);
+        QCOMPARE(visto.scp, QStringLiteral("SCP01"));
+        QVERIFY(visto.finalidadeOriginal);
+        QVERIFY(visto.fixos);
+        QCOMPARE(cena.pessoa.textos(Tipo::Erro).join(u'\n'), QString());
+        QVERIFY(cena.pessoa.textos(Tipo::Informacao).contains(QStringLiteral("Processamento Concluído!")));
+        QCOMPARE(teste::VerificaInvariantesSped(caminho), QStringList());
+        QCOMPARE(teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_GERADO")).toByteArray(), conteudo(caminho));
+        QCOMPARE(usuario.toString(), modulo::UsuarioBanco());
+        QCOMPARE(db::Query::paraData(data), modulo::DataHoraServidor().date());
+        QVERIFY(usuarioGravadoAntes.isNull());
+        QCOMPARE(teste::valorDe(id, QStringLiteral("USUARIO_ECD")).toString(), modulo::UsuarioBanco());
+        QCOMPARE(db::Query::paraData(teste::valorDe(id, QStringLiteral("ULTIMA_DATA_GERACAO_ECD"))),
+                 modulo::DataHoraServidor().date());
+    }
+
+    // A layout text without a generator ("2.00") opens nothing, yet the row is
+    // saved and the attempt recorded; no file is kept.
+    void ecdSemGerador()
+    {
+        Cena cena;
+        teste::criaEmpresa(1);
+        const qint64 id = teste::criaApuracao(1, QDate(2013, 1, 1), {}, true);
+        VigiaGerador vigia;
+        QString versao;
+        QVariant usuario, data;
+        cena.noDetalhe(id, [&](TF_ApuracaoContabilDetalhe& det, db::Dataset& ds) {
+            versao = det.txtVersaoECD->text();
+            ds.defineValor(QStringLiteral("ECF_JUSTITICATIVA_DIFERENCA"), QStringLiteral("diferença explicada"));
+            det.edtCaminhoECD->setText(cena.caminho("ECD.txt"));
+            clica(det.btnGerarECD);
+            usuario = ds.valor(QStringLiteral("USUARIO_ECD"));
+            data = ds.valor(QStringLiteral("ULTIMA_DATA_GERACAO_ECD"));
+        });
+        QCOMPARE(versao, QStringLiteral("2.00"));
+        QCOMPARE(vigia.aberturas, 0);
+        QCOMPARE(int(mensagens(cena.pessoa).size()), 0);
+        QCOMPARE(teste::valorDe(id, QStringLiteral("ECF_JUSTITICATIVA_DIFERENCA")).toString(),
+                 QStringLiteral("diferença explicada"));
+        QCOMPARE(usuario.toString(), modulo::UsuarioBanco());
+        QCOMPARE(db::Query::paraData(data), modulo::DataHoraServidor().date());
+        QVERIFY(teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_GERADO")).isNull());
+    }
+
+    // The ECF of layout 0010 is written, kept in the closing, and its date and user
+    // saved; the progress window shows while it runs and is gone at the end.
+    void ecfPeloDetalhe()
+    {
+        Cena cena;
+        const qint64 id = demoFechada();
+        QVERIFY(id > 0);
+        const QString caminho = cena.caminho("ECF.txt");
+        QString versao, mensagem;
+        bool escondida = false;
+        QVariant usuarioNaLinha;
+        cena.noDetalhe(id, [&](TF_ApuracaoContabilDetalhe& det, db::Dataset& ds) {
+            versao = det.txtVersaoECF->text();
+            det.edtCaminhoECF->setText(caminho);
+            det.rdgRetificadoraECF->item(2)->setChecked(true); // "...com mudança de forma de tributação" is a choice too
+            det.rdgRetificadoraECF->item(0)->setChecked(false);
+            clica(det.btnGerarECF);
+            mensagem = det.F_Mensagem->lblMensagem2->text();
+            escondida = det.F_Mensagem->isHidden();
+            usuarioNaLinha = ds.valor(QStringLiteral("USUARIO_ECF"));
+        });
+        QCOMPARE(versao, QStringLiteral("0010"));
+        QCOMPARE(cena.pessoa.textos(Tipo::Erro).join(u'\n'), QString());
+        QCOMPARE(int(cena.pessoa.chamadas(Tipo::Informacao).size()), 1);
+        QCOMPARE(cena.pessoa.chamadas(Tipo::Informacao)[0].texto, QStringLiteral("O arquivo do SPED ECF foi gerado com sucesso!"));
+        QCOMPARE(mensagem, QStringLiteral("Gerando arquivo ECF..."));
+        QVERIFY(escondida);
+        const QByteArray arquivo = conteudo(caminho);
+        QVERIFY(arquivo.startsWith("|0000|LECF|0010|"));
+        QCOMPARE(teste::valorDe(id, QStringLiteral("ECF_ARQUIVO_GERADO")).toByteArray(), arquivo);
+        QCOMPARE(usuarioNaLinha.toString(), modulo::UsuarioBanco());
+        QCOMPARE(teste::valorDe(id, QStringLiteral("USUARIO_ECF")).toString(), modulo::UsuarioBanco());
+        QCOMPARE(db::Query::paraData(teste::valorDe(id, QStringLiteral("ULTIMA_DATA_GERACAO_ECF"))),
+                 modulo::DataHoraServidor().date());
+    }
+
+    // A failing ECF run: the error reaches the person after the progress window is
+    // gone; nothing is recorded and the file kept before stays.
+    void ecfComErro()
+    {
+        Cena cena;
+        teste::criaEmpresa(1);
+        const qint64 id = teste::criaApuracao(1, QDate(2023, 1, 1), {}, true);
+        guarda(id, "ECF_ARQUIVO_GERADO", "anterior");
+        bool visivelNoErro = true, escondida = false;
+        QVariant usuario;
+        cena.pessoa.aoPerguntar = [&](const InteracaoRoteirizada::Chamada& c) {
+            if (c.tipo != Tipo::Erro) return;
+            auto* det = qobject_cast<TF_ApuracaoContabilDetalhe*>(QApplication::activeModalWidget());
+            visivelNoErro = det && det->F_Mensagem->isVisible();
+        };
+        cena.noDetalhe(id, [&](TF_ApuracaoContabilDetalhe& det, db::Dataset& ds) {
+            det.edtCaminhoECF->setText(cena.caminho("nao/existe/ECF.txt"));
+            clica(det.btnGerarECF);
+            escondida = det.F_Mensagem->isHidden();
+            usuario = ds.valor(QStringLiteral("USUARIO_ECF"));
+        });
+        QCOMPARE(int(cena.pessoa.chamadas(Tipo::Erro).size()), 1);
+        QVERIFY(!visivelNoErro);
+        QVERIFY(escondida);
+        QCOMPARE(cena.pessoa.textos(Tipo::Informacao), QStringList());
+        QVERIFY(usuario.isNull());
+        QVERIFY(teste::valorDe(id, QStringLiteral("USUARIO_ECF")).isNull());
+        QVERIFY(teste::valorDe(id, QStringLiteral("ULTIMA_DATA_GERACAO_ECF")).isNull());
+        QCOMPARE(teste::valorDe(id, QStringLiteral("ECF_ARQUIVO_GERADO")).toByteArray(), QByteArray("anterior"));
+    }
+
+    // The kept file goes out byte for byte with one more CR LF, replacing what was
+    // there; a file never generated gives the warning of its kind.
+    void exportacao_data()
+    {
+        QTest::addColumn<bool>("ecd");
+        QTest::addColumn<QByteArray>("guardado");
+        QTest::addColumn<Tipo>("tipo");
+        QTest::addColumn<QString>("texto");
+        const QByteArray sped("|0000|LECD|01012023|31122023|CONSTRU\xC7\xC3O|\r\n|9999|2|\r\n");
+        QTest::newRow("ECD guardado") << true << sped << Tipo::Informacao << "Arquivo Exportado com sucesso!";
+        QTest::newRow("ECF guardado") << false << sped << Tipo::Informacao << "Arquivo Exportado com sucesso!";
+        QTest::newRow("ECD nunca gerado") << true << QByteArray() << Tipo::Aviso
+                                          << "Não foi encontrado o arquivo gerado para a transmissão do SPED ECD!";
+        QTest::newRow("ECF nunca gerado") << false << QByteArray() << Tipo::Aviso
+                                          << "Não foi encontrado o arquivo gerado para a transmissão do SPED ECF!";
+    }
+    void exportacao()
+    {
+        QFETCH(bool, ecd);
+        QFETCH(QByteArray, guardado);
+        QFETCH(Tipo, tipo);
+        QFETCH(QString, texto);
+        Cena cena;
+        teste::criaEmpresa(1);
+        const qint64 id = teste::criaApuracao(1, QDate(2023, 1, 1), {}, true);
+        if (!guardado.isNull()) guarda(id, ecd ? "ECD_ARQUIVO_GERADO" : "ECF_ARQUIVO_GERADO", guardado);
+        const QString caminho = cena.caminho("exportado.txt");
+        {
+            QFile anterior(caminho);
+            QVERIFY(anterior.open(QIODevice::WriteOnly));
+            anterior.write("um arquivo anterior, mais longo que o exportado, que deve sumir por inteiro\r\n");
+        }
+        bool botaoDeVolta = false, cursorDeVolta = false;
+        cena.noDetalhe(id, [&](TF_ApuracaoContabilDetalhe& det, db::Dataset&) {
+            (ecd ? det.edtCaminhoECD : det.edtCaminhoECF)->setText(caminho);
+            clica(ecd ? det.btnExportarECD : det.btnExportarECF);
+            botaoDeVolta = det.btnExportarECF->isEnabled();
+            cursorDeVolta = !QApplication::overrideCursor();
+        });
+        const auto vistas = mensagens(cena.pessoa);
+        QCOMPARE(int(vistas.size()), 1);
+        QCOMPARE(vistas[0].tipo, tipo);
+        QCOMPARE(vistas[0].texto, texto);
+        if (tipo == Tipo::Aviso) QCOMPARE(vistas[0].titulo, QStringLiteral("Apuração Contábil"));
+        QVERIFY(botaoDeVolta);
+        QVERIFY(cursorDeVolta);
+        if (guardado.isNull()) QVERIFY(conteudo(caminho).startsWith("um arquivo anterior"));
+        else QCOMPARE(conteudo(caminho), guardado + "\r\n");
+    }
+
+    // The path comes from a save dialog (button or F3) that offers ECD.txt or
+    // ECF.txt, first in the home folder and then where the last choice ended;
+    // giving up leaves the path as it was.
+    void escolhaDoCaminho()
+    {
+        Cena cena;
+        teste::criaEmpresa(1);
+        const qint64 id = teste::criaApuracao(1, QDate(2023, 1, 1));
+        const QString escolhido = cena.caminho("livros/ECD_2023.txt");
+        cena.pessoa.escolheArquivo(escolhido);
+        QString ecd, ecf;
+        cena.noDetalhe(id, [&](TF_ApuracaoContabilDetalhe& det, db::Dataset&) {
+            clica(det.btnCaminhoECD);
+            ecd = det.edtCaminhoECD->text();
+            det.edtCaminhoECF->setText(QStringLiteral("anterior.txt"));
+            det.edtCaminhoECF->setFocus();
+            QTest::keyClick(det.edtCaminhoECF, Qt::Key_F3);
+            ecf = det.edtCaminhoECF->text();
+        });
+        QCOMPARE(ecd, QDir::toNativeSeparators(escolhido));
+        QCOMPARE(ecf, QStringLiteral("anterior.txt"));
+        const auto escolhas = cena.pessoa.chamadas(Tipo::Arquivo);
+        QCOMPARE(int(escolhas.size()), 2);
+        QCOMPARE(escolhas[0].proposto, QDir(QDir::homePath()).filePath(QStringLiteral("ECD.txt")));
+        QCOMPARE(escolhas[0].titulo, QStringLiteral("Arquivo Texto (*.txt *.TXT);;Todos (*)"));
+        QCOMPARE(escolhas[1].proposto, cena.caminho("livros/ECF.txt"));
+    }
+
+private:
+    // A closing of an ostensive partner of an SCP: the generator shows its type and code.
+    static void fixturaTipoScp(qint64 id)
+    {
+        db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECF_ECD_TIPO = 1, ECF_ECD_COD_SCP = 'SCP01' "
+                                   "WHERE ID_APURACAO_CONTABIL = :id"));
+        q.bindInteiro(QStringLiteral("id"), id);
+        q.executa();
+    }
+};
+
+QTEST_MAIN(TstGeracaoArquivos)
+#include "tst_geracao_arquivos.moc"
