@@ -2,6 +2,8 @@
 
 #include "closing/GeracaoArquivos.h"
 #include "closing/TF_ApuracaoContabil.h"
+#include "closing/TF_ApuracaoContabilEmpresaConsolidada.h"
+#include "closing/TF_ApuracaoContabilPlanoContasConsolidado.h"
 #include "closing/TF_ApuracaoContabilY600.h"
 #include "ecd/ArquivoEcd.h"
 #include "ecf/ExportacaoECF.h"
@@ -222,6 +224,7 @@ TF_ApuracaoContabilDetalhe::TF_ApuracaoContabilDetalhe(TF_ApuracaoContabil& regi
     criaQuestionario();
     criaFechamento();
     criaY600();
+    criaConsolidacao();
     connect(PageControl2, &QTabWidget::currentChanged, this,
             [this](int p) { ui::executaProtegido([this, p] { PageControl2Change(p); }); });
     edtDataInicial->aoSair = [this] { DataInicialExit(); };
@@ -806,6 +809,7 @@ void TF_ApuracaoContabilDetalhe::traduz()
     btnExcluirTermo->setToolTip(tr("Excluir o termo anexado"));
     B_ImprimirApuracao->setText(apFechada ? tr("Reabrir") : tr("Fechar"));
     traduzY600();
+    traduzConsolidacao();
     rdgRetificadoraECF->setTitle(tr("Finalidade Escrituração"));
     rdgRetificadoraECF->defineTextoItem(0, tr("ECF Original"));
     rdgRetificadoraECF->defineTextoItem(1, tr("ECF Retificadora"));
@@ -969,6 +973,7 @@ void TF_ApuracaoContabilDetalhe::FormShow()
     Lbl_Outros->setVisible(outros);
     RdG_IND_OUTROS->setVisible(outros);
     reabreListasVersao();
+    CarregaConsolidacao();
     for (EditDocumento* e : {edtCNPJ_CPF, edtCNPJ_CPF_Procurador, edtCPFRespTermo}) aplicaMascaraDocumento(e);
     AjustaCamposSCP();
     AjustaDataSituacaoEspecial();
@@ -1057,6 +1062,7 @@ void TF_ApuracaoContabilDetalhe::AtivaDesativaCampos()
         }
     }
     for (QToolButton* b : {btnAdicionarY600, btnModificaY600, btnExcluirY600}) b->setEnabled(aberta);
+    AjustaBotoesConsolidacao();
 }
 
 void TF_ApuracaoContabilDetalhe::AjustaCamposSCP()
@@ -1318,6 +1324,7 @@ void TF_ApuracaoContabilDetalhe::PageControl2Change(int pagina)
         suite::Rotinas::geraNovoRegistro(qint64(registro_.v_ultima_apuracao),
                                          qint64(ds_.numero(QStringLiteral("ID_APURACAO_CONTABIL"))),
                                          ds_.data(QStringLiteral("DATA_INICIAL")), ds_.data(QStringLiteral("DATA_FINAL")));
+        CarregaConsolidacao();
     }
 }
 

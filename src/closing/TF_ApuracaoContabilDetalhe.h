@@ -27,6 +27,8 @@ namespace closing {
 
 class TF_ApuracaoContabil;
 class TF_ApuracaoContabilY600;
+class TF_ApuracaoContabilEmpresaConsolidada;
+class TF_ApuracaoContabilPlanoContasConsolidado;
 class GeracaoArquivos;
 enum class ArquivoSped;
 
@@ -119,6 +121,28 @@ public:
     void btnModificaY600Click();
     void btnExcluirY600Click();
     void pagGeraisIdentificacaoAssinantesChange(int pagina);
+
+    // "Consolidação": the consolidated companies and the chart mapping, written at once.
+    ui::CheckDados* DBCheckBox1;
+    db::Dataset* Q_EmpresaConsolidada;
+    db::Dataset* Q_PlanoContasConsolidado;
+    ui::GradeDados* grdEmpresaConsolidada;
+    ui::GradeDados* grdPlanoContasConsolidado;
+    QToolButton* B_InserirEmpConsolidada;
+    QToolButton* B_AlterarEmpConsolidada;
+    QToolButton* B_ExcluirEmpConsolidada;
+    QToolButton* B_AlterarPlanoContas;
+    std::unique_ptr<TF_ApuracaoContabilEmpresaConsolidada> F_ApuracaoContabilEmpresaConsolidada;
+    std::unique_ptr<TF_ApuracaoContabilPlanoContasConsolidado> F_ApuracaoContabilPlanoContasConsolidado;
+    void CarregaConsolidacao();
+    void AjustaBotoesConsolidacao();
+    void DBCheckBox1Click();
+    void B_InserirEmpConsolidadaClick();
+    void B_AlterarEmpConsolidadaClick();
+    void B_ExcluirEmpConsolidadaClick();
+    void B_AlterarPlanoContasClick();
+    // The chart row's "Mapeamento" is drawn in red bold (short of the consolidated companies).
+    bool MapeamentoIncompleto(int linha) const;
 
     // Signatories.
     EditDocumento* edtCNPJ_CPF;
@@ -268,6 +292,10 @@ private:
     void criaFechamento();
     void criaY600();
     void traduzY600();
+    void criaConsolidacao();
+    void traduzConsolidacao();
+    bool consolidada() const;
+    void reabrePlanoConsolidado();
     void criaGeracao(ArquivoSped tipo, QFormLayout* onde);
     db::Dataset* lista(const QString& nome, const QString& sql);
     ui::LookupDados* lookup(const QString& nome, const QString& campo, db::Dataset* lista, const QString& chave,
@@ -288,6 +316,7 @@ private:
     bool observando_ = false;
     QVBoxLayout* layoutCsll_ = nullptr;
     std::unique_ptr<GeracaoArquivos> geracao_;
+    std::vector<QAction*> menuConsolidacao_;
 };
 
 } // namespace closing
