@@ -1,6 +1,6 @@
 // The consolidated bookkeeping of a closing: the "Consolidação" page of the
 // closing detail, the company and chart dialogs, and their rules without a screen.
-#include "../forms/ApoioFormas.h"
+#include "ApoioDetalhe.h"
 #include "FixtureApuracao.h"
 #include "closing/RegrasConsolidacao.h"
 #include "closing/TF_ApuracaoContabil.h"
@@ -97,17 +97,10 @@ qint64 consolidada(qint64 ap) { return qint64(teste::valorDe(ap, QStringLiteral(
 // runs `acao` there; the detail is closed afterwards.
 void naConsolidacao(const std::function<void(TF_ApuracaoContabilDetalhe*)>& acao)
 {
-    TF_ApuracaoContabil reg;
-    reg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&reg));
-    teste::quandoModal([&](QWidget* w) {
-        auto* det = qobject_cast<TF_ApuracaoContabilDetalhe*>(w);
-        QVERIFY(det);
+    teste::noDetalhe([&](TF_ApuracaoContabilDetalhe* det) {
         det->PageControl2->setCurrentWidget(det->tbsConsolidacao);
         acao(det);
-        det->close();
     });
-    clica(reg.B_Altera);
 }
 
 void teclaNaGrade(TF_ApuracaoContabilDetalhe* det, ui::GradeDados* grade, int tecla,
