@@ -65,6 +65,30 @@
         <source>ATENÇÃO! Informe a data inicial.</source>
         <translation>WARNING! Enter the start date.</translation>
     </message>
+    <message>
+        <source>Empresa não encontrada ou não é uma Empresa Matriz!</source>
+        <translation>Company not found or not a head office!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não encontrada!</source>
+        <translation>Ledger account not found!</translation>
+    </message>
+    <message>
+        <source>Não é permitido informar Contas Sintéticas! Por favor, verifique!</source>
+        <translation>Summary accounts are not allowed! Please check!</translation>
+    </message>
+    <message>
+        <source>O Período de Consolidação deverá pertencer ao Período da Apuração! Por favor, verifique! </source>
+        <translation>The Consolidation Period must lie within the Closing Period! Please check! </translation>
+    </message>
+    <message>
+        <source>É necessário informar a Conta Contábil para o Mapeamento de Contas! </source>
+        <translation>The Ledger Account must be given for the Account Mapping! </translation>
+    </message>
+    <message>
+        <source>A Empresa informada deverá ser diferente da Empresa da Apuração! Por favor, verifique! </source>
+        <translation>The company given must differ from the Closing&apos;s company! Please check! </translation>
+    </message>
 </context>
 <context>
     <name>closing::EditDocumento</name>
@@ -770,6 +794,220 @@
     <message>
         <source>CPF/CNPJ</source>
         <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Possui Escrituração Consolidada</source>
+        <translation>Has Consolidated Bookkeeping</translation>
+    </message>
+    <message>
+        <source>Empresas Consolidadas</source>
+        <translation>Consolidated Companies</translation>
+    </message>
+    <message>
+        <source>Plano de Contas Consolidado</source>
+        <translation>Consolidated Chart of Accounts</translation>
+    </message>
+    <message>
+        <source>Inserir Empresa Consolidada</source>
+        <translation>Insert Consolidated Company</translation>
+    </message>
+    <message>
+        <source>Alterar Empresa Consolidada</source>
+        <translation>Change Consolidated Company</translation>
+    </message>
+    <message>
+        <source>Excluir Empresa Consolidada</source>
+        <translation>Delete Consolidated Company</translation>
+    </message>
+    <message>
+        <source>Alterar Plano de Contas</source>
+        <translation>Change Chart of Accounts</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Participação</source>
+        <translation>Participation</translation>
+    </message>
+    <message>
+        <source>Eliminado</source>
+        <translation>Eliminated</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Descrição Conta</source>
+        <translation>Account Description</translation>
+    </message>
+    <message>
+        <source>Mapeamento</source>
+        <translation>Mapping</translation>
+    </message>
+    <message>
+        <source>Crédito</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Débito</source>
+        <translation>Debit</translation>
+    </message>
+</context>
+<context>
+    <name>closing::TF_ApuracaoContabilEmpresaConsolidada</name>
+    <message>
+        <source>Detalhes da Empresa Consolidada</source>
+        <translation>Consolidated Company Details</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Participação</source>
+        <translation>Participation</translation>
+    </message>
+    <message>
+        <source>Consolidação</source>
+        <translation>Consolidation</translation>
+    </message>
+    <message>
+        <source>Pesquisar Cliente</source>
+        <translation>Search Customer</translation>
+    </message>
+    <message>
+        <source>Empresa não encontrada ou não é uma Empresa Matiz!</source>
+        <translation>Company not found or not a head office!</translation>
+    </message>
+</context>
+<context>
+    <name>closing::TF_ApuracaoContabilPlanoContasConsolidado</name>
+    <message>
+        <source>Detalhes - Plano de Contas Consolidado</source>
+        <translation>Details - Consolidated Chart of Accounts</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Empresa Participante</source>
+        <translation>Participating Company</translation>
+    </message>
+    <message>
+        <source>Contra Partida</source>
+        <translation>Counterpart</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>D/C</source>
+        <translation>D/C</translation>
+    </message>
+    <message>
+        <source>Mapeamento de Contas</source>
+        <translation>Account Mapping</translation>
+    </message>
+    <message>
+        <source>Valores Eliminados</source>
+        <translation>Eliminated Values</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Inserir item</source>
+        <translation>Insert item</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Alterar item</source>
+        <translation>Change item</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Excluir item</source>
+        <translation>Delete item</translation>
+    </message>
+    <message>
+        <source>Gravar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Gravar item</source>
+        <translation>Save item</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cancelar item</source>
+        <translation>Cancel item</translation>
+    </message>
+    <message>
+        <source>Pesquisar Empresa</source>
+        <translation>Search Company</translation>
+    </message>
+    <message>
+        <source>Pesquisar Conta</source>
+        <translation>Search Account</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
     </message>
 </context>
 <context>

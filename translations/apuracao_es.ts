@@ -65,6 +65,30 @@
         <source>ATENÇÃO! Informe a data inicial.</source>
         <translation>¡ATENCIÓN! Informe la fecha inicial.</translation>
     </message>
+    <message>
+        <source>Empresa não encontrada ou não é uma Empresa Matriz!</source>
+        <translation>¡Empresa no encontrada o no es una Empresa Matriz!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não encontrada!</source>
+        <translation>¡Cuenta contable no encontrada!</translation>
+    </message>
+    <message>
+        <source>Não é permitido informar Contas Sintéticas! Por favor, verifique!</source>
+        <translation>¡No se permite informar Cuentas Sintéticas! Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>O Período de Consolidação deverá pertencer ao Período da Apuração! Por favor, verifique! </source>
+        <translation>¡El Período de Consolidación debe pertenecer al Período del Cierre! Por favor, verifique. </translation>
+    </message>
+    <message>
+        <source>É necessário informar a Conta Contábil para o Mapeamento de Contas! </source>
+        <translation>¡Es necesario informar la Cuenta Contable para el Mapeo de Cuentas! </translation>
+    </message>
+    <message>
+        <source>A Empresa informada deverá ser diferente da Empresa da Apuração! Por favor, verifique! </source>
+        <translation>¡La Empresa informada debe ser diferente de la Empresa del Cierre! Por favor, verifique. </translation>
+    </message>
 </context>
 <context>
     <name>closing::EditDocumento</name>
@@ -770,6 +794,220 @@
     <message>
         <source>CPF/CNPJ</source>
         <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Possui Escrituração Consolidada</source>
+        <translation>Posee Escrituración Consolidada</translation>
+    </message>
+    <message>
+        <source>Empresas Consolidadas</source>
+        <translation>Empresas Consolidadas</translation>
+    </message>
+    <message>
+        <source>Plano de Contas Consolidado</source>
+        <translation>Plan de Cuentas Consolidado</translation>
+    </message>
+    <message>
+        <source>Inserir Empresa Consolidada</source>
+        <translation>Insertar Empresa Consolidada</translation>
+    </message>
+    <message>
+        <source>Alterar Empresa Consolidada</source>
+        <translation>Modificar Empresa Consolidada</translation>
+    </message>
+    <message>
+        <source>Excluir Empresa Consolidada</source>
+        <translation>Eliminar Empresa Consolidada</translation>
+    </message>
+    <message>
+        <source>Alterar Plano de Contas</source>
+        <translation>Modificar Plan de Cuentas</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Participação</source>
+        <translation>Participación</translation>
+    </message>
+    <message>
+        <source>Eliminado</source>
+        <translation>Eliminado</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Descrição Conta</source>
+        <translation>Descripción Cuenta</translation>
+    </message>
+    <message>
+        <source>Mapeamento</source>
+        <translation>Mapeo</translation>
+    </message>
+    <message>
+        <source>Crédito</source>
+        <translation>Crédito</translation>
+    </message>
+    <message>
+        <source>Débito</source>
+        <translation>Débito</translation>
+    </message>
+</context>
+<context>
+    <name>closing::TF_ApuracaoContabilEmpresaConsolidada</name>
+    <message>
+        <source>Detalhes da Empresa Consolidada</source>
+        <translation>Detalles de la Empresa Consolidada</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Fecha Inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha Final</translation>
+    </message>
+    <message>
+        <source>Participação</source>
+        <translation>Participación</translation>
+    </message>
+    <message>
+        <source>Consolidação</source>
+        <translation>Consolidación</translation>
+    </message>
+    <message>
+        <source>Pesquisar Cliente</source>
+        <translation>Buscar Cliente</translation>
+    </message>
+    <message>
+        <source>Empresa não encontrada ou não é uma Empresa Matiz!</source>
+        <translation>¡Empresa no encontrada o no es una Empresa Matriz!</translation>
+    </message>
+</context>
+<context>
+    <name>closing::TF_ApuracaoContabilPlanoContasConsolidado</name>
+    <message>
+        <source>Detalhes - Plano de Contas Consolidado</source>
+        <translation>Detalles - Plan de Cuentas Consolidado</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Empresa Participante</source>
+        <translation>Empresa Participante</translation>
+    </message>
+    <message>
+        <source>Contra Partida</source>
+        <translation>Contrapartida</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>D/C</source>
+        <translation>D/C</translation>
+    </message>
+    <message>
+        <source>Mapeamento de Contas</source>
+        <translation>Mapeo de Cuentas</translation>
+    </message>
+    <message>
+        <source>Valores Eliminados</source>
+        <translation>Valores Eliminados</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Inserir item</source>
+        <translation>Insertar ítem</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Alterar item</source>
+        <translation>Modificar ítem</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Excluir item</source>
+        <translation>Eliminar ítem</translation>
+    </message>
+    <message>
+        <source>Gravar</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Gravar item</source>
+        <translation>Grabar ítem</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelar item</source>
+        <translation>Cancelar ítem</translation>
+    </message>
+    <message>
+        <source>Pesquisar Empresa</source>
+        <translation>Buscar Empresa</translation>
+    </message>
+    <message>
+        <source>Pesquisar Conta</source>
+        <translation>Buscar Cuenta</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
     </message>
 </context>
 <context>

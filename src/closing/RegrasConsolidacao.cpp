@@ -27,6 +27,15 @@ QString tr(const char* texto) { return QCoreApplication::translate("closing", te
 
 QString empresaInvalida() { return tr("Empresa não encontrada ou não é uma Empresa Matriz!"); }
 
+QString foraDoPeriodo()
+{
+    return tr("O Período de Consolidação deverá pertencer ao Período da Apuração! Por favor, verifique! ");
+}
+
+QString semConta() { return tr("É necessário informar a Conta Contábil para o Mapeamento de Contas! "); }
+
+QString mesmaEmpresa() { return tr("A Empresa informada deverá ser diferente da Empresa da Apuração! Por favor, verifique! "); }
+
 void declaraTipos(db::Dataset& ds, std::initializer_list<std::pair<const char*, TipoParametro>> tipos)
 {
     for (const auto& [nome, tipo] : tipos)
@@ -167,8 +176,7 @@ void RegrasConsolidacao::antesDeGravarEmpresa(db::Dataset& ds, const QDate& inic
     const QDate df = ds.data(QStringLiteral("DATA_FINAL"));
     // A missing date is no period inside the closing's either.
     if (!di.isValid() || !df.isValid() || di < inicio || di > fim || df > fim || df < inicio)
-        throw RecusaConsolidacao(
-            tr("O Período de Consolidação deverá pertencer ao Período da Apuração! Por favor, verifique! "));
+        throw RecusaConsolidacao(foraDoPeriodo());
 }
 
 // ---- chart of the closing's company
@@ -278,10 +286,9 @@ void RegrasConsolidacao::validaMapeamento(db::Dataset& ds, const QString& campo,
 void RegrasConsolidacao::antesDeGravarMapeamento(db::Dataset& ds, qint64 empresaApuracao)
 {
     if (codigo(ds.valor(QStringLiteral("CONTA"))) <= 0)
-        throw RecusaConsolidacao(tr("É necessário informar a Conta Contábil para o Mapeamento de Contas! "));
+        throw RecusaConsolidacao(semConta());
     if (ds.estado() == db::EstadoDataset::Insercao && codigo(ds.valor(QStringLiteral("CODIGO_EMPRESA"))) == empresaApuracao)
-        throw RecusaConsolidacao(
-            tr("A Empresa informada deverá ser diferente da Empresa da Apuração! Por favor, verifique! "));
+        throw RecusaConsolidacao(mesmaEmpresa());
 }
 
 // ---- eliminated values of one account
