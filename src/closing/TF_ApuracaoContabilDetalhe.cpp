@@ -222,6 +222,7 @@ TF_ApuracaoContabilDetalhe::TF_ApuracaoContabilDetalhe(TF_ApuracaoContabil& regi
     criaQuestionario();
     criaFechamento();
     criaY600();
+    criaExtemporaneos();
     connect(PageControl2, &QTabWidget::currentChanged, this,
             [this](int p) { ui::executaProtegido([this, p] { PageControl2Change(p); }); });
     edtDataInicial->aoSair = [this] { DataInicialExit(); };
@@ -806,6 +807,7 @@ void TF_ApuracaoContabilDetalhe::traduz()
     btnExcluirTermo->setToolTip(tr("Excluir o termo anexado"));
     B_ImprimirApuracao->setText(apFechada ? tr("Reabrir") : tr("Fechar"));
     traduzY600();
+    traduzExtemporaneos();
     rdgRetificadoraECF->setTitle(tr("Finalidade Escrituração"));
     rdgRetificadoraECF->defineTextoItem(0, tr("ECF Original"));
     rdgRetificadoraECF->defineTextoItem(1, tr("ECF Retificadora"));
@@ -984,6 +986,7 @@ void TF_ApuracaoContabilDetalhe::FormShow()
     CarregaFiliais();
     ExibeAbaTiposPrograma(texto(QStringLiteral("ECF_IND_PJ_HAB")) == QLatin1String("S"));
     AbreY600();
+    MostraExtemporaneos();
     pagGeraisIdentificacaoAssinantes->setCurrentWidget(tbsIdentificacaoAssinantes);
     vistos_.clear();
     observaCampos();
@@ -1057,6 +1060,7 @@ void TF_ApuracaoContabilDetalhe::AtivaDesativaCampos()
         }
     }
     for (QToolButton* b : {btnAdicionarY600, btnModificaY600, btnExcluirY600}) b->setEnabled(aberta);
+    for (QToolButton* b : {B_InserirLancaExtemporaneo, B_ExcluirLancaExtemporaneo}) b->setEnabled(aberta);
 }
 
 void TF_ApuracaoContabilDetalhe::AjustaCamposSCP()

@@ -120,6 +120,23 @@ public:
     void btnExcluirY600Click();
     void pagGeraisIdentificacaoAssinantesChange(int pagina);
 
+    // "Lançamentos Extemporâneos": late entries attached to the closing, written at once.
+    ui::DataDados* edtDataIniExtemporaneo;
+    ui::DataDados* edtDataFimExtemporaneo;
+    db::Dataset* qryLancaExtemporaneo;
+    db::Dataset* qryItemLancaExtemporaneo;
+    ui::GradeDados* grdLancaExtemporaneo;
+    ui::GradeDados* grdItemLancaExtemporaneo;
+    QToolButton* B_InserirLancaExtemporaneo;
+    QToolButton* B_ExcluirLancaExtemporaneo;
+    void MostraExtemporaneos();
+    void AbreExtemporaneos();
+    void edtDataIniExtemporaneoExit();
+    void edtDataFimExtemporaneoExit();
+    void B_InserirLancaExtemporaneoClick();
+    void InsereLancamentoExtemporaneo(const QString& motivo, qint64 idLancamentoContabil);
+    void B_ExcluirLancaExtemporaneoClick();
+
     // Signatories.
     EditDocumento* edtCNPJ_CPF;
     ui::EditDados* edtNome;
@@ -268,6 +285,8 @@ private:
     void criaFechamento();
     void criaY600();
     void traduzY600();
+    void criaExtemporaneos();
+    void traduzExtemporaneos();
     void criaGeracao(ArquivoSped tipo, QFormLayout* onde);
     db::Dataset* lista(const QString& nome, const QString& sql);
     ui::LookupDados* lookup(const QString& nome, const QString& campo, db::Dataset* lista, const QString& chave,
