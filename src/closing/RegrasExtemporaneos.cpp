@@ -36,6 +36,7 @@ void RegrasExtemporaneos::abreLista(db::Dataset& ds, qint64 idApuracao)
     ds.fecha();
     ds.bind(QStringLiteral("id_apuracao"), db::TipoParametro::Float, double(idApuracao));
     ds.abre();
+    ds.defineTipoCampo(QStringLiteral("DATA"), db::TipoParametro::Data);
 }
 
 void RegrasExtemporaneos::preparaItens(db::Dataset& ds)

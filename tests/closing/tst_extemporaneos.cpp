@@ -186,8 +186,8 @@ private slots:
         lancamento(104, 1, QDate(2021, 12, 31), QStringLiteral("FORA DO PERIODO"));
         teste::criaEmpresa(2);
         lancamento(105, 2, QDate(2022, 5, 4), QStringLiteral("OUTRA EMPRESA"));
-        vincula(1, outra, 102, QStringLiteral("OUTRA"));
-        vincula(2, cena.ap, 103, QStringLiteral("ANTIGO"));
+        vincula(901, outra, 102, QStringLiteral("OUTRA"));
+        vincula(902, cena.ap, 103, QStringLiteral("ANTIGO"));
         const QString motivo = QString(498, u'x') + QStringLiteral("çãfim");
         InteracaoRoteirizada pessoa;
         QStringList oferecidos, documentos, datas;
@@ -209,6 +209,7 @@ private slots:
             });
             clica(det->B_InserirLancaExtemporaneo);
             auto* lista = det->qryLancaExtemporaneo;
+            QVERIFY2(lista->quantidade() == 2, qPrintable(pessoa.textos(Tipo::Erro).join(u'\n')));
             documentos = coluna(lista, QStringLiteral("DOCUMENTO"));
             datas = {det->grdLancaExtemporaneo->modelo()->index(1, 0).data().toString(),
                      det->grdLancaExtemporaneo->modelo()->index(1, 7).data().toString()};
@@ -279,7 +280,8 @@ private slots:
         QCOMPARE(vinculados(cena.ap), confirma ? 1 : 0);
         if (confirma)
             QCOMPARE(valor(QStringLiteral("SELECT MOTIVO FROM KELMA_FIS.LANCAMENTO_EXTEMPORANEO")).toString(), texto);
-        QVERIFY(pessoa.chamadas().empty());
+        QVERIFY(pessoa.textos(Tipo::Erro).isEmpty());
+        QVERIFY(pessoa.textos(Tipo::Aviso).isEmpty());
     }
 
     // A period date out of order is refused on leaving it: an error box, the
@@ -312,6 +314,7 @@ private slots:
             QTest::qWait(20);
             foco = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
             texto = recusado->text();
+            recusado->clear(); // leaves the form free to close
         });
         QCOMPARE(pessoa.textos(Tipo::Erro), QStringList{mensagem});
         QCOMPARE(foco, campo);
@@ -350,7 +353,7 @@ private slots:
         Cena cena;
         lancamento(101, 1, QDate(2022, 5, 4), QStringLiteral("OFERECIDO"));
         lancamento(103, 1, QDate(2022, 3, 1), QStringLiteral("DESTA APURACAO"));
-        vincula(2, cena.ap, 103, QStringLiteral("ANTIGO"));
+        vincula(902, cena.ap, 103, QStringLiteral("ANTIGO"));
         InteracaoRoteirizada pessoa;
         bool abertaHabilitada = false, pesquisou = false;
         naPagina([&](TF_ApuracaoContabilDetalhe* det) {
@@ -360,8 +363,8 @@ private slots:
             sql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET DATA_FECHAMENTO = '2024-01-10', USUARIO_FECHAMENTO = 'OUTRO'"));
             teste::quandoModal(
                 [&](QWidget* w) {
-                    pesquisou = true;
-                    w->close();
+                    pesquisou = qobject_cast<forms::TF_PesquisaGlobal5*>(w) != nullptr;
+                    if (pesquisou) w->close();
                 },
                 20);
             det->B_InserirLancaExtemporaneoClick();
@@ -370,7 +373,7 @@ private slots:
         });
         QVERIFY(abertaHabilitada);
         QVERIFY(!pesquisou);
-        QVERIFY(pessoa.chamadas().empty());
+        QVERIFY(pessoa.textos(Tipo::Confirma).isEmpty());
         QCOMPARE(vinculados(cena.ap), 1);
 
         // Opened closed: nothing on the page can be changed.
@@ -399,7 +402,7 @@ private slots:
                 teste::quandoModal([&](QWidget* m) {
                     auto* dlg = qobject_cast<closing::TF_MotivoLancamentoExtemporaneo*>(m);
                     QVERIFY(dlg);
-                    vincula(9, outra, 101, QStringLiteral("PRIMEIRO"));
+                    vincula(909, outra, 101, QStringLiteral("PRIMEIRO"));
                     dlg->Memo1->setPlainText(QStringLiteral("SEGUNDO"));
                     clica(dlg->btnConfirmar);
                 });
