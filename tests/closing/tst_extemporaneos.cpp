@@ -1,9 +1,8 @@
 // Late journal entries of a closing: the page of the closing detail that attaches
 // them with a reason and detaches them, and the checks of its search period.
-#include "../forms/ApoioFormas.h"
+#include "ApoioDetalhe.h"
 #include "FixtureApuracao.h"
 #include "closing/RegrasExtemporaneos.h"
-#include "closing/TF_ApuracaoContabil.h"
 #include "closing/TF_ApuracaoContabilDetalhe.h"
 #include "closing/TF_MotivoLancamentoExtemporaneo.h"
 #include "forms/TF_PesquisaGlobal5.h"
@@ -16,7 +15,6 @@
 #include <QToolButton>
 
 using closing::RegrasExtemporaneos;
-using closing::TF_ApuracaoContabil;
 using closing::TF_ApuracaoContabilDetalhe;
 using ui::InteracaoRoteirizada;
 using ui::Resposta;
@@ -106,21 +104,34 @@ void digita(QWidget* campo, const QString& texto)
 
 void clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
-// Opens the register, the detail of its first closing on the page of late
-// entries, and runs `acao` there; the detail is closed afterwards.
+// The detail of the register's closing on the page of late entries.
 void naPagina(const std::function<void(TF_ApuracaoContabilDetalhe*)>& acao)
 {
-    TF_ApuracaoContabil reg;
-    reg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&reg));
+    teste::noDetalhe([](TF_ApuracaoContabilDetalhe* det) { det->PageControl2->setCurrentWidget(det->tbsExtemporaneos); },
+                     acao);
+}
+
+// Attaches through the screen the first entry the search offers, with `texto` as
+// the reason, given up when `confirma` is false. `naPesquisa` looks at the search
+// and `noMotivo` runs while the reason is being typed.
+void vinculaPelaTela(TF_ApuracaoContabilDetalhe* det, const QString& texto, bool confirma = true,
+                     const std::function<void(forms::TF_PesquisaGlobal5*)>& naPesquisa = {},
+                     const std::function<void()>& noMotivo = {})
+{
     teste::quandoModal([&](QWidget* w) {
-        auto* det = qobject_cast<TF_ApuracaoContabilDetalhe*>(w);
-        QVERIFY(det);
-        det->PageControl2->setCurrentWidget(det->tbsExtemporaneos);
-        acao(det);
-        det->close();
+        auto* pesquisa = qobject_cast<forms::TF_PesquisaGlobal5*>(w);
+        QVERIFY(pesquisa);
+        if (naPesquisa) naPesquisa(pesquisa);
+        teste::quandoModal([&](QWidget* m) {
+            auto* dlg = qobject_cast<closing::TF_MotivoLancamentoExtemporaneo*>(m);
+            QVERIFY(dlg);
+            if (noMotivo) noMotivo();
+            dlg->Memo1->setPlainText(texto);
+            clica(confirma ? dlg->btnConfirmar : dlg->B_Sair);
+        });
+        clica(pesquisa->B_OK);
     });
-    clica(reg.B_Altera);
+    clica(det->B_InserirLancaExtemporaneo);
 }
 
 // Types the search period as a person would, leaving each field.
@@ -195,19 +206,8 @@ private slots:
         int itensPrimeiro = -1, itensSegundo = -1, itensVazio = -1, linhasAposUma = -1;
         naPagina([&](TF_ApuracaoContabilDetalhe* det) {
             periodo(det, QStringLiteral("01012022"), QStringLiteral("31122022"));
-            teste::quandoModal([&](QWidget* w) {
-                auto* pesquisa = qobject_cast<forms::TF_PesquisaGlobal5*>(w);
-                QVERIFY(pesquisa);
-                oferecidos = coluna(pesquisa->Query, QStringLiteral("ID"));
-                teste::quandoModal([&](QWidget* m) {
-                    auto* dlg = qobject_cast<closing::TF_MotivoLancamentoExtemporaneo*>(m);
-                    QVERIFY(dlg);
-                    dlg->Memo1->setPlainText(motivo);
-                    clica(dlg->btnConfirmar);
-                });
-                clica(pesquisa->B_OK);
-            });
-            clica(det->B_InserirLancaExtemporaneo);
+            vinculaPelaTela(det, motivo, true,
+                            [&](forms::TF_PesquisaGlobal5* p) { oferecidos = coluna(p->Query, QStringLiteral("ID")); });
             auto* lista = det->qryLancaExtemporaneo;
             QVERIFY2(lista->quantidade() == 2, qPrintable(pessoa.textos(Tipo::Erro).join(u'\n')));
             documentos = coluna(lista, QStringLiteral("DOCUMENTO"));
@@ -264,18 +264,7 @@ private slots:
         InteracaoRoteirizada pessoa;
         naPagina([&](TF_ApuracaoContabilDetalhe* det) {
             periodo(det, QStringLiteral("01012022"), QStringLiteral("31122022"));
-            teste::quandoModal([&](QWidget* w) {
-                auto* pesquisa = qobject_cast<forms::TF_PesquisaGlobal5*>(w);
-                QVERIFY(pesquisa);
-                teste::quandoModal([&](QWidget* m) {
-                    auto* dlg = qobject_cast<closing::TF_MotivoLancamentoExtemporaneo*>(m);
-                    QVERIFY(dlg);
-                    dlg->Memo1->setPlainText(texto);
-                    clica(confirma ? dlg->btnConfirmar : dlg->B_Sair);
-                });
-                clica(pesquisa->B_OK);
-            });
-            clica(det->B_InserirLancaExtemporaneo);
+            vinculaPelaTela(det, texto, confirma);
         });
         QCOMPARE(vinculados(cena.ap), confirma ? 1 : 0);
         if (confirma)
@@ -396,19 +385,8 @@ private slots:
         int linhas = -1;
         naPagina([&](TF_ApuracaoContabilDetalhe* det) {
             periodo(det, QStringLiteral("01012022"), QStringLiteral("31122022"));
-            teste::quandoModal([&](QWidget* w) {
-                auto* pesquisa = qobject_cast<forms::TF_PesquisaGlobal5*>(w);
-                QVERIFY(pesquisa);
-                teste::quandoModal([&](QWidget* m) {
-                    auto* dlg = qobject_cast<closing::TF_MotivoLancamentoExtemporaneo*>(m);
-                    QVERIFY(dlg);
-                    vincula(909, outra, 101, QStringLiteral("PRIMEIRO"));
-                    dlg->Memo1->setPlainText(QStringLiteral("SEGUNDO"));
-                    clica(dlg->btnConfirmar);
-                });
-                clica(pesquisa->B_OK);
-            });
-            clica(det->B_InserirLancaExtemporaneo);
+            vinculaPelaTela(det, QStringLiteral("SEGUNDO"), true, {},
+                            [&] { vincula(909, outra, 101, QStringLiteral("PRIMEIRO")); });
             linhas = det->qryLancaExtemporaneo->quantidade();
         });
         QCOMPARE(pessoa.textos(Tipo::Erro).size(), 1);

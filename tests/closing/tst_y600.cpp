@@ -1,6 +1,6 @@
 // The partners of a closing (Y600): their list on the closing detail, their
 // dialog, and the rules that run without a screen.
-#include "../forms/ApoioFormas.h"
+#include "ApoioDetalhe.h"
 #include "FixtureApuracao.h"
 #include "closing/RegrasY600.h"
 #include "closing/TF_ApuracaoContabil.h"
@@ -94,21 +94,11 @@ void insereSocio(qint64 id, qint64 apuracao, const QVariant& pais)
 
 using Cena = teste::CenaApuracao;
 
-// Opens the register, the detail of its closing on the Y600 page, and runs
-// `acao` there; the detail is closed afterwards.
+// The detail of the register's closing on the Y600 page.
 void naPaginaY600(const std::function<void(TF_ApuracaoContabilDetalhe*)>& acao)
 {
-    TF_ApuracaoContabil reg;
-    reg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&reg));
-    teste::quandoModal([&](QWidget* w) {
-        auto* det = qobject_cast<TF_ApuracaoContabilDetalhe*>(w);
-        QVERIFY(det);
-        det->pagGeraisIdentificacaoAssinantes->setCurrentWidget(det->tbsY600);
-        acao(det);
-        det->close();
-    });
-    clica(reg.B_Altera);
+    teste::noDetalhe([](TF_ApuracaoContabilDetalhe* det) { det->pagGeraisIdentificacaoAssinantes->setCurrentWidget(det->tbsY600); },
+                     acao);
 }
 
 } // namespace
