@@ -172,6 +172,29 @@
     </message>
 </context>
 <context>
+    <name>closing::RegrasExtemporaneos</name>
+    <message>
+        <source>Atenção! A Data Inicial deve ser menor que a Data Inicial da Apuração. Por favor, verifique!</source>
+        <translation>Attention! The Start Date must be earlier than the Start Date of the Closing. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Data Final não pode ser menor que a Data Inicial. Por favor, verifique!</source>
+        <translation>Attention! The End Date cannot be earlier than the Start Date. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Data Final deve ser menor que a Data Inicial da Apuração. Por favor, verifique!</source>
+        <translation>Attention! The End Date must be earlier than the Start Date of the Closing. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário preencher a Data Início e Data Fim da pesquisa. Por favor, verifique!</source>
+        <translation>Attention! The Start Date and End Date of the search must be filled in. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Tem certeza que deseja excluir o registro selecionado?</source>
+        <translation>Attention! Are you sure you want to delete the selected record?</translation>
+    </message>
+</context>
+<context>
     <name>closing::RegrasY600</name>
     <message>
         <source>Pais não encontrado ou não esta preenchido o Código SISCOMEX!</source>
@@ -771,6 +794,82 @@
         <source>CPF/CNPJ</source>
         <translation>CPF/CNPJ</translation>
     </message>
+    <message>
+        <source>Lançamentos Contabeis</source>
+        <translation>Accounting Entries</translation>
+    </message>
+    <message>
+        <source>Itens do Lançamento</source>
+        <translation>Entry Items</translation>
+    </message>
+    <message>
+        <source>Inserir lançamento extemporâneo</source>
+        <translation>Insert late entry</translation>
+    </message>
+    <message>
+        <source>Excluir lançamento extemporâneo</source>
+        <translation>Delete late entry</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Sequencia</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complement</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>O. Analítica</source>
+        <translation>Analytic O.</translation>
+    </message>
+    <message>
+        <source>Código Analítico</source>
+        <translation>Analytic Code</translation>
+    </message>
 </context>
 <context>
     <name>closing::TF_ApuracaoContabilY600</name>
@@ -861,6 +960,25 @@
     <message>
         <source>Atenção! Para CPF preencha com 11 digitos.</source>
         <translation>Attention! For CPF enter 11 digits.</translation>
+    </message>
+</context>
+<context>
+    <name>closing::TF_MotivoLancamentoExtemporaneo</name>
+    <message>
+        <source>Motivo Lançamento Extemporaneo</source>
+        <translation>Late Entry Reason</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>C&amp;onfirm</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,29 @@
     </message>
 </context>
 <context>
+    <name>closing::RegrasExtemporaneos</name>
+    <message>
+        <source>Atenção! A Data Inicial deve ser menor que a Data Inicial da Apuração. Por favor, verifique!</source>
+        <translation>¡Atención! La Fecha Inicial debe ser menor que la Fecha Inicial de la Apuración. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Data Final não pode ser menor que a Data Inicial. Por favor, verifique!</source>
+        <translation>¡Atención! La Fecha Final no puede ser menor que la Fecha Inicial. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Data Final deve ser menor que a Data Inicial da Apuração. Por favor, verifique!</source>
+        <translation>¡Atención! La Fecha Final debe ser menor que la Fecha Inicial de la Apuración. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário preencher a Data Início e Data Fim da pesquisa. Por favor, verifique!</source>
+        <translation>¡Atención! Es necesario completar la Fecha Inicio y la Fecha Fin de la búsqueda. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Tem certeza que deseja excluir o registro selecionado?</source>
+        <translation>¡Atención! ¿Está seguro de que desea eliminar el registro seleccionado?</translation>
+    </message>
+</context>
+<context>
     <name>closing::RegrasY600</name>
     <message>
         <source>Pais não encontrado ou não esta preenchido o Código SISCOMEX!</source>
@@ -771,6 +794,82 @@
         <source>CPF/CNPJ</source>
         <translation>CPF/CNPJ</translation>
     </message>
+    <message>
+        <source>Lançamentos Contabeis</source>
+        <translation>Asientos Contables</translation>
+    </message>
+    <message>
+        <source>Itens do Lançamento</source>
+        <translation>Ítems del Asiento</translation>
+    </message>
+    <message>
+        <source>Inserir lançamento extemporâneo</source>
+        <translation>Insertar asiento extemporáneo</translation>
+    </message>
+    <message>
+        <source>Excluir lançamento extemporâneo</source>
+        <translation>Eliminar asiento extemporáneo</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Sequencia</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complemento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Sucursal</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>O. Analítica</source>
+        <translation>O. Analítica</translation>
+    </message>
+    <message>
+        <source>Código Analítico</source>
+        <translation>Código Analítico</translation>
+    </message>
 </context>
 <context>
     <name>closing::TF_ApuracaoContabilY600</name>
@@ -861,6 +960,25 @@
     <message>
         <source>Atenção! Para CPF preencha com 11 digitos.</source>
         <translation>¡Atención! Para CPF complete con 11 dígitos.</translation>
+    </message>
+</context>
+<context>
+    <name>closing::TF_MotivoLancamentoExtemporaneo</name>
+    <message>
+        <source>Motivo Lançamento Extemporaneo</source>
+        <translation>Motivo Asiento Extemporáneo</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
     </message>
 </context>
 <context>

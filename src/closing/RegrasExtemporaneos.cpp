@@ -10,12 +10,6 @@
 
 namespace closing {
 
-namespace {
-
-QString traduz(const char* texto) { return QCoreApplication::translate("closing::RegrasExtemporaneos", texto); }
-
-} // namespace
-
 void RegrasExtemporaneos::preparaLista(db::Dataset& ds)
 {
     ds.sql(QStringLiteral(
@@ -60,7 +54,8 @@ void RegrasExtemporaneos::abreItens(db::Dataset& ds, qint64 idLancamentoContabil
 QString RegrasExtemporaneos::recusaInicio(const QDate& inicioPesquisa, const QDate& inicioApuracao)
 {
     if (inicioPesquisa.isValid() && inicioApuracao.isValid() && inicioPesquisa >= inicioApuracao)
-        return traduz("Atenção! A Data Inicial deve ser menor que a Data Inicial da Apuração. Por favor, verifique!");
+        return QCoreApplication::translate(
+        "closing::RegrasExtemporaneos", "Atenção! A Data Inicial deve ser menor que a Data Inicial da Apuração. Por favor, verifique!");
     return {};
 }
 
@@ -69,20 +64,24 @@ QString RegrasExtemporaneos::recusaFim(const QDate& inicioPesquisa, const QDate&
 {
     if (!fimPesquisa.isValid()) return {};
     if (inicioPesquisa.isValid() && fimPesquisa < inicioPesquisa)
-        return traduz("Atenção! A Data Final não pode ser menor que a Data Inicial. Por favor, verifique!");
+        return QCoreApplication::translate(
+        "closing::RegrasExtemporaneos", "Atenção! A Data Final não pode ser menor que a Data Inicial. Por favor, verifique!");
     if (inicioApuracao.isValid() && fimPesquisa >= inicioApuracao)
-        return traduz("Atenção! A Data Final deve ser menor que a Data Inicial da Apuração. Por favor, verifique!");
+        return QCoreApplication::translate(
+        "closing::RegrasExtemporaneos", "Atenção! A Data Final deve ser menor que a Data Inicial da Apuração. Por favor, verifique!");
     return {};
 }
 
 QString RegrasExtemporaneos::avisoPeriodoIncompleto()
 {
-    return traduz("Atenção! É necessário preencher a Data Início e Data Fim da pesquisa. Por favor, verifique!");
+    return QCoreApplication::translate(
+        "closing::RegrasExtemporaneos", "Atenção! É necessário preencher a Data Início e Data Fim da pesquisa. Por favor, verifique!");
 }
 
 QString RegrasExtemporaneos::perguntaExclusao()
 {
-    return traduz("Atenção! Tem certeza que deseja excluir o registro selecionado?");
+    return QCoreApplication::translate(
+        "closing::RegrasExtemporaneos", "Atenção! Tem certeza que deseja excluir o registro selecionado?");
 }
 
 QString RegrasExtemporaneos::sqlPesquisa()
