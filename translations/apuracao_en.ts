@@ -70,14 +70,6 @@
         <translation>Company not found or not a head office!</translation>
     </message>
     <message>
-        <source>Conta Contábil não encontrada!</source>
-        <translation>Ledger account not found!</translation>
-    </message>
-    <message>
-        <source>Não é permitido informar Contas Sintéticas! Por favor, verifique!</source>
-        <translation>Summary accounts are not allowed! Please check!</translation>
-    </message>
-    <message>
         <source>O Período de Consolidação deverá pertencer ao Período da Apuração! Por favor, verifique! </source>
         <translation>The Consolidation Period must lie within the Closing Period! Please check! </translation>
     </message>
@@ -88,6 +80,14 @@
     <message>
         <source>A Empresa informada deverá ser diferente da Empresa da Apuração! Por favor, verifique! </source>
         <translation>The company given must differ from the Closing&apos;s company! Please check! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil não encontrada!</source>
+        <translation>Ledger account not found!</translation>
+    </message>
+    <message>
+        <source>Não é permitido informar Contas Sintéticas! Por favor, verifique!</source>
+        <translation>Summary accounts are not allowed! Please check!</translation>
     </message>
 </context>
 <context>
@@ -193,6 +193,29 @@
     <message>
         <source>A apuração contábil %1 já está aberta.</source>
         <translation>Accounting closing %1 is already open.</translation>
+    </message>
+</context>
+<context>
+    <name>closing::RegrasExtemporaneos</name>
+    <message>
+        <source>Atenção! A Data Inicial deve ser menor que a Data Inicial da Apuração. Por favor, verifique!</source>
+        <translation>Attention! The Start Date must be earlier than the Start Date of the Closing. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Data Final não pode ser menor que a Data Inicial. Por favor, verifique!</source>
+        <translation>Attention! The End Date cannot be earlier than the Start Date. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Data Final deve ser menor que a Data Inicial da Apuração. Por favor, verifique!</source>
+        <translation>Attention! The End Date must be earlier than the Start Date of the Closing. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário preencher a Data Início e Data Fim da pesquisa. Por favor, verifique!</source>
+        <translation>Attention! The Start Date and End Date of the search must be filled in. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Tem certeza que deseja excluir o registro selecionado?</source>
+        <translation>Attention! Are you sure you want to delete the selected record?</translation>
     </message>
 </context>
 <context>
@@ -796,6 +819,82 @@
         <translation>CPF/CNPJ</translation>
     </message>
     <message>
+        <source>Lançamentos Contabeis</source>
+        <translation>Accounting Entries</translation>
+    </message>
+    <message>
+        <source>Itens do Lançamento</source>
+        <translation>Entry Items</translation>
+    </message>
+    <message>
+        <source>Inserir lançamento extemporâneo</source>
+        <translation>Insert late entry</translation>
+    </message>
+    <message>
+        <source>Excluir lançamento extemporâneo</source>
+        <translation>Delete late entry</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Sequencia</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complement</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>O. Analítica</source>
+        <translation>Analytic O.</translation>
+    </message>
+    <message>
+        <source>Código Analítico</source>
+        <translation>Analytic Code</translation>
+    </message>
+    <message>
         <source>Possui Escrituração Consolidada</source>
         <translation>Has Consolidated Bookkeeping</translation>
     </message>
@@ -1099,6 +1198,25 @@
     <message>
         <source>Atenção! Para CPF preencha com 11 digitos.</source>
         <translation>Attention! For CPF enter 11 digits.</translation>
+    </message>
+</context>
+<context>
+    <name>closing::TF_MotivoLancamentoExtemporaneo</name>
+    <message>
+        <source>Motivo Lançamento Extemporaneo</source>
+        <translation>Late Entry Reason</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>C&amp;onfirm</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
     </message>
 </context>
 <context>

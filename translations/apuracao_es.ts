@@ -70,14 +70,6 @@
         <translation>¡Empresa no encontrada o no es una Empresa Matriz!</translation>
     </message>
     <message>
-        <source>Conta Contábil não encontrada!</source>
-        <translation>¡Cuenta contable no encontrada!</translation>
-    </message>
-    <message>
-        <source>Não é permitido informar Contas Sintéticas! Por favor, verifique!</source>
-        <translation>¡No se permite informar Cuentas Sintéticas! Por favor, verifique.</translation>
-    </message>
-    <message>
         <source>O Período de Consolidação deverá pertencer ao Período da Apuração! Por favor, verifique! </source>
         <translation>¡El Período de Consolidación debe pertenecer al Período del Cierre! Por favor, verifique. </translation>
     </message>
@@ -88,6 +80,14 @@
     <message>
         <source>A Empresa informada deverá ser diferente da Empresa da Apuração! Por favor, verifique! </source>
         <translation>¡La Empresa informada debe ser diferente de la Empresa del Cierre! Por favor, verifique. </translation>
+    </message>
+    <message>
+        <source>Conta Contábil não encontrada!</source>
+        <translation>¡Cuenta contable no encontrada!</translation>
+    </message>
+    <message>
+        <source>Não é permitido informar Contas Sintéticas! Por favor, verifique!</source>
+        <translation>¡No se permite informar Cuentas Sintéticas! Por favor, verifique.</translation>
     </message>
 </context>
 <context>
@@ -193,6 +193,29 @@
     <message>
         <source>A apuração contábil %1 já está aberta.</source>
         <translation>El cierre contable %1 ya está abierto.</translation>
+    </message>
+</context>
+<context>
+    <name>closing::RegrasExtemporaneos</name>
+    <message>
+        <source>Atenção! A Data Inicial deve ser menor que a Data Inicial da Apuração. Por favor, verifique!</source>
+        <translation>¡Atención! La Fecha Inicial debe ser menor que la Fecha Inicial de la Apuración. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Data Final não pode ser menor que a Data Inicial. Por favor, verifique!</source>
+        <translation>¡Atención! La Fecha Final no puede ser menor que la Fecha Inicial. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Data Final deve ser menor que a Data Inicial da Apuração. Por favor, verifique!</source>
+        <translation>¡Atención! La Fecha Final debe ser menor que la Fecha Inicial de la Apuración. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário preencher a Data Início e Data Fim da pesquisa. Por favor, verifique!</source>
+        <translation>¡Atención! Es necesario completar la Fecha Inicio y la Fecha Fin de la búsqueda. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Tem certeza que deseja excluir o registro selecionado?</source>
+        <translation>¡Atención! ¿Está seguro de que desea eliminar el registro seleccionado?</translation>
     </message>
 </context>
 <context>
@@ -796,6 +819,82 @@
         <translation>CPF/CNPJ</translation>
     </message>
     <message>
+        <source>Lançamentos Contabeis</source>
+        <translation>Asientos Contables</translation>
+    </message>
+    <message>
+        <source>Itens do Lançamento</source>
+        <translation>Ítems del Asiento</translation>
+    </message>
+    <message>
+        <source>Inserir lançamento extemporâneo</source>
+        <translation>Insertar asiento extemporáneo</translation>
+    </message>
+    <message>
+        <source>Excluir lançamento extemporâneo</source>
+        <translation>Eliminar asiento extemporáneo</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Sequencia</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complemento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Filial</source>
+        <translation>Sucursal</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>O. Analítica</source>
+        <translation>O. Analítica</translation>
+    </message>
+    <message>
+        <source>Código Analítico</source>
+        <translation>Código Analítico</translation>
+    </message>
+    <message>
         <source>Possui Escrituração Consolidada</source>
         <translation>Posee Escrituración Consolidada</translation>
     </message>
@@ -1099,6 +1198,25 @@
     <message>
         <source>Atenção! Para CPF preencha com 11 digitos.</source>
         <translation>¡Atención! Para CPF complete con 11 dígitos.</translation>
+    </message>
+</context>
+<context>
+    <name>closing::TF_MotivoLancamentoExtemporaneo</name>
+    <message>
+        <source>Motivo Lançamento Extemporaneo</source>
+        <translation>Motivo Asiento Extemporáneo</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
     </message>
 </context>
 <context>

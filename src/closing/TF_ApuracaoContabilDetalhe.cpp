@@ -225,6 +225,7 @@ TF_ApuracaoContabilDetalhe::TF_ApuracaoContabilDetalhe(TF_ApuracaoContabil& regi
     criaFechamento();
     criaY600();
     criaConsolidacao();
+    criaExtemporaneos();
     connect(PageControl2, &QTabWidget::currentChanged, this,
             [this](int p) { ui::executaProtegido([this, p] { PageControl2Change(p); }); });
     edtDataInicial->aoSair = [this] { DataInicialExit(); };
@@ -810,6 +811,7 @@ void TF_ApuracaoContabilDetalhe::traduz()
     B_ImprimirApuracao->setText(apFechada ? tr("Reabrir") : tr("Fechar"));
     traduzY600();
     traduzConsolidacao();
+    traduzExtemporaneos();
     rdgRetificadoraECF->setTitle(tr("Finalidade Escrituração"));
     rdgRetificadoraECF->defineTextoItem(0, tr("ECF Original"));
     rdgRetificadoraECF->defineTextoItem(1, tr("ECF Retificadora"));
@@ -989,6 +991,7 @@ void TF_ApuracaoContabilDetalhe::FormShow()
     CarregaFiliais();
     ExibeAbaTiposPrograma(texto(QStringLiteral("ECF_IND_PJ_HAB")) == QLatin1String("S"));
     AbreY600();
+    MostraExtemporaneos();
     pagGeraisIdentificacaoAssinantes->setCurrentWidget(tbsIdentificacaoAssinantes);
     vistos_.clear();
     observaCampos();
@@ -1063,6 +1066,7 @@ void TF_ApuracaoContabilDetalhe::AtivaDesativaCampos()
     }
     for (QToolButton* b : {btnAdicionarY600, btnModificaY600, btnExcluirY600}) b->setEnabled(aberta);
     AjustaBotoesConsolidacao();
+    for (QToolButton* b : {B_InserirLancaExtemporaneo, B_ExcluirLancaExtemporaneo}) b->setEnabled(aberta);
 }
 
 void TF_ApuracaoContabilDetalhe::AjustaCamposSCP()

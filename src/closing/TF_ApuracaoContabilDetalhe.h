@@ -144,6 +144,23 @@ public:
     // The chart row's "Mapeamento" is drawn in red bold (short of the consolidated companies).
     bool MapeamentoIncompleto(int linha) const;
 
+    // "Lançamentos Extemporâneos": late entries attached to the closing, written at once.
+    ui::DataDados* edtDataIniExtemporaneo;
+    ui::DataDados* edtDataFimExtemporaneo;
+    db::Dataset* qryLancaExtemporaneo;
+    db::Dataset* qryItemLancaExtemporaneo;
+    ui::GradeDados* grdLancaExtemporaneo;
+    ui::GradeDados* grdItemLancaExtemporaneo;
+    QToolButton* B_InserirLancaExtemporaneo;
+    QToolButton* B_ExcluirLancaExtemporaneo;
+    void MostraExtemporaneos();
+    void AbreExtemporaneos();
+    void edtDataIniExtemporaneoExit();
+    void edtDataFimExtemporaneoExit();
+    void B_InserirLancaExtemporaneoClick();
+    void InsereLancamentoExtemporaneo(const QString& motivo, qint64 idLancamentoContabil);
+    void B_ExcluirLancaExtemporaneoClick();
+
     // Signatories.
     EditDocumento* edtCNPJ_CPF;
     ui::EditDados* edtNome;
@@ -296,6 +313,8 @@ private:
     void traduzConsolidacao();
     bool consolidada() const;
     void reabrePlanoConsolidado();
+    void criaExtemporaneos();
+    void traduzExtemporaneos();
     void criaGeracao(ArquivoSped tipo, QFormLayout* onde);
     db::Dataset* lista(const QString& nome, const QString& sql);
     ui::LookupDados* lookup(const QString& nome, const QString& campo, db::Dataset* lista, const QString& chave,

@@ -26,4 +26,14 @@ inline void noDetalhe(const std::function<void(closing::TF_ApuracaoContabilDetal
     QTest::mouseClick(reg.B_Altera, Qt::LeftButton);
 }
 
+// The same, first showing the page the test is about through `mostra`.
+inline void noDetalhe(const std::function<void(closing::TF_ApuracaoContabilDetalhe*)>& mostra,
+                      const std::function<void(closing::TF_ApuracaoContabilDetalhe*)>& acao)
+{
+    noDetalhe([&](closing::TF_ApuracaoContabilDetalhe* det) {
+        mostra(det);
+        acao(det);
+    });
+}
+
 } // namespace teste

@@ -94,8 +94,7 @@ void insereSocio(qint64 id, qint64 apuracao, const QVariant& pais)
 
 using Cena = teste::CenaApuracao;
 
-// Opens the register, the detail of its closing on the Y600 page, and runs
-// `acao` there; the detail is closed afterwards.
+// The detail of the register's closing on the Y600 page.
 void naPaginaY600(const std::function<void(TF_ApuracaoContabilDetalhe*)>& acao)
 {
     teste::noDetalhe([&](TF_ApuracaoContabilDetalhe* det) {
