@@ -57,14 +57,14 @@ QString plano(const char* grupos, const char* chaves, bool extemporaneos)
     return s + u')';
 }
 
-// DESCR_HIST of I075: the history, or with the entry's number its full text.
-const char* const TEXTO_HISTORICO =
-    "TRIM(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(SUBSTR("
-    " CASE WHEN COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0 THEN H.DESCRICAO"
-    " ELSE TRIM(COALESCE(TRIM(H.DESCRICAO), '') || ' ' || COALESCE(TRIM(L.DOCUMENTO), '') || ' '"
-    "  || COALESCE(TRIM(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(L.COMPLEMENTO, '<', ''), '>', ''), :CR, ' '), :LF, ' '), :TAB, ' ')), '')"
-    "  || ' - ' || COALESCE(TRIM(I.COMPLEMENTO), '')) END, 1, 100),"
-    " :CR, ' '), :LF, ' '), '<', ''), '>', ''), :TAB, ''))";
+// DESCR_HIST of I075: the history cut to 100 characters without line breaks, tabs or angle
+// brackets; with the entry's number, the history followed by the entry's and the item's texts.
+const char* const LIMPA_HISTORICO =
+    "TRIM(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(SUBSTR(%1, 1, 100), :CR, ' '), :LF, ' '), '<', ''), '>', ''), :TAB, ''))";
+const char* const HISTORICO_COM_NUMERO =
+    "TRIM(COALESCE(TRIM(H.DESCRICAO), '') || ' ' || COALESCE(TRIM(L.DOCUMENTO), '') || ' '"
+    " || COALESCE(TRIM(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(L.COMPLEMENTO, '<', ''), '>', ''), :CR, ' '), :LF, ' '), :TAB, ' ')), '')"
+    " || ' - ' || COALESCE(TRIM(I.COMPLEMENTO), ''))";
 
 std::map<QString, QString> criaConsultas()
 {
@@ -177,17 +177,29 @@ std::map<QString, QString> criaConsultas()
         "  OR {ABERTURA:3|C.CODIGO_CONTA_CONTABIL|:DATA_INICIAL} + (SELECT COALESCE(SUM(S.TOTAL_DEBITO - S.TOTAL_CREDITO), 0)"
         "   FROM KELMA_FIS.SALDO_CONTA S WHERE S.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL"
         "   AND S.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL AND COALESCE(S.ID_FILIAL, 0) IN {CHAVE:3}) <> 0)");
-    c["I075"] = QStringLiteral(
-        "SELECT 'I075' AS REG, X.COD_HIST, X.DESCR_HIST FROM (SELECT DISTINCT"
-        " CASE WHEN COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0 THEN H.CODIGO_HISTORICO ELSE I.ID_ITEM_LANCAMENTO END AS COD_HIST,"
-        " %1 AS DESCR_HIST"
-        " FROM KELMA_FIS.LANCAMENTO_CONTABIL L"
-        " JOIN KELMA_FIS.HISTORICO H ON H.ID_HISTORICO = L.ID_HISTORICO"
+    // The items of the period (and the closing's late entries) of the selected branches.
+    const QString itensDoPeriodo = QStringLiteral(
+        " FROM KELMA_FIS.LANCAMENTO_CONTABIL L %1"
         " JOIN KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I ON I.ID_LANCAMENTO_CONTABIL = L.ID_LANCAMENTO_CONTABIL"
         " WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA AND COALESCE(I.ID_FILIAL, 0) IN {CHAVE:3}"
         " AND (L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL OR L.ID_LANCAMENTO_CONTABIL IN (SELECT LE.ID_LANCAMENTO_CONTABIL"
-        "  FROM KELMA_FIS.LANCAMENTO_EXTEMPORANEO LE WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL))"
-        ") X ORDER BY X.COD_HIST, X.DESCR_HIST").arg(QString::fromLatin1(TEXTO_HISTORICO));
+        "  FROM KELMA_FIS.LANCAMENTO_EXTEMPORANEO LE WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL))");
+    // A plain history is one line whatever the number of its items: its text is built once per
+    // history used, not once per item; only histories that carry the entry's number go item by item.
+    c["I075"] = QStringLiteral(
+        "SELECT 'I075' AS REG, X.COD_HIST, X.DESCR_HIST FROM ("
+        "SELECT H.CODIGO_HISTORICO AS COD_HIST, %1 AS DESCR_HIST"
+        " FROM KELMA_FIS.HISTORICO H JOIN (SELECT DISTINCT L.ID_HISTORICO %3) U ON U.ID_HISTORICO = H.ID_HISTORICO"
+        " WHERE COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0"
+        " UNION"
+        " SELECT I.ID_ITEM_LANCAMENTO AS COD_HIST, %2 AS DESCR_HIST"
+        " %4 AND COALESCE(H.ENVIA_NUM_LANC_ECD, 0) <> 0 AND EXISTS (SELECT 1 FROM KELMA_FIS.HISTORICO H2"
+        "  WHERE COALESCE(H2.ENVIA_NUM_LANC_ECD, 0) <> 0)"
+        ") X ORDER BY X.COD_HIST, X.DESCR_HIST")
+                    .arg(QString::fromLatin1(LIMPA_HISTORICO).arg(QStringLiteral("H.DESCRICAO")),
+                         QString::fromLatin1(LIMPA_HISTORICO).arg(QString::fromLatin1(HISTORICO_COM_NUMERO)),
+                         itensDoPeriodo.arg(QString()),
+                         itensDoPeriodo.arg(QStringLiteral("JOIN KELMA_FIS.HISTORICO H ON H.ID_HISTORICO = L.ID_HISTORICO")));
     c["I100"] = QStringLiteral(
         "SELECT DISTINCT 'I100' AS REG, :DT_INI_TEXTO AS DT_ALT, O.CODIGO_OBJETO_CUSTO AS COD_CCUS, O.DESCRICAO AS CCUS"
         " FROM KELMA_GER.OBJETO_CUSTO O ORDER BY COD_CCUS");

@@ -252,6 +252,23 @@ private slots:
         QVERIFY(linhas(a, QStringLiteral("I250")).value(1) != QStringLiteral("|I250|2.1.01||12,34|C||101|ESQUECIDO||"));
     }
 
+    // A plain history is one I075 line; one that carries the entry's number gives a line per item.
+    void historicosDoI075()
+    {
+        sql(QStringLiteral("INSERT INTO KELMA_FIS.HISTORICO (ID_HISTORICO, CODIGO_HISTORICO, DESCRICAO, ENVIA_NUM_LANC_ECD)"
+                           " VALUES (4, 104, 'FRETE PAGO', 1)"));
+        sql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
+                           " ID_HISTORICO, DOCUMENTO, COMPLEMENTO) VALUES (900010, 1, '2023-06-10', 1, 4, 'NF 12', 'ROTA <SUL>')"));
+        sql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
+                           " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL, COMPLEMENTO) SELECT 900011, 900010, 100, 500, 'D', NULL,"
+                           " 'ITEM A' FROM DUAL UNION ALL SELECT 900012, 900010, 105, 500, 'C', 0, 'ITEM B' FROM DUAL"));
+        const QStringList i075 = linhas(geraEVerifica(entrada()), QStringLiteral("I075"));
+        QCOMPARE(i075.filter(QStringLiteral("|I075|101|")).size(), 1);
+        QVERIFY(i075.contains(QStringLiteral("|I075|900011|FRETE PAGO NF 12 ROTA SUL - ITEM A|")));
+        QVERIFY(i075.contains(QStringLiteral("|I075|900012|FRETE PAGO NF 12 ROTA SUL - ITEM B|")));
+        QVERIFY(i075.filter(QStringLiteral("|I075|104|")).isEmpty());
+    }
+
     void signatarios()
     {
         // The attorney equal to the accountant is listed once.
