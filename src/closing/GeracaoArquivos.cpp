@@ -139,7 +139,7 @@ bool GeracaoArquivos::fechada() const { return RegrasApuracao::ApuracaoFechada(i
 
 void GeracaoArquivos::gravaEEdita()
 {
-    if (ds_.estado() == db::EstadoDataset::Edicao || ds_.estado() == db::EstadoDataset::Insercao) tela_.grava();
+    if (ds_.editando()) tela_.grava();
     ds_.edita();
 }
 

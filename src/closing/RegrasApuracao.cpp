@@ -407,7 +407,7 @@ QString RegrasApuracao::mensagemProgramas(const QString& rotulo)
 
 bool RegrasApuracao::alternaFechamento(db::Dataset& ds, const std::function<void()>& grava, const QString& rotulo)
 {
-    const bool editando = ds.estado() == db::EstadoDataset::Edicao || ds.estado() == db::EstadoDataset::Insercao;
+    const bool editando = ds.editando();
     const qint64 id = qint64(ds.numero(QStringLiteral("ID_APURACAO_CONTABIL")));
     const double empresa = ds.numero(QStringLiteral("CODIGO_EMPRESA"));
     if (ApuracaoFechada(id)) {

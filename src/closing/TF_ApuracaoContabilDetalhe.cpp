@@ -117,7 +117,7 @@ void EditDocumento::mostraMascara(const QString& mascaraCpf, const QString& masc
 void EditDocumento::saida(const QString& mascaraCpf, const QString& mascaraCnpj)
 {
     const db::Dataset* ds = dataset();
-    const bool editando = ds && (ds->estado() == db::EstadoDataset::Edicao || ds->estado() == db::EstadoDataset::Insercao);
+    const bool editando = ds && ds->editando();
     const QString v = digitosDaLinha();
     if (!editando || v.isEmpty()) {
         defineMascara(QString());
@@ -831,7 +831,7 @@ void TF_ApuracaoContabilDetalhe::traduz()
 
 bool TF_ApuracaoContabilDetalhe::editando() const
 {
-    return ds_.estado() == db::EstadoDataset::Edicao || ds_.estado() == db::EstadoDataset::Insercao;
+    return ds_.editando();
 }
 
 QString TF_ApuracaoContabilDetalhe::texto(const QString& c) const { return ds_.ativo() ? ds_.texto(c) : QString(); }

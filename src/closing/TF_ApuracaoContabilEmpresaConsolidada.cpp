@@ -106,7 +106,7 @@ void TF_ApuracaoContabilEmpresaConsolidada::traduz()
 
 bool TF_ApuracaoContabilEmpresaConsolidada::editando() const
 {
-    return ds_.estado() == db::EstadoDataset::Insercao || ds_.estado() == db::EstadoDataset::Edicao;
+    return ds_.editando();
 }
 
 void TF_ApuracaoContabilEmpresaConsolidada::FormShow()

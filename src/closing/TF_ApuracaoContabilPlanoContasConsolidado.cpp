@@ -26,7 +26,7 @@ namespace {
 
 bool editando(const db::Dataset& ds)
 {
-    return ds.estado() == db::EstadoDataset::Insercao || ds.estado() == db::EstadoDataset::Edicao;
+    return ds.editando();
 }
 
 db::DatasetModel::Coluna coluna(const char* campo, const QString& titulo, bool montante = false)

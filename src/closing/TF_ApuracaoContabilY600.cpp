@@ -207,7 +207,7 @@ void TF_ApuracaoContabilY600::traduz()
 
 bool TF_ApuracaoContabilY600::editando() const
 {
-    return ds_.estado() == db::EstadoDataset::Insercao || ds_.estado() == db::EstadoDataset::Edicao;
+    return ds_.editando();
 }
 
 void TF_ApuracaoContabilY600::FormShow()

@@ -19,7 +19,7 @@ namespace {
 
 bool editando(const db::Dataset* ds)
 {
-    return ds && (ds->estado() == db::EstadoDataset::Insercao || ds->estado() == db::EstadoDataset::Edicao);
+    return ds && ds->editando();
 }
 
 // A key that a grid's own entry shares with an entry of the window (Insert is

@@ -124,7 +124,7 @@ void Dataset::reabre()
 void Dataset::posiciona(int linha)
 {
     if (linhas_.empty()) return;
-    if (estado_ == EstadoDataset::Insercao || estado_ == EstadoDataset::Edicao) grava();
+    if (editando()) grava();
     const int nova = std::clamp(linha, 0, quantidade() - 1);
     if (nova == posicao_) return;
     posicao_ = nova;
@@ -178,7 +178,7 @@ TipoParametro Dataset::tipoCampo(int i) const
 
 QVariant Dataset::valor(int i) const
 {
-    if (estado_ == EstadoDataset::Insercao || estado_ == EstadoDataset::Edicao) return buffer_.at(i);
+    if (editando()) return buffer_.at(i);
     if (eof()) return QVariant();
     return linhas_[posicao_].valores.at(i);
 }
@@ -196,7 +196,7 @@ QVariant Dataset::valorAntigo(int i) const
 
 QVariant Dataset::valorNaLinha(int linha, int campo) const
 {
-    if (linha == posicao_ && (estado_ == EstadoDataset::Insercao || estado_ == EstadoDataset::Edicao))
+    if (linha == posicao_ && editando())
         return buffer_.at(campo);
     return linhas_.at(linha).valores.at(campo);
 }
@@ -275,7 +275,7 @@ void Dataset::insere()
 
 void Dataset::edita()
 {
-    if (estado_ == EstadoDataset::Insercao || estado_ == EstadoDataset::Edicao) return;
+    if (editando()) return;
     if (estado_ == EstadoDataset::Inativo) throw Erro(QStringLiteral("A consulta não está aberta."));
     if (eof()) throw Erro(QStringLiteral("Não há registro para alterar."));
     buffer_ = linhas_[posicao_].valores;
@@ -418,7 +418,7 @@ void Dataset::confirmaAtualizacoes()
 
 void Dataset::cancelaAtualizacoes()
 {
-    if (estado_ == EstadoDataset::Insercao || estado_ == EstadoDataset::Edicao) cancela();
+    if (editando()) cancela();
     if (originaisGuardados_) {
         linhas_ = std::move(linhasOriginais_);
         posicao_ = std::min(posicaoOriginal_, std::max(0, quantidade() - 1));

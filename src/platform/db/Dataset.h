@@ -42,6 +42,8 @@ public:
     void reabre();
     bool ativo() const { return estado_ != EstadoDataset::Inativo; }
     EstadoDataset estado() const { return estado_; }
+    // A row is being inserted or changed: its values are in the edit buffer.
+    bool editando() const { return estado_ == EstadoDataset::Insercao || estado_ == EstadoDataset::Edicao; }
 
     // Rows and cursor.
     int quantidade() const { return int(linhas_.size()); }

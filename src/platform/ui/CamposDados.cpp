@@ -24,7 +24,7 @@ namespace {
 
 bool editando(const db::Dataset* ds)
 {
-    return ds && (ds->estado() == db::EstadoDataset::Insercao || ds->estado() == db::EstadoDataset::Edicao);
+    return ds && ds->editando();
 }
 
 } // namespace
