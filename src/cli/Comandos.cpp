@@ -12,7 +12,8 @@
 #include "ecd/ApuracaoEcd.h"
 #include "ecd/GeradorEcd.h"
 #include "ecd/RotinasEcd.h"
-#include "ecd/TF_ExportacaoECD_90.h"
+#include "ecd/RegistroEcd.h"
+#include "platform/ui/Interacao.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -149,12 +150,12 @@ int comandoReabrir(const QCommandLineParser& parser, QTextStream& saida, QTextSt
 // ---- ECD
 
 // The command line answers the generator on standard error; a refusal becomes the command's error.
-class InteracaoTerminal : public ecd::InteracaoEcd {
+class InteracaoTerminal : public ui::InteracaoSemTela {
 public:
     explicit InteracaoTerminal(QTextStream& erro) : erro_(erro) { relogio_.start(); }
-    void aviso(const QString& texto) override { recusa_ = texto; }
-    void erro(const QString& texto) override { recusa_ = texto; }
-    void informacao(const QString& texto) override
+    void aviso(const QString& texto, const QString& = {}) override { recusa_ = texto; }
+    void erro(const QString& texto, const QString& = {}) override { recusa_ = texto; }
+    void informacao(const QString& texto, const QString& = {}) override
     {
         if (texto != QStringLiteral("Processamento Concluído!")) erro_ << texto << Qt::endl;
     }
@@ -162,7 +163,7 @@ public:
     {
         if (ativa) erro_ << QStringLiteral("Gerando arquivo ") << tipo << QStringLiteral("...") << Qt::endl;
     }
-    void progresso(const QString& registro, qint64 linhas) override
+    void etapa(const QString& registro, qint64 linhas) override
     {
         if (relogio_.elapsed() < ultimo_ + 1000) return;
         ultimo_ = relogio_.elapsed();
@@ -216,7 +217,8 @@ int geraEcd(qint64 id, const QString& arquivo, const QString& ordem, const QStri
     }
     if (filiais.isEmpty()) ecd::SelecionaFiliaisProprias(e.codigoEmpresa);
     else e.filiais = filiais.split(u',');
-    const auto* layout = ecd::LayoutDaVersao(QStringLiteral("9.00"));
+    // The newest layout the module generates.
+    const ecd::LayoutEcd* layout = ecd::GeradoresEcd().back().leiaute;
     InteracaoTerminal ui(erro);
     ecd::GeradorEcd gerador(*layout, ui);
     const ecd::ResultadoEcd r = gerador.gera(e);
@@ -262,7 +264,7 @@ int comandoDemo(const QCommandLineParser& p, QTextStream& saida, QTextStream& er
     if (codigo != 0) return codigo;
     // The demo year's own ECF layout is older; the demo shows the newest one.
     const QString arquivoEcf = QDir(pasta).filePath(QStringLiteral("ECF.txt"));
-    const ecf::ResultadoEcf r = ecf::geraArquivoEcf(id, arquivoEcf, QStringLiteral("0011"));
+    const ecf::ResultadoEcf r = ecf::geraArquivoEcf(id, arquivoEcf, ecf::GeradoresEcf().back().leiaute->versao);
     saida << QStringLiteral("ECF %1 gravado em %2: %3 linhas.").arg(r.versao, arquivoEcf).arg(r.linhas) << Qt::endl;
     for (const auto& [bloco, linhas] : r.blocos) saida << QStringLiteral("  Bloco %1: %2").arg(bloco).arg(linhas) << Qt::endl;
     return 0;

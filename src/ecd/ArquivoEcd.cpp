@@ -1,13 +1,10 @@
 #include "ecd/ArquivoEcd.h"
 
-#include "module/ErroSistema.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <cstdio>
 
 namespace ecd {
 
@@ -15,17 +12,6 @@ namespace {
 
 const QString TXT = QStringLiteral(".txt");
 const QString BKP = QStringLiteral("_BKP.txt");
-
-[[noreturn]] void falha(const QString& texto, const QString& caminho, int codigo)
-{
-    throw db::Erro(texto.arg(caminho, modulo::RazaoSistema(codigo)));
-}
-
-void substitui(QByteArray& linha, const char* marcador, const QByteArray& valor)
-{
-    const qsizetype pos = linha.indexOf(marcador);
-    if (pos >= 0) linha.replace(pos, qsizetype(qstrlen(marcador)), valor);
-}
 
 } // namespace
 
@@ -52,46 +38,15 @@ NomesArquivoEcd NomesArquivo(const QString& alvo, const QDateTime& agora)
     return n;
 }
 
-void SubstituiTotalizadores(const NomesArquivoEcd& nomes, const Totalizadores& t)
+void SubstituiTotalizadores(const NomesArquivoEcd& nomes, const Totalizadores& t, sped::TipoSegundaPassagem tipo)
 {
-    QFile entrada(nomes.trabalho);
-    if (!entrada.open(QIODevice::ReadOnly))
-        throw db::Erro(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.").arg(nomes.trabalho, entrada.errorString()));
-    QFile saida(nomes.temporario);
-    if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw db::Erro(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2.").arg(nomes.temporario, saida.errorString()));
-    struct Remove {
-        QFile& f;
-        bool ativo = true;
-        ~Remove() { if (ativo) f.remove(); }
-    } removeTemporario{saida};
-
     const QByteArray total = QByteArray::number(t.total);
-    const QByteArray blocoI = QByteArray::number(t.blocoI);
-    qint64 numero = 0;
-    while (!entrada.atEnd()) {
-        QByteArray linha = entrada.readLine();
-        if (linha.isEmpty() && entrada.error() != QFile::NoError) break;
-        ++numero;
-        // Lines are tested in this order and at most one applies.
-        if (numero == t.linhaI030) substitui(linha, "QTD_LIN_I030", total);
-        else if (numero == t.linhaJ900) substitui(linha, "QTD_LIN_J900", total);
-        else if (numero == t.linhaI990) substitui(linha, "QTD_LIN_I990", blocoI);
-        if (saida.write(linha) != linha.size())
-            throw db::Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.").arg(nomes.temporario, saida.errorString()));
-    }
-    if (entrada.error() != QFile::NoError)
-        throw db::Erro(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.").arg(nomes.trabalho, entrada.errorString()));
-    if (!saida.flush() || saida.error() != QFile::NoError)
-        throw db::Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.").arg(nomes.temporario, saida.errorString()));
-    saida.close();
-    entrada.close();
-    // One step replaces the final file: an earlier one stays whole until then.
-    errno = 0;
-    if (std::rename(QFile::encodeName(nomes.temporario).constData(), QFile::encodeName(nomes.final).constData()) != 0)
-        falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2."), nomes.final, errno);
-    removeTemporario.ativo = false;
-    QFile::remove(nomes.trabalho);
+    // In the order in which a line is tested: a line takes the first that is its own.
+    std::vector<sped::Marcador> marcadores{{"QTD_LIN_I030", total, t.linhaI030},
+                                           {"QTD_LIN_J900", total, t.linhaJ900},
+                                           {"QTD_LIN_I990", QByteArray::number(t.blocoI), t.linhaI990}};
+    if (t.linhas9900) marcadores.push_back({"QTD_LIN_9900", QByteArray::number(*t.linhas9900), 0});
+    sped::SubstituiMarcadores(tipo, nomes, marcadores);
 }
 
 void GravaArquivoECD(qint64 idApuracao, const QString& arquivo)

@@ -3,6 +3,7 @@
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transacao.h"
+#include "sped/Leiaute.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,7 @@ namespace ecf {
 
 namespace {
 
-QTextStream& erro()
+QTextStream& saidaErro()
 {
     static QTextStream saida(stderr);
     return saida;
@@ -46,19 +47,43 @@ QString versaoEcf(qint64 idApuracao)
     return q.texto(0);
 }
 
-void AvisosTerminal::mostraMensagem(bool ativa, const QString& tipoArquivo)
+void InteracaoTerminalEcf::erro(const QString& texto, const QString&) { saidaErro() << texto << Qt::endl; }
+
+void InteracaoTerminalEcf::aviso(const QString& texto, const QString&)
 {
-    if (ativa) erro() << QStringLiteral("Gerando arquivo %1...").arg(tipoArquivo) << Qt::endl;
+    saidaErro() << QStringLiteral("Aviso: ") << texto << Qt::endl;
 }
 
-void AvisosTerminal::progresso(const QString& etapa) { erro() << QStringLiteral("  %1").arg(etapa) << Qt::endl; }
+void InteracaoTerminalEcf::informacao(const QString& texto, const QString&) { saidaErro() << texto << Qt::endl; }
 
-void AvisosTerminal::informa(const QString&, const QString& texto) { erro() << texto << Qt::endl; }
-
-void AvisosTerminal::avisa(const QString&, const QString& texto)
+void InteracaoTerminalEcf::mostraMensagem(bool ativa, const QString& tipoArquivo)
 {
-    erro() << QStringLiteral("Aviso: ") << texto << Qt::endl;
+    if (ativa) saidaErro() << QStringLiteral("Gerando arquivo %1...").arg(tipoArquivo) << Qt::endl;
 }
+
+void InteracaoTerminalEcf::etapa(const QString& etapa, qint64) { saidaErro() << QStringLiteral("  %1").arg(etapa) << Qt::endl; }
+
+const std::vector<GeradorEcfRegistrado>& GeradoresEcf()
+{
+    static const std::vector<GeradorEcfRegistrado> registro{
+        {&LayoutEcf::versao0010(),
+         [](ui::Interacao& i, std::function<void()> grava, double id, double empresa, const QString&, const QString& arquivo) {
+             TF_ExportacaoECF_10 f(i, std::move(grava));
+             f.GerarArquivoECF(id, empresa, arquivo);
+             return LinhasEcf{f.gerador().linhasPorBloco(), f.gerador().linhas()};
+         }},
+        {&LayoutEcf::versao0011(),
+         [](ui::Interacao& i, std::function<void()> grava, double id, double empresa, const QString& versao,
+            const QString& arquivo) {
+             TF_ExportacaoECF_11 f(i, std::move(grava));
+             f.GerarArquivoECF(id, empresa, versao, arquivo);
+             return LinhasEcf{f.gerador().linhasPorBloco(), f.gerador().linhas()};
+         }},
+    };
+    return registro;
+}
+
+const GeradorEcfRegistrado* GeradorEcfDaVersao(const QString& versao) { return sped::DaVersao(GeradoresEcf(), versao); }
 
 ResultadoEcf geraArquivoEcf(qint64 idApuracao, const QString& arquivo, const QString& versao)
 {
@@ -67,19 +92,19 @@ ResultadoEcf geraArquivoEcf(qint64 idApuracao, const QString& arquivo, const QSt
     q.bindInteiro(QStringLiteral("ID"), idApuracao);
     q.abre();
     if (q.eof()) throw db::Erro(QStringLiteral("A apuração contábil %1 não foi encontrada.").arg(idApuracao));
-    const qint64 empresa = q.inteiro(0);
+    const qint64 empresa = q.inteiro(QStringLiteral("CODIGO_EMPRESA"));
 
     ResultadoEcf r;
     r.versao = versao.isEmpty() ? versaoEcf(idApuracao) : versao;
-    const LayoutEcf* layout = LayoutEcf::daVersao(r.versao);
-    if (!layout)
+    const GeradorEcfRegistrado* gerador = GeradorEcfDaVersao(r.versao);
+    if (!gerador)
         throw db::Erro(QStringLiteral("O leiaute %1 do ECF ainda não está disponível nesta versão do módulo.").arg(r.versao));
-    AvisosTerminal avisos(idApuracao, arquivo);
-    avisos.mostraMensagem(true, QStringLiteral("ECF"));
-    GeradorEcf gerador(*layout, avisos);
-    gerador.GerarArquivoECF(double(idApuracao), double(empresa), r.versao, arquivo);
-    r.blocos = gerador.linhasPorBloco();
-    r.linhas = gerador.linhas();
+    InteracaoTerminalEcf terminal;
+    terminal.mostraMensagem(true, QStringLiteral("ECF"));
+    const LinhasEcf l = gerador->gera(terminal, [&] { GravaArquivoECF(idApuracao, arquivo); }, double(idApuracao),
+                                      double(empresa), r.versao, arquivo);
+    r.blocos = l.blocos;
+    r.linhas = l.linhas;
     return r;
 }
 

@@ -215,5 +215,6 @@ QString InteracaoRoteirizada::arquivoParaAbrir(const QString& titulo, const QStr
 }
 
 void InteracaoRoteirizada::progresso(const QString& texto) { registra(Tipo::Progresso, texto, {}); }
+void InteracaoRoteirizada::foca(const QString& campo) { registra(Tipo::Foco, campo, {}); }
 
 } // namespace ui

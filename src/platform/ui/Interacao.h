@@ -35,6 +35,28 @@ public:
     virtual QString arquivoParaAbrir(const QString& titulo, const QString& filtros) = 0;
     // Shows (or updates) the notice of a long run; empty text removes it.
     virtual void progresso(const QString& texto) = 0;
+
+    // A file generation: its notice ("Gerando arquivo " + tipo) shown or hidden, the
+    // step just done with the lines written so far (a chance to repaint), and the
+    // control (by its object name) a refused value points at. Nothing by default.
+    virtual void mostraMensagem(bool ativa, const QString& tipoArquivo) { (void)ativa, (void)tipoArquivo; }
+    virtual void etapa(const QString& etapa, qint64 linhas) { (void)etapa, (void)linhas; }
+    virtual void foca(const QString& campo) { (void)campo; }
+};
+
+// A run without a screen: a question answers No (or Cancel when offered), a file
+// choice gives up and the progress notice goes nowhere; the messages are the
+// subclass's to put somewhere.
+class InteracaoSemTela : public Interacao {
+public:
+    Resposta confirma(const QString&, const QString& = {}) override { return Resposta::Nao; }
+    Resposta perguntaSimNaoCancela(const QString&, const QString& = {}) override { return Resposta::Cancela; }
+    QString arquivoParaSalvar(const QString&, const QString&, const QString& = {}, const QString& = {}) override
+    {
+        return {};
+    }
+    QString arquivoParaAbrir(const QString&, const QString&) override { return {}; }
+    void progresso(const QString&) override {}
 };
 
 // The interaction in use; the real dialogs unless a test installed another.
@@ -67,7 +89,7 @@ private:
 // and an unscripted file choice gives up; both are recorded as such.
 class InteracaoRoteirizada : public Interacao {
 public:
-    enum class Tipo { Erro, Aviso, Informacao, Confirma, Pergunta, Arquivo, Progresso };
+    enum class Tipo { Erro, Aviso, Informacao, Confirma, Pergunta, Arquivo, Progresso, Foco };
     struct Chamada {
         Tipo tipo;
         QString texto;
@@ -98,6 +120,7 @@ public:
                               const QString& extensao = {}) override;
     QString arquivoParaAbrir(const QString& titulo, const QString& filtros) override;
     void progresso(const QString& texto) override;
+    void foca(const QString& campo) override;
 
 private:
     void registra(Tipo tipo, const QString& texto, const QString& titulo, const QString& proposto = {});
