@@ -23,7 +23,7 @@ using Fragmentos = std::map<QString, Fragmento>;
 //   {ANO:expr}             the year of expr as text
 //   {DATA::PARAM}          a parameter read as a date where its type cannot be inferred
 //   {HOJE}                 the server's date
-//   {ZEROS:n|expr}         expr (text) left-padded with zeros to n characters
+//   {ZEROS:n|expr}         expr (text) left-padded with zeros to n characters (a longer one keeps its last n)
 //   {SUP:expr}             a classification up to, not including, its last level separator
 //   {CHAVE:n}              the numbers of key n of KELMA.CLAUSULA_IN, as "(SELECT ...)"
 //   {DESC:A|D}             account D is account A or one of its descendants (see Descendentes.h)

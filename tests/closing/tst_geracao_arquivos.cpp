@@ -12,6 +12,7 @@
 #include "module/Rotinas.h"
 #include "platform/suite/Demo.h"
 #include "platform/ui/Interacao.h"
+#include "support/InteracaoRoteirizada.h"
 #include "support/BancoDeTeste.h"
 #include "support/VerificaSped.h"
 

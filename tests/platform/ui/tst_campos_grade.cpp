@@ -6,6 +6,7 @@
 #include "platform/ui/ExportaPlanilha.h"
 #include "platform/ui/GradeDados.h"
 #include "platform/ui/Interacao.h"
+#include "support/InteracaoRoteirizada.h"
 #include "support/BancoDeTeste.h"
 
 #include <QFile>
