@@ -43,8 +43,6 @@ const QString CAMPO_CAMINHO = QStringLiteral("EditCaminho");
 QString txt(const db::Query& q, const QString& nome) { return q.nulo(nome) ? QString() : q.texto(nome); }
 qint64 centavos(const db::Query& q, const QString& nome) { return sped::Centavos(q, nome).centavos(); }
 
-QString duasCasas(qint64 c) { return db::Montante::deCentavos(c).duasCasas(); }
-
 // The written fields of the current row as text: every column before the end marker.
 QStringList camposAteFim(const db::Query& q)
 {
@@ -153,6 +151,27 @@ struct GeradorEcd::Execucao {
     void todas(db::Query& q, const QString& registro)
     {
         for (q.abre(); !q.eof(); q.proximo()) linha(q, registro);
+    }
+
+    // The fields of a record the layout assembles from the current row, each in its format.
+    QStringList montaCampos(const db::Query& q, const QString& registro) const
+    {
+        static const QStringList nenhum;
+        auto de = [&registro](const std::map<QString, QStringList>& m) -> const QStringList& {
+            const auto it = m.find(registro);
+            return it != m.end() ? it->second : nenhum;
+        };
+        const QStringList& geral = de(layout.montantes);
+        const QStringList& duas = de(layout.montantesDuasCasas);
+        const QStringList& percentuais = de(layout.percentuais);
+        QStringList campos;
+        for (const QString& c : de(layout.camposMontados)) {
+            if (geral.contains(c)) campos << sped::Centavos(q, c).geral();
+            else if (duas.contains(c)) campos << sped::Centavos(q, c).duasCasas();
+            else if (percentuais.contains(c)) campos << Percentual(q.valor(c));
+            else campos << txt(q, c);
+        }
+        return campos;
     }
     void campos(const QStringList& valores) { arq->escreveCampos(valores, SEP, 1); }
 
@@ -367,9 +386,6 @@ struct GeradorEcd::Execucao {
     {
         const QStringList cabecalho{QStringLiteral("REG"), QStringLiteral("NUM_LCTO"), QStringLiteral("DT_LCTO"),
                                     QStringLiteral("IND_LCTO"), QStringLiteral("DT_LCTO_EXT")};
-        const QStringList montantes = layout.montantes.count(QStringLiteral("I250"))
-                                          ? layout.montantes.at(QStringLiteral("I250"))
-                                          : QStringList();
         auto q = consulta(QStringLiteral("I200"), true);
         AgrupaI200 agrupa;
         ItemLancamento item;
@@ -385,10 +401,7 @@ struct GeradorEcd::Execucao {
             item.paiOk = q->inteiro(QStringLiteral("PAI_OK")) != 0;
             item.valor = item.naChave ? centavos(*q, QStringLiteral("VL_DC")) : 0;
             item.debito = txt(*q, QStringLiteral("IND_DC")) == QLatin1String("D");
-            item.i250 = QStringList{QStringLiteral("I250")};
-            if (item.naChave && item.paiOk)
-                for (const QString& c : layout.camposI250)
-                    item.i250 << (montantes.contains(c) ? sped::Centavos(*q, c).geral() : txt(*q, c));
+            item.i250 = item.naChave && item.paiOk ? montaCampos(*q, QStringLiteral("I250")) : QStringList();
             escreve(agrupa.adiciona(item));
             if (item.naChave && item.paiOk && ++n % 4096 == 0) progresso(QStringLiteral("I250"));
         }
@@ -542,16 +555,7 @@ struct GeradorEcd::Execucao {
         if (!k030->eof()) {
             linha(*k030, QStringLiteral("K030"));
             auto k100 = consulta(QStringLiteral("K100"));
-            for (k100->abre(); !k100->eof(); k100->proximo()) {
-                QStringList l;
-                for (const char* c : {"REG", "COD_PAIS", "EMP_COD", "CNPJ", "NOME", "PER_PART", "EVENTO", "PER_CONS",
-                                      "DATA_INI_EMP", "DATA_FIN_EMP"}) {
-                    const QString nome = QString::fromLatin1(c);
-                    // The percentages have four decimals whatever the engine returns.
-                    l << (nome.startsWith(QLatin1String("PER_")) ? Percentual(k100->valor(nome)) : txt(*k100, nome));
-                }
-                campos(l);
-            }
+            for (k100->abre(); !k100->eof(); k100->proximo()) campos(montaCampos(*k100, QStringLiteral("K100")));
             auto k200 = consulta(QStringLiteral("K200"), true);
             auto k210 = consulta(QStringLiteral("K210"));
             for (k200->abre(); !k200->eof(); k200->proximo()) {
@@ -579,13 +583,9 @@ struct GeradorEcd::Execucao {
             k310->bindInteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"), conta);
             k315->bindInteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"), conta);
             for (k310->abre(); !k310->eof(); k310->proximo()) {
-                campos({txt(*k310, QStringLiteral("REG")), txt(*k310, QStringLiteral("EMP_COD_PARTE")),
-                        duasCasas(centavos(*k310, QStringLiteral("VALOR"))), txt(*k310, QStringLiteral("IND_VALOR"))});
+                campos(montaCampos(*k310, QStringLiteral("K310")));
                 k315->bindInteiro(QStringLiteral("EMP_COD_PARTE"), k310->inteiro(QStringLiteral("EMPRESA_PARTICIPANTE")));
-                for (k315->abre(); !k315->eof(); k315->proximo())
-                    campos({txt(*k315, QStringLiteral("REG")), txt(*k315, QStringLiteral("EMP_COD_CONTRA")),
-                            txt(*k315, QStringLiteral("COD_CONTRA")), duasCasas(centavos(*k315, QStringLiteral("VALOR"))),
-                            txt(*k315, QStringLiteral("IND_VALOR"))});
+                for (k315->abre(); !k315->eof(); k315->proximo()) campos(montaCampos(*k315, QStringLiteral("K315")));
             }
             progresso(QStringLiteral("K315"));
         }

@@ -27,7 +27,15 @@ const LayoutEcd& LayoutEcd::versao900()
             {"I550", {"DEBITO", "CREDITO", "SALDO_ABSOLUTO"}},
             {"J100", {"VL_CTA_INI", "VL_CTA"}},
         };
-        l.camposI250 = QStringList{"COD_CTA", "COD_CCUS", "VL_DC", "IND_DC", "NUM_ARQ", "COD_HIST_PAD", "HIST", "COD_PART"};
+        l.camposMontados = {
+            {"I250", {"REG_I250", "COD_CTA", "COD_CCUS", "VL_DC", "IND_DC", "NUM_ARQ", "COD_HIST_PAD", "HIST", "COD_PART"}},
+            {"K100", {"REG", "COD_PAIS", "EMP_COD", "CNPJ", "NOME", "PER_PART", "EVENTO", "PER_CONS", "DATA_INI_EMP",
+                      "DATA_FIN_EMP"}},
+            {"K310", {"REG", "EMP_COD_PARTE", "VALOR", "IND_VALOR"}},
+            {"K315", {"REG", "EMP_COD_CONTRA", "COD_CONTRA", "VALOR", "IND_VALOR"}},
+        };
+        l.montantesDuasCasas = {{"K310", {"VALOR"}}, {"K315", {"VALOR"}}};
+        l.percentuais = {{"K100", {"PER_PART", "PER_CONS"}}};
         return l;
     }();
     return layout;

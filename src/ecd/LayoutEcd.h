@@ -28,8 +28,12 @@ struct LayoutEcd : sped::Leiaute {
     FormaJ150 formaJ150 = FormaJ150::ExercicioAnterior;
     // The columns of the ledger, one I510 line each.
     std::vector<ColunaI510> colunasI510;
-    // Fields of I250, read by name from the items of the I200 statement.
-    QStringList camposI250;
+    // Records whose statements give more than their fields (I250 comes with the
+    // items of I200): the fields, by column name, in file order.
+    std::map<QString, QStringList> camposMontados;
+    // Amounts always written with two decimals, and percentages with four, per record.
+    std::map<QString, QStringList> montantesDuasCasas;
+    std::map<QString, QStringList> percentuais;
 
     static const LayoutEcd& versao900();
 };
