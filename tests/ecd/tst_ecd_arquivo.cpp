@@ -64,7 +64,7 @@ private slots:
         const auto n = ecd::NomesArquivo(pasta_.filePath(QStringLiteral("ECD.txt")));
         grava(n.final, "antigo\r\n");
         grava(n.trabalho, "|I030|QTD_LIN_I030|\r\n|X|QTD_LIN_I030|\r\n|I990|QTD_LIN_I990|\r\n|J900|QTD_LIN_J900|\r\n");
-        ecd::SubstituiTotalizadores(n, {.total = 4, .linhaI030 = 1, .linhaJ900 = 4, .linhaI990 = 3, .blocoI = 3});
+        ecd::SubstituiTotalizadores(n, {.total = 4, .linhaI030 = 1, .linhaJ900 = 4, .linhaI990 = 3, .blocoI = 3, .linhas9900 = {}});
         QCOMPARE(le(n.final), QByteArray("|I030|4|\r\n|X|QTD_LIN_I030|\r\n|I990|3|\r\n|J900|4|\r\n"));
         QVERIFY(!QFile::exists(n.trabalho));
         QVERIFY(!QFile::exists(n.temporario));
