@@ -1,8 +1,8 @@
 #include "ecd/ArquivoEcd.h"
 
-#include "module/ErroSistema.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
+#include "sped/ErroSistema.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +18,7 @@ const QString BKP = QStringLiteral("_BKP.txt");
 
 [[noreturn]] void falha(const QString& texto, const QString& caminho, int codigo)
 {
-    throw db::Erro(texto.arg(caminho, modulo::RazaoSistema(codigo)));
+    throw db::Erro(texto.arg(caminho, sped::RazaoSistema(codigo)));
 }
 
 void substitui(QByteArray& linha, const char* marcador, const QByteArray& valor)
