@@ -7,13 +7,13 @@
 #include "ecd/GeradorEcd.h"
 #include "ecd/RotinasEcd.h"
 #include "ecd/TF_ExportacaoECD_90.h"
-#include "module/EscritorSped.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
 #include "platform/suite/Demo.h"
 #include "platform/suite/Esquema.h"
 #include "platform/ui/Interacao.h"
+#include "sped/EscritorSped.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -57,7 +57,7 @@ qint64 base(const QString& saida)
     q.bindData(QStringLiteral("ini"), QDate(2023, 1, 1));
     q.bindData(QStringLiteral("fim"), QDate(2023, 12, 31));
     q.emFluxo();
-    modulo::EscritorSped arq(saida);
+    sped::EscritorSped arq(saida);
     arq.defineColunasMontante({QStringLiteral("VALOR")});
     for (q.abre(); !q.eof(); q.proximo()) arq.escreveLinha(q, 6, QStringLiteral("|"), 1);
     arq.fecha();

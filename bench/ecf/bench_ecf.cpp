@@ -5,9 +5,9 @@
 // PostgreSQL when APURACAO_TEST_PG names a maintenance database.
 #include "FixtureEcf.h"
 #include "ecf/ExportacaoECF.h"
-#include "module/EscritorSped.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
+#include "sped/EscritorSped.h"
 #include "support/BancoDeTeste.h"
 #include "support/VerificaSped.h"
 
@@ -101,7 +101,7 @@ void geraDiario(qint64 itens)
 // Every item of the year read (streamed) and written as one line.
 qint64 baseline(const QString& arquivo)
 {
-    modulo::EscritorSped escritor(arquivo);
+    sped::EscritorSped escritor(arquivo);
     escritor.defineColunasMontante({QStringLiteral("VALOR")});
     db::Query q(QStringLiteral("SELECT 'I250' AS REG, C.CLASSIFICACAO, L.DATA, I.VALOR, I.TIPO, I.ID_FILIAL"
                                " FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I"
@@ -112,7 +112,7 @@ qint64 baseline(const QString& arquivo)
     q.bindData(QStringLiteral("f"), QDate(2023, 12, 31));
     q.emFluxo();
     q.abre();
-    for (; !q.eof(); q.proximo()) modulo::EscreveLinhaSped(q, 6, QStringLiteral("|"), escritor, 1);
+    for (; !q.eof(); q.proximo()) sped::EscreveLinhaSped(q, 6, QStringLiteral("|"), escritor, 1);
     escritor.fecha();
     return escritor.linhas();
 }

@@ -4,10 +4,10 @@
 #include "ecd/ArquivoEcd.h"
 #include "ecd/RegistroEcd.h"
 #include "ecf/ExportacaoECF.h"
-#include "module/Rotinas.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
+#include "platform/suite/RotinasBanco.h"
 #include "platform/ui/CamposDados.h"
 #include "platform/ui/Interacao.h"
 
@@ -95,9 +95,9 @@ void GeracaoArquivos::gravaEEdita()
 void GeracaoArquivos::registraGeracao(ArquivoSped tipo)
 {
     const bool ecd = tipo == ArquivoSped::ECD;
-    ds_.defineValor(ecd ? QStringLiteral("USUARIO_ECD") : QStringLiteral("USUARIO_ECF"), modulo::UsuarioBanco());
+    ds_.defineValor(ecd ? QStringLiteral("USUARIO_ECD") : QStringLiteral("USUARIO_ECF"), suite::UsuarioBanco());
     ds_.defineValor(ecd ? QStringLiteral("ULTIMA_DATA_GERACAO_ECD") : QStringLiteral("ULTIMA_DATA_GERACAO_ECF"),
-                    modulo::DataHoraServidor().date());
+                    suite::DataHoraServidor().date());
 }
 
 void GeracaoArquivos::geraEcd(const QString& caminho, const QString& versao, int finalidade)

@@ -1,11 +1,11 @@
 #include "closing/RegrasApuracao.h"
 
-#include "module/Rotinas.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Gravacao.h"
 #include "platform/db/Query.h"
+#include "platform/suite/RotinasBanco.h"
 
 #include <QCoreApplication>
 #include <map>
@@ -271,10 +271,10 @@ double RegrasApuracao::aplicaPadroes(db::Dataset& ds, double codigoEmpresa)
     double ultima = 0;
     declaraTipos(ds);
     ds.defineValor(QStringLiteral("ID_APURACAO_CONTABIL"),
-                   qint64(modulo::ProximaSequencia(QStringLiteral("KELMA_FIS.SQ_APURACAO_CONTABIL"))));
+                   qint64(suite::ProximaSequencia(QStringLiteral("KELMA_FIS.SQ_APURACAO_CONTABIL"))));
     ds.defineValor(QStringLiteral("CODIGO_EMPRESA"), qint64(codigoEmpresa));
-    ds.defineValor(QStringLiteral("DATA_CRIACAO"), modulo::DataHoraServidor().date());
-    ds.defineValor(QStringLiteral("USUARIO_CRIACAO"), modulo::UsuarioBanco());
+    ds.defineValor(QStringLiteral("DATA_CRIACAO"), suite::DataHoraServidor().date());
+    ds.defineValor(QStringLiteral("USUARIO_CRIACAO"), suite::UsuarioBanco());
     const std::vector<std::pair<const char*, QVariant>> padroes{
         {"ECF_RETIFICADORA", "N"}, {"ECF_ECD_TIPO", 0}, {"ECF_SIT_ESPECIAL", 0}, {"ECF_IND_SIT_INI_PER", 0},
         {"ECF_OPT_REFIS", "N"}, {"ECF_OPT_PAES", "N"}, {"ECF_CONTADOR_COD_QUALIF", 900},
@@ -430,8 +430,8 @@ bool RegrasApuracao::alternaFechamento(db::Dataset& ds, const std::function<void
         for (const QString& f : flagsProgramas()) todosN = todosN && ds.texto(f) == QLatin1String("N");
         if (todosN) recusa(mensagemProgramas(rotulo));
     }
-    ds.defineValor(QStringLiteral("DATA_FECHAMENTO"), modulo::DataHoraServidor().date());
-    ds.defineValor(QStringLiteral("USUARIO_FECHAMENTO"), modulo::UsuarioBanco());
+    ds.defineValor(QStringLiteral("DATA_FECHAMENTO"), suite::DataHoraServidor().date());
+    ds.defineValor(QStringLiteral("USUARIO_FECHAMENTO"), suite::UsuarioBanco());
     try {
         grava();
     } catch (...) {

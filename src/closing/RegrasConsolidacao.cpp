@@ -1,8 +1,8 @@
 #include "closing/RegrasConsolidacao.h"
 
-#include "module/Rotinas.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
+#include "platform/suite/RotinasBanco.h"
 
 #include <QCoreApplication>
 #include <utility>
@@ -153,7 +153,7 @@ void RegrasConsolidacao::aplicaPadroesEmpresa(db::Dataset& ds, qint64 idApuracao
 {
     tiposEmpresas(ds);
     ds.defineValor(QStringLiteral("ID_ECD_EMPRESA_CONSOLIDADA"),
-                   qint64(modulo::ProximaSequencia(QStringLiteral("KELMA_FIS.SQ_ECD_EMPRESA_CONSOLIDADA"))));
+                   qint64(suite::ProximaSequencia(QStringLiteral("KELMA_FIS.SQ_ECD_EMPRESA_CONSOLIDADA"))));
     ds.defineValor(QStringLiteral("ID_APURACAO_CONTABIL"), idApuracao);
     ds.defineValor(QStringLiteral("DATA_INICIAL"), inicio);
     ds.defineValor(QStringLiteral("DATA_FINAL"), fim);
@@ -262,7 +262,7 @@ void RegrasConsolidacao::aplicaPadroesMapeamento(db::Dataset& ds, qint64 idApura
 {
     tiposMapeamento(ds);
     ds.defineValor(QStringLiteral("ID_ECD_CONTA_CONSOLIDADA"),
-                   qint64(modulo::ProximaSequencia(QStringLiteral("KELMA_FIS.SQ_ECD_CONTA_CONSOLIDADA"))));
+                   qint64(suite::ProximaSequencia(QStringLiteral("KELMA_FIS.SQ_ECD_CONTA_CONSOLIDADA"))));
     ds.defineValor(QStringLiteral("ID_APURACAO_CONTABIL"), idApuracao);
     ds.defineValor(QStringLiteral("CODIGO_CONTA_CONTABIL"), conta);
     ds.defineValor(QStringLiteral("ORIGEM"), QStringLiteral("Manual"));
@@ -325,7 +325,7 @@ void RegrasConsolidacao::aplicaPadroesEliminado(db::Dataset& ds, qint64 idApurac
 {
     tiposEliminados(ds);
     ds.defineValor(QStringLiteral("ID_ECD_VALOR_ELIMINADO"),
-                   qint64(modulo::ProximaSequencia(QStringLiteral("KELMA_FIS.SQ_ECD_VALOR_ELIMINADO"))));
+                   qint64(suite::ProximaSequencia(QStringLiteral("KELMA_FIS.SQ_ECD_VALOR_ELIMINADO"))));
     ds.defineValor(QStringLiteral("ID_APURACAO_CONTABIL"), idApuracao);
     ds.defineValor(QStringLiteral("CODIGO_CONTA_CONTABIL"), conta);
 }

@@ -1,10 +1,10 @@
 #include "closing/RegrasExtemporaneos.h"
 
-#include "module/Rotinas.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Gravacao.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transacao.h"
+#include "platform/suite/RotinasBanco.h"
 
 #include <QCoreApplication>
 
@@ -113,7 +113,7 @@ void RegrasExtemporaneos::InsereLancamentoExtemporaneo(qint64 idApuracao, qint64
         "id_lancamento_contabil, motivo) values (:v_id_lancamento_extemporaneo, :v_id_apuracao_contabil, "
         ":v_id_lancamento_contabil, :motivo)"));
     q.bindInteiro(QStringLiteral("v_id_lancamento_extemporaneo"),
-                  qint64(modulo::ProximaSequencia(QStringLiteral("KELMA_FIS.SQ_LANCAMENTO_EXTEMPORANEO"))));
+                  qint64(suite::ProximaSequencia(QStringLiteral("KELMA_FIS.SQ_LANCAMENTO_EXTEMPORANEO"))));
     q.bindInteiro(QStringLiteral("v_id_apuracao_contabil"), idApuracao);
     q.bindInteiro(QStringLiteral("v_id_lancamento_contabil"), idLancamentoContabil);
     q.bindTexto(QStringLiteral("motivo"), motivo);

@@ -1,8 +1,8 @@
 #include "closing/RegrasY600.h"
 
-#include "module/Rotinas.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
+#include "platform/suite/RotinasBanco.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -87,7 +87,7 @@ void RegrasY600::aplicaPadroes(db::Dataset& ds, qint64 idApuracao)
 {
     declaraTipos(ds);
     ds.defineValor(QStringLiteral("ID_APURACAO_CONTABIL_SOCIOS"),
-                   qint64(modulo::ProximaSequencia(QStringLiteral("KELMA_FIS.SQ_APURACAO_CONTABIL_SOCIOS"))));
+                   qint64(suite::ProximaSequencia(QStringLiteral("KELMA_FIS.SQ_APURACAO_CONTABIL_SOCIOS"))));
     ds.defineValor(QStringLiteral("ID_APURACAO_CONTABIL"), idApuracao);
     for (const char* v : VALORES) ds.defineValor(QLatin1String(v), 0);
     if (const auto brasil = pais(105)) {

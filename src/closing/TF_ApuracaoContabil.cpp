@@ -2,10 +2,10 @@
 
 #include "closing/RegrasApuracao.h"
 #include "closing/TF_ApuracaoContabilDetalhe.h"
-#include "module/Modulo.h"
-#include "module/Rotinas.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
+#include "platform/suite/RotinasBanco.h"
+#include "platform/ui/DataCurta.h"
 #include "platform/ui/ExportaPlanilha.h"
 #include "platform/ui/GradeDados.h"
 #include "platform/ui/Interacao.h"
@@ -21,7 +21,7 @@ namespace closing {
 
 namespace {
 
-QString dataCurta(const QVariant& v) { return modulo::DataCurta(db::Query::paraData(v)); }
+QString dataCurta(const QVariant& v) { return ui::DataCurta(db::Query::paraData(v)); }
 
 } // namespace
 
@@ -171,7 +171,7 @@ void TF_ApuracaoContabil::FormShow()
     db::Query q(QStringLiteral(
         "SELECT CODIGO_EMPRESA FROM KELMA_FIS.FILIAL WHERE CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA AND COLIGADA = 0 "
         "UNION ALL SELECT CODIGO_EMPRESA FROM KELMA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    q.bindFloat(QStringLiteral("CODIGO_EMPRESA"), modulo::EmpresaAtual().toDouble());
+    q.bindFloat(QStringLiteral("CODIGO_EMPRESA"), suite::EmpresaAtual().toDouble());
     q.abre();
     if (!q.eof()) selecionaEmpresa(q.numero(0));
 }

@@ -8,10 +8,10 @@
 #include "ecd/ArquivoEcd.h"
 #include "ecf/ExportacaoECF.h"
 #include "forms/TF_Mensagem.h"
-#include "module/Rotinas.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 #include "platform/suite/Rotinas.h"
+#include "platform/suite/RotinasBanco.h"
 #include "platform/ui/Interacao.h"
 #include "platform/ui/TrataErro.h"
 

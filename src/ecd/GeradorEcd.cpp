@@ -4,9 +4,9 @@
 #include "ecd/RegrasEcd.h"
 #include "ecd/RotinasEcd.h"
 #include "ecd/SqlEcd.h"
-#include "module/EscritorSped.h"
-#include "module/Rotinas.h"
-#include "module/Sha1Hex.h"
+#include "sped/EscritorSped.h"
+#include "platform/suite/RotinasBanco.h"
+#include "sped/Sha1Hex.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Montante.h"
 #include "platform/db/Query.h"
@@ -21,9 +21,9 @@
 
 namespace ecd {
 
-using modulo::EmpresaMatriz;
-using modulo::InsereClausulaIn;
-using modulo::LimpaClausulaIn;
+using suite::EmpresaMatriz;
+using suite::InsereClausulaIn;
+using suite::LimpaClausulaIn;
 
 namespace {
 
@@ -89,7 +89,7 @@ struct GeradorEcd::Execucao {
     ui::Interacao& ui;
     const EntradaEcd& e;
     const db::Dialect& dialeto;
-    std::unique_ptr<modulo::EscritorSped> arq;
+    std::unique_ptr<sped::EscritorSped> arq;
     QString indEsc;
     QString numOrd;
     qint64 linhaI030 = 0, linhaI990 = 0, linhaJ900 = 0;
@@ -243,7 +243,7 @@ struct GeradorEcd::Execucao {
     {
         const bool comHash = indEsc == QLatin1String("R") || indEsc == QLatin1String("B");
         auto q = consulta(QStringLiteral("I012"));
-        q->bindTexto(QStringLiteral("COD_HASH_AUX"), comHash ? modulo::Sha1Hex(contador).trimmed().toUpper() : QString());
+        q->bindTexto(QStringLiteral("COD_HASH_AUX"), comHash ? sped::Sha1Hex(contador).trimmed().toUpper() : QString());
         auto i015 = consulta(QStringLiteral("I015"));
         for (q->abre(); !q->eof(); q->proximo()) {
             linha(*q, QStringLiteral("I012"));
@@ -539,7 +539,7 @@ struct GeradorEcd::Execucao {
         arq->escreveCampos({txt(*q, QStringLiteral("REG")), txt(*q, QStringLiteral("TIPO_DOC")), nome,
                             txt(*q, QStringLiteral("CODIGO_MOTIVO_SUBSTITUICAO")), QString(), documento,
                             QStringLiteral("J801FIM")},
-                           SEP, 1, modulo::EscritorSped::Conteudo::DocumentoIntegral);
+                           SEP, 1, sped::EscritorSped::Conteudo::DocumentoIntegral);
     }
 
     // ---- block K
@@ -688,8 +688,8 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
         bool numero = false;
         const double ordem = e.ordem.trimmed().replace(u',', u'.').toDouble(&numero);
         if (!numero) throw db::Erro(QStringLiteral("'%1' não é um valor numérico válido.").arg(e.ordem));
-        x.numOrd = modulo::TextoNumeroGeral(ordem);
-        x.arq = std::make_unique<modulo::EscritorSped>(r.nomes.trabalho);
+        x.numOrd = sped::TextoNumeroGeral(ordem);
+        x.arq = std::make_unique<sped::EscritorSped>(r.nomes.trabalho);
         x.arq->defineAparaValores(false);
         x.bloco0();
         x.blocoIAbertura(contador);

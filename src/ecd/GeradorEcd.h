@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace modulo {
+namespace sped {
 class EscritorSped;
 }
 namespace ui {

@@ -1,8 +1,8 @@
 #include "ecd/RotinasEcd.h"
 
 #include "platform/db/Erro.h"
-#include "module/Rotinas.h"
 #include "platform/db/Query.h"
+#include "platform/suite/RotinasBanco.h"
 
 namespace ecd {
 
@@ -20,7 +20,7 @@ void InsereClausulaInDe(int chave, const QString& colunaDestino, const QString& 
 
 void SelecionaFiliaisProprias(qint64 codigoEmpresa)
 {
-    modulo::LimpaClausulaIn(3);
+    suite::LimpaClausulaIn(3);
     InsereClausulaInDe(3, QStringLiteral("NUMERO"),
                        QStringLiteral("SELECT 0 AS VALOR FROM DUAL UNION SELECT F.ID_FILIAL FROM KELMA_FIS.FILIAL F"
                                       " WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA AND F.COLIGADA = 0 AND F.ATIVO = 1"),

@@ -3,9 +3,9 @@
 #include "ecd/GeradorEcd.h"
 #include "ecd/ParametrosEcd.h"
 #include "forms/TF_PesquisaGlobal5.h"
-#include "module/Rotinas.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Erro.h"
+#include "platform/suite/RotinasBanco.h"
 #include "platform/ui/CamposDados.h"
 #include "platform/ui/Interacao.h"
 #include "platform/ui/TrataErro.h"
@@ -283,7 +283,7 @@ void TF_ExportacaoECD_90::FormShow()
 {
     empresa = 0;
     if (DBLookupComboBox1->currentIndex() < 0) {
-        const QVariant atual = modulo::EmpresaAtual();
+        const QVariant atual = suite::EmpresaAtual();
         if (!atual.isNull()) defineEmpresa(EmpresaInicialEcd(atual.toLongLong()));
     }
     if (DBLookupComboBox1->currentIndex() >= 0) DBLookupComboBox1CloseUp();

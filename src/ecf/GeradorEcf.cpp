@@ -3,8 +3,8 @@
 #include "ecf/ConsultasEcf.h"
 #include "ecf/OrdemCodigo.h"
 #include "ecf/PeriodosEcf.h"
-#include "module/EscritorSped.h"
-#include "module/Rotinas.h"
+#include "sped/EscritorSped.h"
+#include "platform/suite/RotinasBanco.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Montante.h"
@@ -81,7 +81,7 @@ public:
         bloco9();
     }
 
-    modulo::EscritorSped& escritor() { return escritor_; }
+    sped::EscritorSped& escritor() { return escritor_; }
 
 private:
     void etapa(const QString& nome) { avisos_.etapa(nome, escritor_.linhas()); }
@@ -127,7 +127,7 @@ private:
     void escreveLinha(db::Query& q, const QString& reg)
     {
         defineMontantes(reg);
-        modulo::EscreveLinhaSped(q, camposBlocoM(reg), SEPARADOR, escritor_, 1);
+        sped::EscreveLinhaSped(q, camposBlocoM(reg), SEPARADOR, escritor_, 1);
     }
 
     void escreveTodas(db::Query& q, const QString& reg)
@@ -177,12 +177,12 @@ private:
     // Key 3 of KELMA.CLAUSULA_IN: the branches of the company and 0, the head office.
     void montaFiliais()
     {
-        modulo::LimpaClausulaIn(3);
+        suite::LimpaClausulaIn(3);
         db::Query& filiais = abre(QStringLiteral("FILIAL"));
         executaConsulta(filiais);
         std::vector<qint64> ids;
         for (; !filiais.eof(); filiais.proximo()) ids.push_back(filiais.inteiro(0));
-        for (qint64 f : ids) modulo::InsereClausulaIn(3, f);
+        for (qint64 f : ids) suite::InsereClausulaIn(3, f);
     }
 
     void montaResultadoDia()
@@ -497,7 +497,7 @@ private:
     QString versao_;
     ParametrosEcf param_;
     QString mesBalRedFechamento_;
-    modulo::EscritorSped escritor_;
+    sped::EscritorSped escritor_;
     std::map<QString, std::unique_ptr<db::Query>> consultas_;
     QString montantesDe_ = QStringLiteral("-");
 };

@@ -1,12 +1,13 @@
 #include "module/Modulo.h"
 
 #include "closing/TF_ApuracaoContabil.h"
-#include "module/Provisorios.h"
-#include "module/U_Datamodule_Library.h"
-#include "module/Rotinas.h"
 #include "forms/RotinasSuite.h"
 #include "forms/TF_Erro.h"
 #include "forms/TF_PesquisaGlobal5.h"
+#include "forms/U_Datamodule_Library.h"
+#include "forms/U_Erro.h"
+#include "module/Provisorios.h"
+#include "platform/suite/RotinasBanco.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -58,9 +59,9 @@ void CarregaModulo()
     g.erro->setObjectName(QStringLiteral("F_Erro"));
     g.dataModule = std::make_unique<TDataModule_Library>();
     // The report headers of the forms take the company and the date from the module's routines.
-    forms::rotinasSuite().logotipo = [] { return LogotipoEmpresa(); };
-    forms::rotinasSuite().nomeEmpresaAtual = [] { return NomeEmpresa(EmpresaAtual().toDouble()); };
-    forms::rotinasSuite().dataServidor = [] { return DataHoraServidor().date(); };
+    forms::rotinasSuite().logotipo = [] { return suite::LogotipoEmpresa(); };
+    forms::rotinasSuite().nomeEmpresaAtual = [] { return suite::NomeEmpresa(suite::EmpresaAtual().toDouble()); };
+    forms::rotinasSuite().dataServidor = [] { return suite::DataHoraServidor().date(); };
     // Brazilian conventions process-wide: short dates "dd/mm/yyyy", decimal comma.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     g.carregado = true;
@@ -86,6 +87,7 @@ void LiberaModulo()
         if (registro) std::unique_ptr<closing::TF_ApuracaoContabil>{registro.data()}.reset();
     g.apuracaoContabil.clear();
     forms::restauraRotinasSuite();
+    forms::DefineDialogoErro(nullptr);
     g.tratadorInstalado = false;
     g.carregado = false;
 }
@@ -102,7 +104,10 @@ void DefineF_ApuracaoContabil(closing::TF_ApuracaoContabil* registro) { globais(
 void InstalaTratadorErros()
 {
     globais().tratadorInstalado = true;
-    if (TF_Erro* dialogo = F_Erro()) dialogo->instala();
+    if (TF_Erro* dialogo = F_Erro()) {
+        dialogo->instala();
+        forms::DefineDialogoErro(dialogo);
+    }
 }
 bool TratadorErrosInstalado() { return globais().tratadorInstalado; }
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QDate>
-#include <QString>
-
 namespace provisorio {
 class TF_PesquisaGlobal;
 class TF_PesquisaGlobal2;
@@ -13,14 +10,15 @@ class TF_ApuracaoContabil;
 }
 
 namespace forms {
+class TDataModule_Library;
 class TF_Erro;
 class TF_PesquisaGlobal5;
 } // namespace forms
 
 namespace modulo {
 
+using forms::TDataModule_Library;
 using forms::TF_Erro;
-class TDataModule_Library;
 
 // The module's lifetime. The library is mapped into the host's process before
 // any application object exists, so the load-time work runs when the host first
@@ -45,12 +43,5 @@ void DefineF_ApuracaoContabil(closing::TF_ApuracaoContabil* registro);
 // Errors that reach a boundary go to the error dialog once `DBSync` installed it.
 void InstalaTratadorErros();
 bool TratadorErrosInstalado();
-
-// The short date format of every date the module turns into text without an explicit one.
-inline constexpr const char* FORMATO_DATA_CURTA = "dd/MM/yyyy";
-inline QString DataCurta(const QDate& data)
-{
-    return data.isValid() ? data.toString(QLatin1String(FORMATO_DATA_CURTA)) : QString();
-}
 
 } // namespace modulo

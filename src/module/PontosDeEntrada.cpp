@@ -1,12 +1,11 @@
 #include "module/PontosDeEntrada.h"
 
-#include "module/Modulo.h"
 #include "closing/TF_ApuracaoContabil.h"
-#include "module/Provisorios.h"
-#include "module/Rotinas.h"
-#include "module/U_Datamodule_Library.h"
-#include "module/U_Erro.h"
+#include "forms/U_Datamodule_Library.h"
+#include "forms/U_Erro.h"
+#include "module/Modulo.h"
 #include "platform/db/Erro.h"
+#include "platform/suite/RotinasBanco.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -31,8 +30,8 @@ void sincroniza(const HandleBancoHost* handle)
     TDataModule_Library* dm = DataModule_Library();
     dm->Database1().libera();
     dm->AnexaHost(QString::fromUtf8(handle->nomeConexao));
-    dm->DefineParametros(LeParametrosSessao());
-    dm->DefineIdioma(IdiomaDosParametros(dm->Parametros()));
+    dm->DefineParametros(suite::LeParametrosSessao());
+    dm->DefineIdioma(suite::IdiomaDosParametros(dm->Parametros()));
 }
 
 void abreRegistro(bool modal)
@@ -41,14 +40,14 @@ void abreRegistro(bool modal)
     CarregaModulo();
     auto registro = std::make_unique<closing::TF_ApuracaoContabil>();
     DefineF_ApuracaoContabil(registro.get());
-    const QDateTime servidor = DataHoraServidor();
+    const QDateTime servidor = suite::DataHoraServidor();
     const QDateTime local = QDateTime::currentDateTime();
     if (!modal) {
         registro->setAttribute(Qt::WA_DeleteOnClose);
         registro.release()->show();
         return;
     }
-    if (!RelogiosCompativeis(servidor, local)) {
+    if (!suite::RelogiosCompativeis(servidor, local)) {
         QMessageBox::warning(nullptr, QCoreApplication::translate("TF_ApuracaoContabil", "Aviso"),
                              QCoreApplication::translate("TF_ApuracaoContabil",
                                                          "Data/hora do servidor é muito diferente do computador local."),
@@ -64,17 +63,17 @@ extern "C" {
 
 Q_DECL_EXPORT void DBSync(void* /*ignorado*/, void* handle, void* /*ignorado*/)
 {
-    Protege([handle] { sincroniza(static_cast<const HandleBancoHost*>(handle)); });
+    forms::Protege([handle] { sincroniza(static_cast<const HandleBancoHost*>(handle)); });
 }
 
 Q_DECL_EXPORT void Ex_F_ApuracaoContabil(void* /*ignorado*/, unsigned char modal)
 {
-    Protege([modal] { abreRegistro(modal != 0); });
+    forms::Protege([modal] { abreRegistro(modal != 0); });
 }
 
 Q_DECL_EXPORT void LibExit()
 {
-    Protege([] { LiberaModulo(); });
+    forms::Protege([] { LiberaModulo(); });
 }
 
 } // extern "C"

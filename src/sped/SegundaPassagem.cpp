@@ -1,7 +1,7 @@
 #include "sped/SegundaPassagem.h"
 
-#include "module/ErroSistema.h"
 #include "platform/db/Erro.h"
+#include "sped/ErroSistema.h"
 
 #include <QFile>
 #include <cerrno>
@@ -77,7 +77,7 @@ void SubstituiMarcadores(TipoSegundaPassagem tipo, const NomesArquivo& nomes, co
     errno = 0;
     if (std::rename(QFile::encodeName(nomes.temporario).constData(), QFile::encodeName(nomes.final).constData()) != 0)
         throw db::Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.")
-                           .arg(nomes.final, modulo::RazaoSistema(errno)));
+                           .arg(nomes.final, sped::RazaoSistema(errno)));
     removeTemporario.ativo = false;
     QFile::remove(nomes.trabalho);
 }

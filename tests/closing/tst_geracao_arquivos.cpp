@@ -9,8 +9,8 @@
 #include "ecd/TF_ExportacaoECD_90.h"
 #include "forms/RotinasSuite.h"
 #include "forms/TF_Mensagem.h"
-#include "module/Rotinas.h"
 #include "platform/suite/Demo.h"
+#include "platform/suite/RotinasBanco.h"
 #include "platform/ui/Interacao.h"
 #include "support/InteracaoRoteirizada.h"
 #include "support/BancoDeTeste.h"
@@ -271,12 +271,12 @@ private slots:
         QVERIFY(cena.pessoa.textos(Tipo::Informacao).contains(QStringLiteral("Processamento Concluído!")));
         QCOMPARE(teste::VerificaInvariantesSped(caminho), QStringList());
         QCOMPARE(teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_GERADO")).toByteArray(), conteudo(caminho));
-        QCOMPARE(usuario.toString(), modulo::UsuarioBanco());
-        QCOMPARE(db::Query::paraData(data), modulo::DataHoraServidor().date());
+        QCOMPARE(usuario.toString(), suite::UsuarioBanco());
+        QCOMPARE(db::Query::paraData(data), suite::DataHoraServidor().date());
         QVERIFY(usuarioGravadoAntes.isNull());
-        QCOMPARE(teste::valorDe(id, QStringLiteral("USUARIO_ECD")).toString(), modulo::UsuarioBanco());
+        QCOMPARE(teste::valorDe(id, QStringLiteral("USUARIO_ECD")).toString(), suite::UsuarioBanco());
         QCOMPARE(db::Query::paraData(teste::valorDe(id, QStringLiteral("ULTIMA_DATA_GERACAO_ECD"))),
-                 modulo::DataHoraServidor().date());
+                 suite::DataHoraServidor().date());
     }
 
     // A layout text without a generator ("2.00") opens nothing, yet the row is
@@ -302,8 +302,8 @@ private slots:
         QCOMPARE(int(mensagens(cena.pessoa).size()), 0);
         QCOMPARE(teste::valorDe(id, QStringLiteral("ECF_JUSTITICATIVA_DIFERENCA")).toString(),
                  QStringLiteral("diferença explicada"));
-        QCOMPARE(usuario.toString(), modulo::UsuarioBanco());
-        QCOMPARE(db::Query::paraData(data), modulo::DataHoraServidor().date());
+        QCOMPARE(usuario.toString(), suite::UsuarioBanco());
+        QCOMPARE(db::Query::paraData(data), suite::DataHoraServidor().date());
         QVERIFY(teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_GERADO")).isNull());
     }
 
@@ -337,10 +337,10 @@ private slots:
         const QByteArray arquivo = conteudo(caminho);
         QVERIFY(arquivo.startsWith("|0000|LECF|0010|"));
         QCOMPARE(teste::valorDe(id, QStringLiteral("ECF_ARQUIVO_GERADO")).toByteArray(), arquivo);
-        QCOMPARE(usuarioNaLinha.toString(), modulo::UsuarioBanco());
-        QCOMPARE(teste::valorDe(id, QStringLiteral("USUARIO_ECF")).toString(), modulo::UsuarioBanco());
+        QCOMPARE(usuarioNaLinha.toString(), suite::UsuarioBanco());
+        QCOMPARE(teste::valorDe(id, QStringLiteral("USUARIO_ECF")).toString(), suite::UsuarioBanco());
         QCOMPARE(db::Query::paraData(teste::valorDe(id, QStringLiteral("ULTIMA_DATA_GERACAO_ECF"))),
-                 modulo::DataHoraServidor().date());
+                 suite::DataHoraServidor().date());
     }
 
     // A failing ECF run: the error reaches the person after the progress window is

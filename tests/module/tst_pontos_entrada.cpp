@@ -2,7 +2,7 @@
 // the register window (modal and not), the error dialog and the release order.
 #include "forms/TF_Erro.h"
 #include "forms/TF_PesquisaGlobal5.h"
-#include "module/LocalizadorGrade.h"
+#include "platform/ui/LocalizadorGrade.h"
 #include "module/Modulo.h"
 #include "module/PontosDeEntrada.h"
 #include "closing/TF_ApuracaoContabil.h"
@@ -10,9 +10,9 @@
 #include "platform/ui/GradeDados.h"
 #include <QComboBox>
 #include "module/Provisorios.h"
-#include "module/Rotinas.h"
-#include "module/U_Datamodule_Library.h"
-#include "module/U_Erro.h"
+#include "platform/suite/RotinasBanco.h"
+#include "forms/U_Datamodule_Library.h"
+#include "forms/U_Erro.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
@@ -245,23 +245,23 @@ private slots:
     {
         // Without a host the data module opens "Data_Base" itself and sets the
         // session's company from the parameters ("DEFAULT COMPANY", else 1).
-        modulo::TDataModule_Library dm;
+        forms::TDataModule_Library dm;
         dm.DefineParametros(QStringLiteral("LANGUAGE=2\r\nDEFAULT COMPANY=7"));
         dm.Conecta(banco_->espec());
         QVERIFY(!db::conexao().emprestada());
-        QCOMPARE(modulo::EmpresaAtual().toLongLong(), 7);
+        QCOMPARE(suite::EmpresaAtual().toLongLong(), 7);
         dm.SetEmpresa(1);
-        QCOMPARE(modulo::EmpresaAtual().toLongLong(), 1);
+        QCOMPARE(suite::EmpresaAtual().toLongLong(), 1);
         dm.DefineParametros(QStringLiteral("DEFAULT COMPANY=abc"));
         dm.Conecta(banco_->espec());
-        QCOMPARE(modulo::EmpresaAtual().toLongLong(), 1);
+        QCOMPARE(suite::EmpresaAtual().toLongLong(), 1);
     }
 
     void localizadorDaGrade()
     {
         QTemporaryDir pasta;
-        modulo::LocalizadorGrade localizador;
-        QVERIFY(!localizador.carrega(pasta.filePath(QString::fromLatin1(modulo::LocalizadorGrade::NOME_ARQUIVO))));
+        ui::LocalizadorGrade localizador;
+        QVERIFY(!localizador.carrega(pasta.filePath(QString::fromLatin1(ui::LocalizadorGrade::NOME_ARQUIVO))));
         QVERIFY(!localizador.ativo());
         QFile arquivo(pasta.filePath(QStringLiteral("traducaodevexpress.ini")));
         QVERIFY(arquivo.open(QIODevice::WriteOnly));

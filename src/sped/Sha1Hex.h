@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace modulo {
+namespace sped {
 
 // The bytes the hash of record I012 is computed over: the first n bytes of the
 // text's UTF-16 little-endian form, n being its length in UTF-16 code units
@@ -13,4 +13,4 @@ QByteArray BytesSha1(const QString& texto);
 // SHA-1 of `BytesSha1(texto)` as 40 lowercase hexadecimal digits.
 QString Sha1Hex(const QString& texto);
 
-} // namespace modulo
+} // namespace sped

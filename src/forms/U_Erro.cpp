@@ -1,21 +1,34 @@
-#include "module/U_Erro.h"
+#include "forms/U_Erro.h"
 
 #include "forms/TF_Erro.h"
-#include "module/Modulo.h"
 #include "platform/db/Erro.h"
 #include "platform/ui/TrataErro.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTextStream>
 
-namespace modulo {
+namespace forms {
+
+namespace {
+
+QPointer<TF_Erro>& dialogoInstalado()
+{
+    static QPointer<TF_Erro> dialogo;
+    return dialogo;
+}
+
+} // namespace
+
+void DefineDialogoErro(TF_Erro* dialogo) { dialogoInstalado() = dialogo; }
+TF_Erro* DialogoErro() { return dialogoInstalado().data(); }
 
 void MostraErro(const std::exception& erro) noexcept
 {
     if (dynamic_cast<const ui::Abortado*>(&erro)) return; // already shown
     try {
-        TF_Erro* dialogo = F_Erro();
-        if (dialogo && TratadorErrosInstalado() && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        TF_Erro* dialogo = DialogoErro();
+        if (dialogo && qobject_cast<QApplication*>(QCoreApplication::instance())) {
             dialogo->Translate(erro);
             return;
         }
@@ -26,4 +39,4 @@ void MostraErro(const std::exception& erro) noexcept
     }
 }
 
-} // namespace modulo
+} // namespace forms

@@ -1,9 +1,9 @@
-#include "module/LocalizadorGrade.h"
+#include "platform/ui/LocalizadorGrade.h"
 
 #include <QFile>
 #include <QStringList>
 
-namespace modulo {
+namespace ui {
 
 bool LocalizadorGrade::carrega(const QString& caminho)
 {
@@ -31,4 +31,4 @@ bool LocalizadorGrade::carrega(const QString& caminho)
     return ativo_;
 }
 
-} // namespace modulo
+} // namespace ui

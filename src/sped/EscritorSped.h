@@ -15,7 +15,7 @@ namespace db {
 class Query;
 }
 
-namespace modulo {
+namespace sped {
 
 // The one writer of the SPED files: one delimited line per record, encoded in
 // Windows-1252 with CR LF, into a work file that it owns. It counts lines per
@@ -112,4 +112,4 @@ void EscreveLinhaSped(const db::Query& query, int quantidade, const QString& sep
 // zeros, no exponent, at most fifteen significant digits.
 QString TextoNumeroGeral(double valor);
 
-} // namespace modulo
+} // namespace sped

@@ -1,9 +1,9 @@
-#include "module/ErroSistema.h"
+#include "sped/ErroSistema.h"
 
 #include <cerrno>
 #include <cstring>
 
-namespace modulo {
+namespace sped {
 
 QString RazaoSistema(int codigoErro)
 {
@@ -32,4 +32,4 @@ QString RazaoSistema(int codigoErro)
     }
 }
 
-} // namespace modulo
+} // namespace sped

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-namespace modulo {
+namespace sped {
 
 // The operating system's reason for a failed file operation, in Portuguese.
 QString RazaoSistema(int codigoErro);
 
-} // namespace modulo
+} // namespace sped

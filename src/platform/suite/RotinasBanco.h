@@ -9,7 +9,7 @@ namespace db {
 class Dataset;
 }
 
-namespace modulo {
+namespace suite {
 
 // Small database chores shared by every screen and generator. Each runs on a
 // query of its own on "Data_Base"; database errors reach the caller unless said.
@@ -56,4 +56,4 @@ double EmpresaPadraoDosParametros(const QString& parametros);
 // (three hours) apart; both limits are allowed.
 bool RelogiosCompativeis(const QDateTime& servidor, const QDateTime& local);
 
-} // namespace modulo
+} // namespace suite

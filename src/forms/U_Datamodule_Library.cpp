@@ -1,7 +1,7 @@
-#include "module/U_Datamodule_Library.h"
+#include "forms/U_Datamodule_Library.h"
 
-#include "module/Rotinas.h"
 #include "platform/db/Query.h"
+#include "platform/suite/RotinasBanco.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +9,7 @@
 #include <QSettings>
 #include <QTranslator>
 
-namespace modulo {
+namespace forms {
 
 TDataModule_Library::TDataModule_Library(QObject* parent) : QObject(parent)
 {
@@ -25,7 +25,7 @@ TDataModule_Library::~TDataModule_Library()
 
 void TDataModule_Library::DataModuleCreate()
 {
-    const QString caminho = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(LocalizadorGrade::NOME_ARQUIVO));
+    const QString caminho = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(ui::LocalizadorGrade::NOME_ARQUIVO));
     localizador_.carrega(caminho);
 }
 
@@ -47,7 +47,7 @@ void TDataModule_Library::Database1AfterConnect()
     }
     db::Query nls(QStringLiteral("SELECT KELMA.SET_NLS_PARAMETERS() FROM DUAL"));
     nls.abre();
-    SetEmpresa(EmpresaPadraoDosParametros(parametros_));
+    SetEmpresa(suite::EmpresaPadraoDosParametros(parametros_));
 }
 
 void TDataModule_Library::SetEmpresa(double empresa)
@@ -100,4 +100,4 @@ void TDataModule_Library::DefineIdioma(int idioma)
     emit idiomaMudou(idioma_);
 }
 
-} // namespace modulo
+} // namespace forms

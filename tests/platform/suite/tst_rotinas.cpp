@@ -1,16 +1,16 @@
 // The shared database routines on a real engine, and the plain rules beside them
 // (session parameters, the clock guard, Iif).
-#include "module/Rotinas.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
+#include "platform/suite/RotinasBanco.h"
 #include "support/BancoDeTeste.h"
 
 #include <QBuffer>
 #include <QTest>
 
-using namespace modulo;
+using namespace suite;
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "module/Sha1Hex.h"
+#include "sped/Sha1Hex.h"
 
 #include <QCryptographicHash>
 
-namespace modulo {
+namespace sped {
 
 QByteArray BytesSha1(const QString& texto)
 {
@@ -20,4 +20,4 @@ QString Sha1Hex(const QString& texto)
     return QString::fromLatin1(QCryptographicHash::hash(BytesSha1(texto), QCryptographicHash::Sha1).toHex());
 }
 
-} // namespace modulo
+} // namespace sped

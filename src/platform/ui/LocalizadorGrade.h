@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QString>
 
-namespace modulo {
+namespace ui {
 
 // Translated texts of the grid and editor toolkit (menus, filter boxes, dialogs),
 // read from the optional "traducaodevexpress.ini" beside the host's executable.
@@ -27,4 +27,4 @@ private:
     QHash<QString, QString> textos_;
 };
 
-} // namespace modulo
+} // namespace ui

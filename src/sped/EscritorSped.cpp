@@ -1,16 +1,16 @@
-#include "module/EscritorSped.h"
+#include "sped/EscritorSped.h"
 
-#include "module/ErroSistema.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Montante.h"
 #include "platform/db/Query.h"
+#include "sped/ErroSistema.h"
 
 #include <QFile>
 #include <cerrno>
 #include <cmath>
 #include <sys/stat.h>
 
-namespace modulo {
+namespace sped {
 
 namespace {
 
@@ -339,4 +339,4 @@ void EscreveLinhaSped(const db::Query& query, int quantidade, const QString& sep
     arquivo.escreveLinha(query, quantidade, separador, modo);
 }
 
-} // namespace modulo
+} // namespace sped

@@ -1,9 +1,9 @@
 // The SPED line writer (query rows and field lists, modes, counters, encoding,
 // file errors) and the SHA-1 of record I012.
-#include "module/EscritorSped.h"
-#include "module/Sha1Hex.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
+#include "sped/EscritorSped.h"
+#include "sped/Sha1Hex.h"
 #include "support/BancoDeTeste.h"
 
 #include <QFile>
@@ -11,7 +11,7 @@
 #include <QTest>
 #include <memory>
 
-using modulo::EscritorSped;
+using sped::EscritorSped;
 
 namespace {
 
@@ -75,7 +75,7 @@ private slots:
         {
             EscritorSped escritor(arquivo);
             escritor.defineColunasMontante({QStringLiteral("VL_SLD"), QStringLiteral("vl_deb"), QStringLiteral("VL_CRED")});
-            modulo::EscreveLinhaSped(q, quantidade, separador, escritor, modo);
+            sped::EscreveLinhaSped(q, quantidade, separador, escritor, modo);
             escritor.fecha();
             QCOMPARE(escritor.linhas(), 1);
         }
@@ -89,7 +89,7 @@ private slots:
         const QString arquivo = caminho("sem-marcador.txt");
         EscritorSped escritor(arquivo);
         escritor.escreveCampos({u"0001", u"0"}, u"|", 1);
-        QVERIFY_THROWS_EXCEPTION(db::Erro, modulo::EscreveLinhaSped(q, 0, QStringLiteral("|"), escritor, 1));
+        QVERIFY_THROWS_EXCEPTION(db::Erro, sped::EscreveLinhaSped(q, 0, QStringLiteral("|"), escritor, 1));
         escritor.fecha();
         QCOMPARE(conteudo(arquivo), QByteArray("|0001|0|\r\n"));
         QCOMPARE(escritor.linhas(), 1);
@@ -193,7 +193,7 @@ private slots:
     {
         QFETCH(double, valor);
         QFETCH(QString, texto);
-        QCOMPARE(modulo::TextoNumeroGeral(valor), texto);
+        QCOMPARE(sped::TextoNumeroGeral(valor), texto);
     }
 
     void sha1_data()
@@ -211,8 +211,8 @@ private slots:
         QFETCH(QString, texto);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, digest);
-        QCOMPARE(modulo::BytesSha1(texto), bytes);
-        QCOMPARE(modulo::Sha1Hex(texto), digest);
+        QCOMPARE(sped::BytesSha1(texto), bytes);
+        QCOMPARE(sped::Sha1Hex(texto), digest);
     }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "module/LocalizadorGrade.h"
 #include "platform/db/Conexao.h"
+#include "platform/ui/LocalizadorGrade.h"
 
 #include <QObject>
 #include <QString>
@@ -9,7 +9,7 @@
 
 class QTranslator;
 
-namespace modulo {
+namespace forms {
 
 // The data module: the connection "Data_Base" with its parameter list, the
 // interface-language switch and the grid toolkit's localizer.
@@ -41,7 +41,7 @@ public:
     int IdiomaAtivo() const { return idioma_; }
     void DefineIdioma(int idioma);
 
-    const LocalizadorGrade& cxLocalizer() const { return localizador_; }
+    const ui::LocalizadorGrade& cxLocalizer() const { return localizador_; }
 
     // The database role's password: environment APURACAO_SENHA_PAPEL, else the
     // setting "banco/senhaPapel" of the suite's configuration; never in the code.
@@ -58,7 +58,7 @@ private:
     int idioma_ = Portugues;
     std::unique_ptr<QTranslator> tradutor_;
     std::unique_ptr<QTranslator> tradutorQt_;
-    LocalizadorGrade localizador_;
+    ui::LocalizadorGrade localizador_;
 };
 
-} // namespace modulo
+} // namespace forms

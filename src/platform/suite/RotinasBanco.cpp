@@ -1,4 +1,4 @@
-#include "module/Rotinas.h"
+#include "platform/suite/RotinasBanco.h"
 
 #include "platform/db/Conexao.h"
 #include "platform/db/Dataset.h"
@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
-namespace modulo {
+namespace suite {
 
 namespace {
 
@@ -267,4 +267,4 @@ bool RelogiosCompativeis(const QDateTime& servidor, const QDateTime& local)
     return diferenca >= -LIMITE_MS && diferenca <= LIMITE_MS;
 }
 
-} // namespace modulo
+} // namespace suite

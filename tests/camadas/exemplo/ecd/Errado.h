@@ -1,0 +1,4 @@
+#pragma once
+
+#include "closing/TF_ApuracaoContabil.h"
+#include "sped/EscritorSped.h"
