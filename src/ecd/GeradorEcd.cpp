@@ -12,6 +12,7 @@
 #include "platform/db/Query.h"
 #include "platform/suite/Rotinas.h"
 #include "platform/ui/Interacao.h"
+#include "sped/Descendentes.h"
 #include "sped/Valores.h"
 
 #include <QDir>
@@ -89,6 +90,8 @@ struct GeradorEcd::Execucao {
     ui::Interacao& ui;
     const EntradaEcd& e;
     const db::Dialect& dialeto;
+    // Charts without separators below their top: the descendant rule follows parent links.
+    const bool elos = sped::PlanoComElosSemSeparador();
     std::unique_ptr<sped::EscritorSped> arq;
     QString indEsc;
     QString numOrd;
@@ -103,7 +106,7 @@ struct GeradorEcd::Execucao {
 
     QString sql(const QString& registro) const
     {
-        return ExpandeSql(layout.consulta(registro, ConsultaBase(registro)), dialeto);
+        return ExpandeSql(layout.consulta(registro, ConsultaBase(registro)), dialeto, elos);
     }
 
     // Binds the run's common parameters that the statement names.

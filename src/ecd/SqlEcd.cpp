@@ -34,7 +34,7 @@ QString chave(const QString& n)
     return QStringLiteral("(SELECT CK.NUMERO FROM KELMA.CLAUSULA_IN CK WHERE CK.CHAVE = %1)").arg(n);
 }
 
-QString movimento(const QStringList& a)
+QString movimento(const QStringList& a, bool elos)
 {
     if (a.size() != 4) throw db::Erro(QStringLiteral("Fragmento MOV inválido."));
     const QString& k = a[0];
@@ -58,14 +58,17 @@ QString movimento(const QStringList& a)
     return QStringLiteral(
                "(SELECT C.CODIGO_CONTA_CONTABIL, SUM(M.ABERTURA_FILIAIS) AS ABERTURA_FILIAIS,"
                " SUM(M.ABERTURA_MATRIZ) AS ABERTURA_MATRIZ, SUM(M.DEBITO) AS DEBITO, SUM(M.CREDITO) AS CREDITO"
-               " FROM KELMA_FIS.CONTA_CONTABIL C JOIN (%1) M ON M.CODIGO_EMPRESA = C.CODIGO_EMPRESA AND %3"
+               " FROM KELMA_FIS.CONTA_CONTABIL C"
+               // The chart's structure pairs the accounts first; the balances join on the key.
+               " JOIN KELMA_FIS.CONTA_CONTABIL CD ON CD.CODIGO_EMPRESA = C.CODIGO_EMPRESA AND %3"
+               " JOIN (%1) M ON M.CODIGO_CONTA_CONTABIL = CD.CODIGO_CONTA_CONTABIL"
                " WHERE %2 GROUP BY C.CODIGO_CONTA_CONTABIL)")
-        .arg(porConta, condicao, sped::Descendente(QStringLiteral("C"), QStringLiteral("M")));
+        .arg(porConta, condicao, sped::Descendente(QStringLiteral("C"), QStringLiteral("CD"), elos));
 }
 
-const sped::Fragmentos& fragmentos()
+sped::Fragmentos fragmentos(bool elos)
 {
-    static const sped::Fragmentos f{
+    return sped::Fragmentos{
         {QStringLiteral("PAI_OK"),
          [](const QStringList&, const db::Dialect&) {
              return QStringLiteral("(KELMA_FIS.PKG_CONTA_CONTABIL.NIVEL(C.CLASSIFICACAO) = 1 OR P.CLASSIFICACAO IS NOT NULL)");
@@ -82,13 +85,17 @@ const sped::Fragmentos& fragmentos()
              return QStringLiteral("(%1 + %2)").arg(abertura(a.value(0), a.value(1), a.value(2)),
                                                     aberturaMatriz(a.value(0), a.value(1), a.value(2)));
          }},
-        {QStringLiteral("MOV"), [](const QStringList& a, const db::Dialect&) { return movimento(a); }},
+        {QStringLiteral("MOV"), [elos](const QStringList& a, const db::Dialect&) { return movimento(a, elos); }},
+        {QStringLiteral("DESC"),
+         [elos](const QStringList& a, const db::Dialect&) { return sped::Descendente(a.value(0), a.value(1), elos); }},
     };
-    return f;
 }
 
 } // namespace
 
-QString ExpandeSql(const QString& texto, const db::Dialect& d) { return sped::ExpandeSql(texto, d, fragmentos()); }
+QString ExpandeSql(const QString& texto, const db::Dialect& d, bool elos)
+{
+    return sped::ExpandeSql(texto, d, fragmentos(elos));
+}
 
 } // namespace ecd

@@ -10,6 +10,7 @@
 #include "platform/db/Montante.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interacao.h"
+#include "sped/Descendentes.h"
 #include "sped/ExpansorSql.h"
 #include "sped/Valores.h"
 
@@ -90,7 +91,12 @@ private:
     {
         auto it = consultas_.find(nome);
         if (it != consultas_.end()) return *it->second;
-        const QString sql = sped::ExpandeSql(layout_.consulta(nome, consultaBaseEcf(nome)), db::conexao().dialeto());
+        const sped::Fragmentos descendentes{
+            {QStringLiteral("DESC"), [this](const QStringList& a, const db::Dialect&) {
+                 return sped::Descendente(a.value(0), a.value(1), elos_);
+             }}};
+        const QString sql =
+            sped::ExpandeSql(layout_.consulta(nome, consultaBaseEcf(nome)), db::conexao().dialeto(), descendentes);
         if (sql.isEmpty()) throw db::Erro(QStringLiteral("Registro %1 do ECF sem consulta definida.").arg(nome));
         auto q = std::make_unique<db::Query>(sql);
         db::Query& ref = *q;
@@ -499,6 +505,8 @@ private:
     QString mesBalRedFechamento_;
     sped::EscritorSped escritor_;
     std::map<QString, std::unique_ptr<db::Query>> consultas_;
+    // Charts without separators below their top: the descendant rule follows parent links.
+    const bool elos_ = sped::PlanoComElosSemSeparador();
     QString montantesDe_ = QStringLiteral("-");
 };
 

@@ -64,12 +64,13 @@ QString ExpandeSql(const QString& texto, const db::Dialect& d, const Fragmentos&
         const QString nome = dentro.left(n);
         const QString argumento = n < dentro.size() ? dentro.mid(n + 1) : QString();
         const QStringList argumentos = argumento.split(u'|');
-        bool achou = false;
-        QString troca = comum(nome, argumento, argumentos, d, achou);
-        if (!achou) {
-            const auto it = proprios.find(nome);
-            if (it == proprios.end()) throw db::Erro(QStringLiteral("Fragmento de SQL desconhecido: %1").arg(nome));
+        QString troca;
+        if (const auto it = proprios.find(nome); it != proprios.end()) {
             troca = it->second(argumentos, d);
+        } else {
+            bool achou = false;
+            troca = comum(nome, argumento, argumentos, d, achou);
+            if (!achou) throw db::Erro(QStringLiteral("Fragmento de SQL desconhecido: %1").arg(nome));
         }
         s.replace(inicio, fim - inicio + 1, troca);
         desde = 0;

@@ -17,7 +17,8 @@ using Fragmentos = std::map<QString, Fragmento>;
 
 // Expands the fragments the record statements of both files share, written once
 // for both engines. The innermost fragment goes first, so an argument may hold
-// another fragment; a name that is neither below nor in `proprios` is an error.
+// another fragment; a name that is neither below nor in `proprios` is an error, and
+// `proprios` may also stand in for one below (a run narrowing {DESC} to its charts).
 //   {DDMMYYYY:expr}        expr (a date) as the files write it
 //   {DMY:expr}             expr as dd/mm/yyyy
 //   {ANO:expr}             the year of expr as text

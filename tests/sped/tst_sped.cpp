@@ -162,6 +162,8 @@ private slots:
             // Without separators: 9 > 91 > 911; 92 is 9's other child; 910 is a sibling of 91 by its link.
             {10, "9", 0}, {11, "91", 10}, {12, "911", 11}, {13, "92", 10}, {14, "910", 10}};
         for (const Conta& c : contas) {
+            // Until an account without a separator hangs below another, the parent links find nothing.
+            if (c.codigo == 10) QVERIFY(!sped::PlanoComElosSemSeparador());
             db::Query q(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA,"
                                        " CLASSIFICACAO, SEQUENCIAL_PAI) VALUES (:c, 1, :cl, :p)"));
             q.bindInteiro(QStringLiteral("c"), c.codigo);
@@ -170,6 +172,7 @@ private slots:
             else q.bindNulo(QStringLiteral("p"), db::TipoParametro::Inteiro);
             q.executa();
         }
+        QVERIFY(sped::PlanoComElosSemSeparador());
         db::Query q(QStringLiteral("SELECT A.CLASSIFICACAO AS A, D.CLASSIFICACAO AS D FROM KELMA_FIS.CONTA_CONTABIL A"
                                    " JOIN KELMA_FIS.CONTA_CONTABIL D ON %1 ORDER BY A.CLASSIFICACAO, D.CLASSIFICACAO")
                         .arg(sped::Descendente(QStringLiteral("A"), QStringLiteral("D"))));
