@@ -1,7 +1,7 @@
 #pragma once
 
 // Opening the closing detail from the register, as a person does, for the page tests.
-#include "../forms/ApoioFormas.h"
+#include "support/ApoioFormas.h"
 #include "closing/TF_ApuracaoContabil.h"
 #include "closing/TF_ApuracaoContabilDetalhe.h"
 

@@ -1,5 +1,5 @@
 // The closing register and the closing detail driven as a person would.
-#include "../forms/ApoioFormas.h"
+#include "support/ApoioFormas.h"
 #include "FixtureApuracao.h"
 #include "closing/TF_ApuracaoContabil.h"
 #include "closing/TF_ApuracaoContabilDetalhe.h"

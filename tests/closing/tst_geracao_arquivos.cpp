@@ -1,7 +1,7 @@
 // The "Fechamento" page turning a closed closing into its ECD and ECF files,
 // driven from the register as a person would.
-#include "../ecd/FixturaEcd.h"
-#include "../forms/ApoioFormas.h"
+#include "support/FixturaEcd.h"
+#include "support/ApoioFormas.h"
 #include "FixtureApuracao.h"
 #include "closing/TF_ApuracaoContabil.h"
 #include "closing/TF_ApuracaoContabilDetalhe.h"

@@ -1,6 +1,6 @@
 // File names of a generation, the second pass and the storing of the file in the closing.
 #include "ecd/ArquivoEcd.h"
-#include "FixturaEcd.h"
+#include "support/FixturaEcd.h"
 #include "ecd/ApuracaoEcd.h"
 #include "platform/db/Query.h"
 #include "support/BancoDeTeste.h"

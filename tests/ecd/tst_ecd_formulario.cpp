@@ -1,9 +1,9 @@
 // The ECD 9.00 generator form on the ECD fixture: the controls follow the
 // company's bookkeeping form and branches, and one press writes a sound file.
-#include "FixturaEcd.h"
+#include "support/FixturaEcd.h"
 #include "ecd/ApuracaoEcd.h"
 #include "ecd/TF_ExportacaoECD_90.h"
-#include "forms/ApoioFormas.h"
+#include "support/ApoioFormas.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 #include "platform/ui/CamposDados.h"

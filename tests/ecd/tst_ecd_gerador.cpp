@@ -1,12 +1,13 @@
 // The ECD 9.00 engine on the demo company and small changes to it: the
 // invariants of every file, the records of known rows, refusals and errors.
-#include "FixturaEcd.h"
+#include "support/FixturaEcd.h"
 #include "ecd/ApuracaoEcd.h"
 #include "ecd/GeradorEcd.h"
 #include "ecd/RotinasEcd.h"
 #include "ecd/TF_ExportacaoECD_90.h"
 #include "platform/db/Query.h"
 #include "support/BancoDeTeste.h"
+#include "support/Esperado.h"
 #include "support/VerificaSped.h"
 
 #include <QFile>
@@ -103,29 +104,32 @@ private slots:
         pasta_.reset();
     }
 
-    // Every bookkeeping form and closing kind gives a file whose counts agree with it.
+    // Every bookkeeping form and closing kind gives a file whose counts agree with
+    // it, and exactly the file kept beside this test.
     void invariantes_data()
     {
+        QTest::addColumn<QString>("esperado");
         QTest::addColumn<QString>("forma");
         QTest::addColumn<QString>("naturezas");
         QTest::addColumn<bool>("consolidada");
         QTest::addColumn<bool>("substituta");
         QTest::addColumn<QStringList>("presentes");
         QTest::addColumn<QStringList>("ausentes");
-        QTest::newRow("G") << "G" << "" << false << false << QStringList{"I200", "I250", "I155", "J100", "J150", "I355"}
+        QTest::newRow("G") << "ecd_G.txt" << "G" << "" << false << false << QStringList{"I200", "I250", "I155", "J100", "J150", "I355"}
                            << QStringList{"I012", "I015", "I300", "I500", "K001", "J801", "J932"};
-        QTest::newRow("R diário geral e clientes") << "R" << "1,4" << false << false << QStringList{"I012", "I015", "I200"}
+        QTest::newRow("R diário geral e clientes") << "ecd_R.txt" << "R" << "1,4" << false << false << QStringList{"I012", "I015", "I200"}
                                                    << QStringList{"I300"};
-        QTest::newRow("B") << "B" << "1" << false << false << QStringList{"I012", "I300", "I310"}
+        QTest::newRow("B") << "ecd_B.txt" << "B" << "1" << false << false << QStringList{"I012", "I300", "I310"}
                            << QStringList{"I015", "I075", "I200"};
-        QTest::newRow("Z") << "Z" << "12" << false << false << QStringList{"I500", "I510", "I550", "I555"}
+        QTest::newRow("Z") << "ecd_Z.txt" << "Z" << "12" << false << false << QStringList{"I500", "I510", "I550", "I555"}
                            << QStringList{"I200"};
-        QTest::newRow("consolidada") << "G" << "" << true << false << QStringList{"K001", "K030", "K200", "K210", "K300", "K990"}
+        QTest::newRow("consolidada") << "ecd_consolidada.txt" << "G" << "" << true << false << QStringList{"K001", "K030", "K200", "K210", "K300", "K990"}
                                      << QStringList{};
-        QTest::newRow("substituta") << "G" << "" << false << true << QStringList{"J801", "J932"} << QStringList{};
+        QTest::newRow("substituta") << "ecd_substituta.txt" << "G" << "" << false << true << QStringList{"J801", "J932"} << QStringList{};
     }
     void invariantes()
     {
+        QFETCH(QString, esperado);
         QFETCH(QString, forma);
         QFETCH(QString, naturezas);
         QFETCH(bool, consolidada);
@@ -157,6 +161,8 @@ private slots:
         auto e = entrada();
         for (const QString& n : naturezas.split(u',', Qt::SkipEmptyParts)) e.natureza[std::size_t(n.toInt() - 1)] = true;
         const auto a = geraEVerifica(e);
+        const QString diferenca = teste::comparaComEsperado(le(e.caminho), QStringLiteral(PASTA_ESPERADOS), esperado);
+        QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
         for (const QString& r : presentes) QVERIFY2(a.quantidade(r) > 0, qPrintable(r));
         for (const QString& r : ausentes) QVERIFY2(a.quantidade(r) == 0, qPrintable(r));
         if (substituta) {

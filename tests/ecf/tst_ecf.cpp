@@ -6,6 +6,7 @@
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
 #include "support/BancoDeTeste.h"
+#include "support/Esperado.h"
 #include "support/VerificaSped.h"
 
 #include <QFile>
@@ -124,6 +125,8 @@ private slots:
         const QByteArray bytes = gera();
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(guardado(), bytes);
+        const QString diferenca = teste::comparaComEsperado(bytes, QStringLiteral(PASTA_ESPERADOS), QStringLiteral("ecf_0011.txt"));
+        QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
         QCOMPARE(eventos_, (QStringList{QStringLiteral("mostra 0 ECF"),
                                         QStringLiteral("Apuração Contábil: O arquivo do SPED ECF foi gerado com sucesso!"),
                                         QStringLiteral("grava")}));

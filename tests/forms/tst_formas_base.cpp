@@ -1,6 +1,6 @@
 // The register and detail base forms driven as a person would.
-#include "ApoioFormas.h"
-#include "FixtureContas.h"
+#include "support/ApoioFormas.h"
+#include "support/FixtureContas.h"
 #include "forms/RotinasSuite.h"
 #include "forms/TF_DetailGrid5.h"
 #include "forms/TF_EntryGrid5.h"

@@ -1,6 +1,6 @@
 // The print base's guard, the grid listing, and the error dialog.
-#include "ApoioFormas.h"
-#include "FixtureContas.h"
+#include "support/ApoioFormas.h"
+#include "support/FixtureContas.h"
 #include "forms/RotinasSuite.h"
 #include "forms/TF_Erro.h"
 #include "forms/TF_Listagem5.h"

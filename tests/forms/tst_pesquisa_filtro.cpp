@@ -1,6 +1,6 @@
 // The search dialog and the filter dialog on a real engine.
-#include "ApoioFormas.h"
-#include "FixtureContas.h"
+#include "support/ApoioFormas.h"
+#include "support/FixtureContas.h"
 #include "forms/CriterioFiltro.h"
 #include "forms/RotinasSuite.h"
 #include "forms/SqlPesquisa.h"

@@ -16,7 +16,13 @@ namespace teste {
 
 namespace {
 
-QString uriManutencao() { return qEnvironmentVariable("APURACAO_TEST_PG"); }
+// The engine of this run: CTest registers each database test once per engine and
+// names it in APURACAO_TEST_MOTOR; run by hand, the URI alone decides.
+QString uriManutencao()
+{
+    if (qEnvironmentVariable("APURACAO_TEST_MOTOR") == QLatin1String("sqlite")) return {};
+    return qEnvironmentVariable("APURACAO_TEST_PG");
+}
 
 void executaManutencao(const QString& sql)
 {

@@ -88,9 +88,26 @@ void DatasetModel::cliqueTitulo(int coluna, bool garanteMarcadorWhere)
     const int indice = dataset_->indiceCampo(colunas_[coluna].campo);
     const QString campo = indice >= 0 ? dataset_->campoCitado(indice)
                                       : conexao().dialeto().citaIdentificador(colunas_[coluna].campo);
+    // A second click on the same title reverses the order.
+    const Qt::SortOrder ordem =
+        coluna == colunaOrdenada_ && ordem_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     // Nulls last, as the listed queries sort everywhere else.
-    dataset_->sql(reescreveOrdenacao(dataset_->sql(), campo, QStringLiteral(" NULLS LAST"), garanteMarcadorWhere));
-    dataset_->abre();
+    const QString sufixo = ordem == Qt::DescendingOrder ? QStringLiteral(" DESC NULLS LAST") : QStringLiteral(" NULLS LAST");
+    const QString anterior = dataset_->sql();
+    dataset_->sql(reescreveOrdenacao(anterior, campo, sufixo, garanteMarcadorWhere));
+    try {
+        dataset_->abre();
+    } catch (...) {
+        // The list stays as it was: a statement that failed is never kept.
+        dataset_->sql(anterior);
+        try {
+            dataset_->abre();
+        } catch (...) {
+        }
+        throw;
+    }
+    colunaOrdenada_ = coluna;
+    ordem_ = ordem;
 }
 
 } // namespace db

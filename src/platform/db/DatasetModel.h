@@ -35,8 +35,13 @@ public:
     QVariant headerData(int secao, Qt::Orientation orientacao, int papel = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& indice) const override;
 
-    // Sorts by the column's field: rewrites the query's ORDER BY and reopens it.
+    // Sorts by the column's field: rewrites the query's ORDER BY and reopens it;
+    // the same column again sorts the other way. On a failure the query keeps
+    // its previous statement and rows, and the error goes on to the caller.
     void cliqueTitulo(int coluna, bool garanteMarcadorWhere = true);
+    // The column of the last sort, -1 before any.
+    int colunaOrdenada() const { return colunaOrdenada_; }
+    Qt::SortOrder ordem() const { return ordem_; }
 
     // Default text of a value: dates dd/mm/yyyy, others as they are.
     static QString textoPadrao(const QVariant& valor);
@@ -44,6 +49,8 @@ public:
 private:
     QPointer<Dataset> dataset_;
     std::vector<Coluna> colunas_;
+    int colunaOrdenada_ = -1;
+    Qt::SortOrder ordem_ = Qt::AscendingOrder;
 };
 
 } // namespace db

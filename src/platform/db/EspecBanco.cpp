@@ -3,11 +3,30 @@
 #include "platform/db/Erro.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
 
 namespace db {
+
+namespace {
+
+// Another way of naming a server (a libpq keyword string "host=... password=...",
+// a "jdbc:" or "pgsql:" address, a URI with one slash) is no file path: taken as
+// one, it would create a SQLite file whose name holds the password. A drive
+// letter ("C:") is one character and stays a path.
+bool enderecoNaoSuportado(const QString& texto)
+{
+    static const QRegularExpression esquema(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    static const QRegularExpression palavraChave(QStringLiteral("(^|\\s)[A-Za-z_]+\\s*="));
+    return esquema.match(texto).hasMatch() || palavraChave.match(texto).hasMatch();
+}
+
+// Without a limit of its own, a server that does not answer keeps the command waiting forever.
+constexpr const char* TEMPO_CONEXAO_PADRAO = "connect_timeout=10";
+
+} // namespace
 
 EspecBanco EspecBanco::deTexto(const QString& texto)
 {
@@ -19,6 +38,10 @@ EspecBanco EspecBanco::deTexto(const QString& texto)
     }
     if (!t.startsWith(QStringLiteral("postgresql://"), Qt::CaseInsensitive)
         && !t.startsWith(QStringLiteral("postgres://"), Qt::CaseInsensitive)) {
+        // The text is not repeated: it may hold a password.
+        if (enderecoNaoSuportado(t))
+            throw Erro(QStringLiteral("Banco de dados não reconhecido: informe o caminho de um arquivo SQLite ou um "
+                                      "endereço postgresql://usuario@servidor:porta/banco."));
         e.arquivo = t;
         return e;
     }
@@ -41,6 +64,7 @@ EspecBanco EspecBanco::deTexto(const QString& texto)
         else if (chave == QStringLiteral("dbname")) e.banco = valor;
         else opcoes << chave + u'=' + valor;
     }
+    if (!consulta.hasQueryItem(QStringLiteral("connect_timeout"))) opcoes << QString::fromLatin1(TEMPO_CONEXAO_PADRAO);
     e.opcoes = opcoes.join(u';');
     return e;
 }

@@ -74,17 +74,56 @@ QStringList nomesDeParametros(const QString& sql)
     return unicos;
 }
 
+qsizetype ordenacaoFinal(const QString& sql)
+{
+    qsizetype ultima = -1;
+    int profundidade = 0;
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n;) {
+        const qsizetype depois = pulaLiteralOuComentario(sql, i);
+        if (depois != i) {
+            i = depois;
+            continue;
+        }
+        const QChar c = sql[i];
+        if (c == u'(') ++profundidade;
+        else if (c == u')') --profundidade;
+        else if (profundidade == 0 && (c == u'O' || c == u'o') && (i == 0 || !inicioDeNome(sql[i - 1]))
+                 && sql.mid(i, 5).compare(QLatin1String("ORDER"), Qt::CaseInsensitive) == 0
+                 && (i + 5 >= n || !inicioDeNome(sql[i + 5]))) {
+            qsizetype j = i + 5;
+            while (j < n && sql[j].isSpace()) ++j;
+            if (sql.mid(j, 2).compare(QLatin1String("BY"), Qt::CaseInsensitive) == 0
+                && (j + 2 >= n || !inicioDeNome(sql[j + 2])))
+                ultima = i;
+        }
+        ++i;
+    }
+    return ultima;
+}
+
 QString reescreveOrdenacao(const QString& sql, const QString& campoCitado,
                            const QString& sufixo, bool garanteMarcadorWhere)
 {
     static const QString marcaOrdem = QStringLiteral("/* Clausula ORDER BY */");
     static const QString marcaWhere = QStringLiteral("/* Clausula WHERE */");
     QStringList linhas = sql.split(u'\n');
+    bool marcada = false;
     for (qsizetype i = linhas.size() - 1; i >= 0; --i) {
         if (linhas[i].contains(marcaOrdem)) {
-            if (i > 0) linhas.erase(linhas.begin() + i, linhas.end());
+            if (i > 0) {
+                linhas.erase(linhas.begin() + i, linhas.end());
+                marcada = true;
+            }
             break;
         }
+    }
+    // A statement that ends in its own ORDER BY (no marked section yet) loses it:
+    // a second ORDER BY after it is a syntax error.
+    if (!marcada) {
+        const QString texto = linhas.join(u'\n');
+        const qsizetype propria = ordenacaoFinal(texto);
+        if (propria >= 0) linhas = texto.left(propria).split(u'\n');
     }
     if (garanteMarcadorWhere && !linhas.join(u'\n').contains(marcaWhere))
         linhas << marcaWhere;

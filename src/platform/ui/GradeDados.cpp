@@ -128,6 +128,8 @@ void GradeDados::CliqueTitulo(int coluna)
         throw;
     }
     QGuiApplication::restoreOverrideCursor();
+    tabela_->horizontalHeader()->setSortIndicatorShown(true);
+    tabela_->horizontalHeader()->setSortIndicator(modelo_->colunaOrdenada(), modelo_->ordem());
 }
 
 void GradeDados::sincronizaSelecao()

@@ -5,7 +5,9 @@
 #include "platform/db/Transacao.h"
 #include "support/BancoDeTeste.h"
 
+#include <QDir>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 
@@ -296,6 +298,60 @@ private slots:
         } catch (const Erro& e) {
             QVERIFY(e.mensagem().contains("/pasta/que/nao/existe/x.db"));
         }
+    }
+
+    // A text that names a server in another form is refused without repeating it
+    // (it may hold a password) and creates no file.
+    void enderecosNaoSuportados_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("palavras-chave do libpq") << "host=servidor dbname=kelma password=segredo123";
+        QTest::newRow("palavra-chave sozinha") << "password=segredo123";
+        QTest::newRow("jdbc") << "jdbc:postgresql://servidor/kelma?password=segredo123";
+        QTest::newRow("pgsql") << "pgsql:host=servidor;password=segredo123";
+        QTest::newRow("uma barra") << "postgresql:/servidor/kelma?password=segredo123";
+        QTest::newRow("esquema desconhecido") << "mysql://fulano:segredo123@servidor/kelma";
+    }
+    void enderecosNaoSuportados()
+    {
+        QFETCH(QString, texto);
+        QTemporaryDir pasta;
+        const QString antes = QDir::currentPath();
+        QDir::setCurrent(pasta.path());
+        try {
+            EspecBanco::deTexto(texto);
+            QDir::setCurrent(antes);
+            QFAIL("aceitou o texto");
+        } catch (const Erro& e) {
+            QDir::setCurrent(antes);
+            QVERIFY2(!e.mensagem().contains("segredo123"), qPrintable(e.mensagem()));
+            QVERIFY(e.mensagem().startsWith("Banco de dados não reconhecido"));
+        }
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+    void enderecosAceitos_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("postgres");
+        QTest::addColumn<QString>("opcoes");
+        QTest::newRow("arquivo") << "/dados/apuracao.db" << false << "";
+        QTest::newRow("relativo") << "dados/apuracao.db" << false << "";
+        QTest::newRow("letra de unidade") << "C:\\dados\\apuracao.db" << false << "";
+        QTest::newRow("nome com igual") << "/dados/a=b.db" << false << "";
+        QTest::newRow("uri") << "postgresql://fulano:segredo@servidor:5433/kelma" << true << "connect_timeout=10";
+        QTest::newRow("uri com tempo") << "postgres://servidor/kelma?connect_timeout=3&sslmode=disable" << true
+                                       << "connect_timeout=3;sslmode=disable";
+    }
+    void enderecosAceitos()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, postgres);
+        QFETCH(QString, opcoes);
+        const EspecBanco e = EspecBanco::deTexto(texto);
+        QCOMPARE(e.motor == Motor::PostgreSQL, postgres);
+        if (postgres) QCOMPARE(e.opcoes, opcoes);
+        else QCOMPARE(e.arquivo, texto);
     }
 
     void erroDoBancoPropaga()

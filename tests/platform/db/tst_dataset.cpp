@@ -223,6 +223,42 @@ private slots:
         QVERIFY(!(modelo.flags(modelo.index(0, 0)) & Qt::ItemIsEditable));
     }
 
+    // A statement with its own ORDER BY sorts by the title; the same title again
+    // sorts the other way; a failed sort leaves the list and its statement as they were.
+    void modeloOrdenaComOrdemPropria()
+    {
+        teste::BancoDeTeste banco;
+        criaTabelas();
+        Dataset ds;
+        ds.sql("SELECT CODIGO, NOME FROM KELMA_FIS.CONTA ORDER BY CODIGO DESC");
+        ds.abre();
+        DatasetModel modelo(&ds);
+        QCOMPARE(modelo.data(modelo.index(0, 1)).toString(), QString("Passivo"));
+        modelo.cliqueTitulo(1);
+        QCOMPARE(ds.sql().count("\nORDER BY "), 1);
+        QVERIFY(!ds.sql().contains("CODIGO DESC"));
+        QCOMPARE(modelo.data(modelo.index(0, 1)).toString(), QString("Ativo"));
+        QCOMPARE(modelo.ordem(), Qt::AscendingOrder);
+        modelo.cliqueTitulo(1);
+        QCOMPARE(modelo.data(modelo.index(0, 1)).toString(), QString("Passivo"));
+        QCOMPARE(modelo.ordem(), Qt::DescendingOrder);
+        modelo.cliqueTitulo(0);
+        QCOMPARE(modelo.ordem(), Qt::AscendingOrder);
+        QCOMPARE(modelo.data(modelo.index(0, 0)).toString(), QString("1"));
+
+        // The table vanishes under the list: the sort fails, and once it is back
+        // the list reopens with its statement, not with a broken one.
+        const QString antes = ds.sql();
+        executaSql("DROP TABLE KELMA_FIS.LANC");
+        executaSql("ALTER TABLE KELMA_FIS.CONTA RENAME TO CONTA_FORA");
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, modelo.cliqueTitulo(1));
+        QCOMPARE(ds.sql(), antes);
+        QCOMPARE(modelo.colunaOrdenada(), 0);
+        executaSql("ALTER TABLE KELMA_FIS.CONTA_FORA RENAME TO CONTA");
+        ds.abre();
+        QCOMPARE(ds.quantidade(), 2);
+    }
+
     void registroAlterado()
     {
         teste::BancoDeTeste banco;

@@ -84,6 +84,33 @@ private slots:
         const QString primeira = db::reescreveOrdenacao("/* Clausula ORDER BY */ SELECT 1", "\"X\"", {}, false);
         QVERIFY(primeira.startsWith("/* Clausula ORDER BY */ SELECT 1\n"));
     }
+
+    // A statement's own trailing ORDER BY gives way to the title's; one inside a
+    // sub-query, a literal or a comment is not the statement's.
+    void ordenacaoPropria_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("própria") << "SELECT A FROM T WHERE X = 1 ORDER BY A, B DESC"
+                                 << "SELECT A FROM T WHERE X = 1 \n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"C\"";
+        QTest::newRow("minúsculas em outra linha") << "SELECT A FROM T\norder\n  by A"
+                                                   << "SELECT A FROM T\n\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"C\"";
+        QTest::newRow("sub-consulta") << "SELECT A FROM (SELECT A FROM T ORDER BY A) Q"
+                                      << "SELECT A FROM (SELECT A FROM T ORDER BY A) Q\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"C\"";
+        QTest::newRow("literal e comentário") << "SELECT 'ORDER BY' AS \"ORDER BY\" FROM T -- ORDER BY A"
+                                              << "SELECT 'ORDER BY' AS \"ORDER BY\" FROM T -- ORDER BY A\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"C\"";
+        QTest::newRow("nome que contém ORDER") << "SELECT BORDER BY_X FROM T"
+                                               << "SELECT BORDER BY_X FROM T\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"C\"";
+    }
+    void ordenacaoPropria()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, esperado);
+        const QString uma = db::reescreveOrdenacao(sql, "\"C\"");
+        QCOMPARE(uma, esperado);
+        // Clicking again replaces only the marked section.
+        QCOMPARE(db::reescreveOrdenacao(uma, "\"C\""), esperado);
+    }
 };
 
 QTEST_APPLESS_MAIN(TstTextoSql)

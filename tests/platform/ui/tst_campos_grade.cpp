@@ -1,6 +1,6 @@
 // Data-aware widgets, the grid, and the grid's spreadsheet export, used as a person would.
-#include "../../forms/ApoioFormas.h"
-#include "../../forms/FixtureContas.h"
+#include "support/ApoioFormas.h"
+#include "support/FixtureContas.h"
 #include "platform/db/Erro.h"
 #include "platform/ui/CamposDados.h"
 #include "platform/ui/ExportaPlanilha.h"

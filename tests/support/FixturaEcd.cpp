@@ -1,4 +1,4 @@
-#include "FixturaEcd.h"
+#include "support/FixturaEcd.h"
 #include "ecd/ApuracaoEcd.h"
 
 #include "platform/db/Conexao.h"
