@@ -91,13 +91,6 @@
     </message>
 </context>
 <context>
-    <name>closing::EditDocumento</name>
-    <message>
-        <source>Atenção! Para CNPJ preencha com 14 digitos, para CPF preencha com 11 digitos.</source>
-        <translation>Attention! For CNPJ enter 14 digits, for CPF enter 11 digits.</translation>
-    </message>
-</context>
-<context>
     <name>closing::GeracaoArquivos</name>
     <message>
         <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2.</source>
@@ -1825,14 +1818,7 @@
     </message>
 </context>
 <context>
-    <name>provisorio::PesquisaProvisoria</name>
-    <message>
-        <source>Pesquisa </source>
-        <translation>Search </translation>
-    </message>
-</context>
-<context>
-    <name>ui</name>
+    <name>planilha</name>
     <message>
         <source>Não foi possível criar o arquivo %1.</source>
         <translation>Could not create the file %1.</translation>
@@ -1845,6 +1831,23 @@
         <source>O grid tem linhas ou colunas demais para o formato XLS (65.536 linhas e 256 colunas). Exporte em XLSX.</source>
         <translation>The grid has too many rows or columns for the XLS format (65,536 rows and 256 columns). Export to XLSX.</translation>
     </message>
+</context>
+<context>
+    <name>planilha::ArquivoDeTrabalho</name>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>Could not save the file %1.</translation>
+    </message>
+</context>
+<context>
+    <name>provisorio::PesquisaProvisoria</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+</context>
+<context>
+    <name>ui</name>
     <message>
         <source>Exportar dados do grid</source>
         <translation>Export grid data</translation>
@@ -1863,17 +1866,17 @@
     </message>
 </context>
 <context>
-    <name>ui::ArquivoDeTrabalho</name>
-    <message>
-        <source>Não foi possível gravar o arquivo %1.</source>
-        <translation>Could not save the file %1.</translation>
-    </message>
-</context>
-<context>
     <name>ui::DataDados</name>
     <message>
         <source>Data inválida: %1</source>
         <translation>Invalid date: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::EditDocumento</name>
+    <message>
+        <source>Atenção! Para CNPJ preencha com 14 digitos, para CPF preencha com 11 digitos.</source>
+        <translation>Attention! For CNPJ enter 14 digits, for CPF enter 11 digits.</translation>
     </message>
 </context>
 <context>

@@ -91,13 +91,6 @@
     </message>
 </context>
 <context>
-    <name>closing::EditDocumento</name>
-    <message>
-        <source>Atenção! Para CNPJ preencha com 14 digitos, para CPF preencha com 11 digitos.</source>
-        <translation>¡Atención! Para CNPJ complete con 14 dígitos, para CPF complete con 11 dígitos.</translation>
-    </message>
-</context>
-<context>
     <name>closing::GeracaoArquivos</name>
     <message>
         <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2.</source>
@@ -1825,14 +1818,7 @@
     </message>
 </context>
 <context>
-    <name>provisorio::PesquisaProvisoria</name>
-    <message>
-        <source>Pesquisa </source>
-        <translation>Búsqueda </translation>
-    </message>
-</context>
-<context>
-    <name>ui</name>
+    <name>planilha</name>
     <message>
         <source>Não foi possível criar o arquivo %1.</source>
         <translation>No se pudo crear el archivo %1.</translation>
@@ -1845,6 +1831,23 @@
         <source>O grid tem linhas ou colunas demais para o formato XLS (65.536 linhas e 256 colunas). Exporte em XLSX.</source>
         <translation>La cuadrícula tiene demasiadas filas o columnas para el formato XLS (65.536 filas y 256 columnas). Exporte en XLSX.</translation>
     </message>
+</context>
+<context>
+    <name>planilha::ArquivoDeTrabalho</name>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>No se pudo guardar el archivo %1.</translation>
+    </message>
+</context>
+<context>
+    <name>provisorio::PesquisaProvisoria</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+</context>
+<context>
+    <name>ui</name>
     <message>
         <source>Exportar dados do grid</source>
         <translation>Exportar datos de la cuadrícula</translation>
@@ -1863,17 +1866,17 @@
     </message>
 </context>
 <context>
-    <name>ui::ArquivoDeTrabalho</name>
-    <message>
-        <source>Não foi possível gravar o arquivo %1.</source>
-        <translation>No se pudo guardar el archivo %1.</translation>
-    </message>
-</context>
-<context>
     <name>ui::DataDados</name>
     <message>
         <source>Data inválida: %1</source>
         <translation>Fecha inválida: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::EditDocumento</name>
+    <message>
+        <source>Atenção! Para CNPJ preencha com 14 digitos, para CPF preencha com 11 digitos.</source>
+        <translation>¡Atención! Para CNPJ complete con 14 dígitos, para CPF complete con 11 dígitos.</translation>
     </message>
 </context>
 <context>

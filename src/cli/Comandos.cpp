@@ -16,6 +16,8 @@
 #include "platform/ui/Interacao.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <algorithm>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -25,20 +27,51 @@ namespace cli {
 
 namespace {
 
-const char* const USO =
-    "Uso: apuracao <comando> [opções]\n"
-    "  init    [--db DB] [--demo] [--scale N]\n"
-    "                                cria o esquema do banco de dados (e a empresa de demonstração)\n"
-    "  list    [--db DB]             lista empresas e apurações\n"
-    "  ecd     [--db DB] --id ID --out ARQUIVO [--ordem N] [--natureza 1,2,...] [--filiais 0,1,...]\n"
-    "                                gera a ECD de uma apuração fechada\n"
-    "  demo    [--db DB] [--out PASTA] [--scale N]\n"
-    "                                cria a empresa de demonstração, fecha a apuração e gera a ECD e a ECF\n"
-    "  ecf     [--db DB] --id ID --out ARQUIVO   gera o arquivo do SPED ECF da apuração\n"
-    "  fechar  [--db DB] --id ID     fecha a apuração contábil\n"
-    "  reabrir [--db DB] --id ID     reabre a apuração contábil\n"
-    "  gui     [--db DB] [--lang 1|2|3] [--empresa N]   abre o cadastro de apurações\n"
-    "DB é o caminho de um arquivo SQLite ou um endereço postgresql://...\n";
+struct UsoComando {
+    const char* comando;
+    const char* opcoes;
+    const char* descricao;
+};
+
+const UsoComando USOS[] = {
+    {"init", "[--db DB] [--demo] [--scale N]", "cria o esquema do banco de dados (e a empresa de demonstração)"},
+    {"list", "[--db DB]", "lista empresas e apurações"},
+    {"ecd", "[--db DB] --id ID --out ARQUIVO [--ordem N] [--natureza 1,2,...] [--filiais 0,1,...]",
+     "gera a ECD de uma apuração fechada"},
+    {"ecf", "[--db DB] --id ID --out ARQUIVO", "gera o arquivo do SPED ECF da apuração"},
+    {"fechar", "[--db DB] --id ID", "fecha a apuração contábil"},
+    {"reabrir", "[--db DB] --id ID", "reabre a apuração contábil"},
+    {"gui", "[--db DB] [--lang 1|2|3] [--empresa N]", "abre o cadastro de apurações"},
+    {"demo", "[--db DB] [--out PASTA] [--scale N]",
+     "cria a empresa de demonstração, fecha a apuração e gera a ECD e a ECF"},
+};
+
+const char* const RODAPE_USO = "DB é o caminho de um arquivo SQLite ou um endereço postgresql://...\n";
+
+QString linhaUso(const UsoComando& u)
+{
+    return QStringLiteral("  apuracao %1 %2\n      %3\n")
+        .arg(QString::fromUtf8(u.comando), QString::fromUtf8(u.opcoes), QString::fromUtf8(u.descricao));
+}
+
+// Every command, or only `comando` when it is one of them.
+QString textoUso(const QString& comando = {})
+{
+    QString texto = QStringLiteral("Uso: apuracao <comando> [opções]   (apuracao help | --help | --version)\n");
+    for (const UsoComando& u : USOS)
+        if (comando.isEmpty() || comando == QLatin1String(u.comando)) texto += linhaUso(u);
+    return texto + QString::fromUtf8(RODAPE_USO);
+}
+
+bool comandoConhecido(const QString& comando)
+{
+    return std::any_of(std::begin(USOS), std::end(USOS), [&](const UsoComando& u) { return comando == QLatin1String(u.comando); });
+}
+
+bool pedeAjuda(const QString& argumento)
+{
+    return argumento == QLatin1String("--help") || argumento == QLatin1String("-h") || argumento == QLatin1String("help");
+}
 
 struct ConexaoDoComando {
     explicit ConexaoDoComando(const QString& db) { db::conexao().abre(db::EspecBanco::deTexto(db)); }
@@ -289,10 +322,22 @@ int executa(const QStringList& argumentos)
     QTextStream saida(stdout);
     QTextStream erro(stderr);
     if (argumentos.size() < 2) {
-        erro << USO;
+        erro << textoUso();
         return 2;
     }
     const QString comando = argumentos.at(1);
+    if (pedeAjuda(comando)) {
+        saida << textoUso();
+        return 0;
+    }
+    if (comando == QLatin1String("--version")) {
+        saida << QStringLiteral("apuracao %1").arg(QCoreApplication::applicationVersion()) << Qt::endl;
+        return 0;
+    }
+    if (comandoConhecido(comando) && std::any_of(argumentos.begin() + 2, argumentos.end(), pedeAjuda)) {
+        saida << textoUso(comando);
+        return 0;
+    }
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("db"), QStringLiteral("Banco de dados."), QStringLiteral("DB")});
     for (const char* opcao : {"id", "out", "ordem", "natureza", "filiais"})
@@ -339,7 +384,7 @@ int executa(const QStringList& argumentos)
         return comandoReabrir(parser, saida, erro);
     }
     if (comando == QStringLiteral("gui")) return comandoGui(parser);
-    erro << QStringLiteral("Comando desconhecido: %1\n").arg(comando) << USO;
+    erro << QStringLiteral("Comando desconhecido: %1\n").arg(comando) << textoUso();
     return 2;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/Gravacao.h"
 #include "platform/db/Query.h"
+#include "platform/suite/Rotinas.h"
 #include "platform/suite/RotinasBanco.h"
 
 #include <QCoreApplication>
@@ -473,17 +474,114 @@ bool RegrasApuracao::fechaPorId(qint64 id, bool fechar, const std::function<void
                               : tr("A apuração contábil %1 já está aberta.").arg(id));
     ContextoGravacao ctx;
     ctx.avisa = avisa;
-    {
-        db::Query v(QStringLiteral("SELECT KELMA_FIS.PKG_APURACAO_CONTABIL.BUSCAVERSAOECD(:data_inicial) AS VERSAO FROM DUAL"));
-        v.bindData(QStringLiteral("data_inicial"), ds.data(QStringLiteral("DATA_INICIAL")));
-        v.abre();
-        if (!v.eof()) ctx.versaoEcd = v.texto(0);
-    }
+    ctx.versaoEcd = versaoEcd(ds.data(QStringLiteral("DATA_INICIAL")));
     ds.antesDeGravar = [&ctx](db::Dataset& d) { antesDeGravar(d, ctx); };
     ds.edita();
     const bool resultado = alternaFechamento(ds, [&ds] { db::gravaRegistro(ds); }, rotuloPJHab() + QLatin1Char(' ') + rotuloPJHab2());
     ds.cancela();
     return resultado;
+}
+
+MascarasDocumento RegrasApuracao::mascarasDocumento()
+{
+    db::Query q(QStringLiteral("SELECT MASCARA_CNPJ, MASCARA_CPF FROM KELMA.CONFIG_KELMA"));
+    q.abre();
+    if (q.eof()) return {};
+    return {q.texto(0), q.texto(1)};
+}
+
+void RegrasApuracao::preparaEmpresas(db::Dataset& Q_Empresa)
+{
+    Q_Empresa.sql(QStringLiteral(
+        "SELECT E.CODIGO_EMPRESA, '( ' || SUBSTR(CAST(100 + E.CODIGO_EMPRESA AS VARCHAR(20)), 2) || ') ' || E.RAZAO_SOCIAL "
+        "AS RAZAO_SOCIAL, CASE WHEN E.TIPO_PESSOA = 'J' THEN KELMA.FORMATA_CNPJ(E.CGC) ELSE KELMA.FORMATA_CPF(E.CGC) END "
+        "|| ' / ' || KELMA.FORMATA_RG_INSCRICAO(TRIM(E.INSCRICAO_ESTADUAL), E.TIPO_PESSOA, E.UF) AS CGC "
+        "FROM KELMA_FIS.EMPRESA E WHERE KELMA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 AND E.CODIGO_EMPRESA NOT IN "
+        "(SELECT F.CODIGO_EMPRESA_FILIAL FROM KELMA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA <> F.CODIGO_EMPRESA_FILIAL "
+        "AND F.COLIGADA = 0) ORDER BY 2"));
+}
+
+std::optional<double> RegrasApuracao::empresaDoRegistro(double empresaAtual)
+{
+    db::Query q(QStringLiteral(
+        "SELECT CODIGO_EMPRESA FROM KELMA_FIS.FILIAL WHERE CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA AND COLIGADA = 0 "
+        "UNION ALL SELECT CODIGO_EMPRESA FROM KELMA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    q.bindFloat(QStringLiteral("CODIGO_EMPRESA"), empresaAtual);
+    q.abre();
+    if (q.eof()) return std::nullopt;
+    return q.numero(0);
+}
+
+QString RegrasApuracao::versaoEcd(const QDate& inicio)
+{
+    db::Query q(QStringLiteral("SELECT KELMA_FIS.PKG_APURACAO_CONTABIL.BUSCAVERSAOECD(:data_inicial) AS VERSAO FROM DUAL"));
+    q.bindData(QStringLiteral("data_inicial"), inicio);
+    q.abre();
+    return q.eof() ? QString() : q.texto(0);
+}
+
+QString RegrasApuracao::versaoEcf(const QDate& inicio, qint64 situacaoEspecial)
+{
+    db::Query q(QStringLiteral(
+        "SELECT KELMA_FIS.PKG_APURACAO_CONTABIL.BUSCAVERSAOECF(:data_inicial, :situacaoEspecial) AS VERSAO FROM DUAL"));
+    q.bindData(QStringLiteral("data_inicial"), inicio);
+    q.bindInteiro(QStringLiteral("situacaoEspecial"), situacaoEspecial);
+    q.abre();
+    return q.eof() ? QString() : q.texto(0);
+}
+
+FiliaisEmpresa RegrasApuracao::filiais(double codigoEmpresa)
+{
+    db::Query q(QStringLiteral(
+        "select f.codigo_empresa, case when empresa_filial.tipo_pessoa = 'J' then kelma.formata_cnpj(empresa_filial.cgc) "
+        "else kelma.formata_cpf(empresa_filial.cgc) end ||' / '||(kelma.formata_rg_inscricao(trim(empresa_filial.inscricao_estadual),"
+        "empresa_filial.tipo_pessoa,empresa_filial.uf )) cgc, count(f.codigo_empresa)over() qtde "
+        "from kelma_fis.filial f, kelma_fis.empresa empresa_filial "
+        "where empresa_filial.codigo_empresa = f.codigo_empresa_filial and f.codigo_empresa = :codigo_empresa "
+        "group by f.codigo_empresa, empresa_filial.tipo_pessoa, empresa_filial.cgc, empresa_filial.inscricao_estadual, "
+        "empresa_filial.uf order by empresa_filial.cgc"));
+    q.bindFloat(QStringLiteral("codigo_empresa"), codigoEmpresa);
+    q.abre();
+    FiliaisEmpresa filiais;
+    if (q.eof()) return filiais;
+    filiais.quantidade = q.numero(2);
+    for (; !q.eof(); q.proximo()) filiais.documentos << q.texto(1);
+    return filiais;
+}
+
+const std::vector<LivroPeriodico>& RegrasApuracao::livrosPeriodicos()
+{
+    static const std::vector<LivroPeriodico> livros{
+        {QStringLiteral("LALUR"), QStringLiteral("APURACAO_LALUR"), &suite::Rotinas::apagaPeriodosLalur},
+        {QStringLiteral("LACS"), QStringLiteral("APURACAO_LACS"), &suite::Rotinas::apagaPeriodosLacs},
+        {QStringLiteral("L210"), QStringLiteral("APURACAO_L210"), &suite::Rotinas::apagaPeriodosL210}};
+    return livros;
+}
+
+bool RegrasApuracao::possuiPeriodos(const LivroPeriodico& livro, qint64 idApuracao)
+{
+    db::Query q(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.%1 WHERE ID_APURACAO_CONTABIL = :id").arg(livro.tabela));
+    q.bindInteiro(QStringLiteral("id"), idApuracao);
+    q.abre();
+    return q.inteiro(0) != 0;
+}
+
+void RegrasApuracao::anexaTermo(qint64 idApuracao, const QByteArray& conteudo, const QString& nomeArquivo)
+{
+    db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECD_ARQUIVO_RTF = :ECD_ARQUIVO_RTF, "
+                               "ECD_NOME_ARQUIVO_RTF = :ECD_NOME_ARQUIVO_RTF WHERE ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL"));
+    q.bindBlob(QStringLiteral("ECD_ARQUIVO_RTF"), conteudo);
+    q.bindTexto(QStringLiteral("ECD_NOME_ARQUIVO_RTF"), nomeArquivo);
+    q.bindInteiro(QStringLiteral("ID_APURACAO_CONTABIL"), idApuracao);
+    q.executa();
+}
+
+void RegrasApuracao::removeTermo(qint64 idApuracao)
+{
+    db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECD_ARQUIVO_RTF = NULL, ECD_NOME_ARQUIVO_RTF = NULL "
+                               "WHERE ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL"));
+    q.bindInteiro(QStringLiteral("ID_APURACAO_CONTABIL"), idApuracao);
+    q.executa();
 }
 
 } // namespace closing

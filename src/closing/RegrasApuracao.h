@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace db {
 class Dataset;
@@ -51,6 +52,26 @@ struct PerguntaCsll {
     int colunas = 0;
     int largura = 0;
     QString padrao; // the value a changed start date stores
+};
+
+// The masks of the signatories' documents (KELMA.CONFIG_KELMA); empty without a configuration row.
+struct MascarasDocumento {
+    QString cnpj;
+    QString cpf;
+};
+
+// The branches of a company with their formatted documents; `quantidade` is the
+// number of branches the list came from (no list when the company has none).
+struct FiliaisEmpresa {
+    QStringList documentos;
+    double quantidade = 0;
+};
+
+// A ledger whose periods follow the closing's form of computation (annual or quarterly).
+struct LivroPeriodico {
+    QString nome;
+    QString tabela;
+    void (*apaga)(qint64 idApuracao, const QDate& inicio);
 };
 
 // The rules of a closing record (KELMA_FIS.APURACAO_CONTABIL) that do not depend
@@ -105,6 +126,28 @@ public:
     static bool fechaPorId(qint64 id, bool fechar, const std::function<void(const QString&)>& avisa);
 
     static QString titulo();
+
+    // The register: the document masks, the companies the user may choose (no
+    // branch of another company) by name, and the company it opens on for the
+    // session's company (its head office when the session's is a branch).
+    static MascarasDocumento mascarasDocumento();
+    static void preparaEmpresas(db::Dataset& Q_Empresa);
+    static std::optional<double> empresaDoRegistro(double empresaAtual);
+
+    // The layouts the database gives a closing that starts on `inicio`; empty when none.
+    static QString versaoEcd(const QDate& inicio);
+    static QString versaoEcf(const QDate& inicio, qint64 situacaoEspecial);
+
+    // The company's branches, by document.
+    static FiliaisEmpresa filiais(double codigoEmpresa);
+
+    // LALUR, LACS and L210, in that order, and whether the closing has periods in one.
+    static const std::vector<LivroPeriodico>& livrosPeriodicos();
+    static bool possuiPeriodos(const LivroPeriodico& livro, qint64 idApuracao);
+
+    // The substitution term (an RTF file) stored in the closing, or taken away.
+    static void anexaTermo(qint64 idApuracao, const QByteArray& conteudo, const QString& nomeArquivo);
+    static void removeTermo(qint64 idApuracao);
 };
 
 } // namespace closing

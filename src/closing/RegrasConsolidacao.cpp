@@ -293,6 +293,11 @@ void RegrasConsolidacao::antesDeGravarMapeamento(db::Dataset& ds, qint64 empresa
 
 // ---- eliminated values of one account
 
+void RegrasConsolidacao::preparaTipos(db::Dataset& ds)
+{
+    ds.sql(QStringLiteral("SELECT 'D' AS TIPO FROM DUAL UNION ALL SELECT 'C' FROM DUAL"));
+}
+
 void RegrasConsolidacao::preparaEliminados(db::Dataset& ds)
 {
     ds.sql(QStringLiteral(

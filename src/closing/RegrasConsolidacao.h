@@ -78,6 +78,8 @@ public:
     static void preparaEliminados(db::Dataset& Q_ValoresElimindados);
     static void abreEliminados(db::Dataset& Q_ValoresElimindados, qint64 idApuracao, qint64 conta);
     static void aplicaPadroesEliminado(db::Dataset& Q_ValoresElimindados, qint64 idApuracao, qint64 conta);
+    // `Q_Tipo`: the kinds of an eliminated value, "D" then "C".
+    static void preparaTipos(db::Dataset& Q_Tipo);
     static void validaEliminado(db::Dataset& Q_ValoresElimindados, const QString& campo, const QVariant& novo,
                                 qint64 empresaApuracao);
 

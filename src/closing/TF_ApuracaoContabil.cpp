@@ -73,19 +73,10 @@ TF_ApuracaoContabil::TF_ApuracaoContabil(QWidget* pai) : TF_EntryGrid5(pai), Q_E
     Localizar1 = criaAcao(QStringLiteral("Localizar1"), QKeySequence(Qt::CTRL | Qt::Key_L), B_Localiza);
 
     // Creation: the masks of the signatories' documents, then the companies.
-    db::Query config(QStringLiteral("SELECT MASCARA_CNPJ, MASCARA_CPF FROM KELMA.CONFIG_KELMA"));
-    config.abre();
-    if (!config.eof()) {
-        MASK_CNPJ = config.texto(0);
-        MASK_CPF = config.texto(1);
-    }
-    Q_Empresa->sql(QStringLiteral(
-        "SELECT E.CODIGO_EMPRESA, '( ' || SUBSTR(CAST(100 + E.CODIGO_EMPRESA AS VARCHAR(20)), 2) || ') ' || E.RAZAO_SOCIAL "
-        "AS RAZAO_SOCIAL, CASE WHEN E.TIPO_PESSOA = 'J' THEN KELMA.FORMATA_CNPJ(E.CGC) ELSE KELMA.FORMATA_CPF(E.CGC) END "
-        "|| ' / ' || KELMA.FORMATA_RG_INSCRICAO(TRIM(E.INSCRICAO_ESTADUAL), E.TIPO_PESSOA, E.UF) AS CGC "
-        "FROM KELMA_FIS.EMPRESA E WHERE KELMA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 AND E.CODIGO_EMPRESA NOT IN "
-        "(SELECT F.CODIGO_EMPRESA_FILIAL FROM KELMA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA <> F.CODIGO_EMPRESA_FILIAL "
-        "AND F.COLIGADA = 0) ORDER BY 2"));
+    const MascarasDocumento mascaras = RegrasApuracao::mascarasDocumento();
+    MASK_CNPJ = mascaras.cnpj;
+    MASK_CPF = mascaras.cpf;
+    RegrasApuracao::preparaEmpresas(*Q_Empresa);
     Q_Empresa->abre();
     carregaEmpresas();
     connect(DBLookupComboBoxEmpresa, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -168,12 +159,7 @@ void TF_ApuracaoContabil::FormShow()
     TF_EntryGrid5::FormShow();
     v_ultima_apuracao = 0;
     if (!detalhe_) detalhe_ = std::make_unique<TF_ApuracaoContabilDetalhe>(*this);
-    db::Query q(QStringLiteral(
-        "SELECT CODIGO_EMPRESA FROM KELMA_FIS.FILIAL WHERE CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA AND COLIGADA = 0 "
-        "UNION ALL SELECT CODIGO_EMPRESA FROM KELMA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    q.bindFloat(QStringLiteral("CODIGO_EMPRESA"), suite::EmpresaAtual().toDouble());
-    q.abre();
-    if (!q.eof()) selecionaEmpresa(q.numero(0));
+    if (const auto empresa = RegrasApuracao::empresaDoRegistro(suite::EmpresaAtual().toDouble())) selecionaEmpresa(*empresa);
 }
 
 void TF_ApuracaoContabil::Q_EmpresaAfterScroll()

@@ -1,6 +1,7 @@
 #include "closing/TF_ApuracaoContabilDetalhe.h"
 
 #include "closing/GeracaoArquivos.h"
+#include "closing/ListasApuracao.h"
 #include "closing/TF_ApuracaoContabil.h"
 #include "closing/TF_ApuracaoContabilEmpresaConsolidada.h"
 #include "closing/TF_ApuracaoContabilPlanoContasConsolidado.h"
@@ -9,7 +10,6 @@
 #include "ecf/ExportacaoECF.h"
 #include "forms/TF_Mensagem.h"
 #include "platform/db/Dataset.h"
-#include "platform/db/Query.h"
 #include "platform/suite/Rotinas.h"
 #include "platform/suite/RotinasBanco.h"
 #include "platform/ui/Interacao.h"
@@ -37,27 +37,6 @@ namespace {
 
 const char* const SOMENTE_LEITURA = "somenteLeitura";
 
-QString so_digitos(const QString& t)
-{
-    QString d;
-    for (QChar c : t)
-        if (c.isDigit()) d += c;
-    return d;
-}
-
-QString aplicaMascara(const QString& digitos, const QString& mascara)
-{
-    if (mascara.isEmpty()) return digitos;
-    QString r;
-    int i = 0;
-    for (QChar m : mascara) {
-        if (i >= digitos.size()) break;
-        if (m == QLatin1Char('9') || m == QLatin1Char('0')) r += digitos.at(i++);
-        else r += m;
-    }
-    return i < digitos.size() ? digitos : r;
-}
-
 QVBoxLayout* colunaRolavel(QWidget* pagina)
 {
     auto* fora = new QVBoxLayout(pagina);
@@ -71,76 +50,6 @@ QVBoxLayout* colunaRolavel(QWidget* pagina)
 
 } // namespace
 
-// ---- EditDocumento
-
-EditDocumento::EditDocumento(QWidget* pai) : ui::EditDados(pai)
-{
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this));
-}
-
-void EditDocumento::defineMascara(const QString& mascara)
-{
-    mascara_ = mascara;
-    if (!hasFocus()) {
-        const bool bloqueado = blockSignals(true);
-        setValidator(nullptr);
-        setText(aplicaMascara(digitos_, mascara_));
-        blockSignals(bloqueado);
-    }
-}
-
-void EditDocumento::mostraValor(const QVariant& valor)
-{
-    digitos_ = valor.toString();
-    if (hasFocus()) {
-        setText(digitos_);
-    } else {
-        setValidator(nullptr);
-        setText(aplicaMascara(digitos_, mascara_));
-    }
-}
-
-QVariant EditDocumento::valorDigitado() const { return so_digitos(text()); }
-
-QString EditDocumento::digitosDaLinha() const
-{
-    const db::Dataset* ds = dataset();
-    return ds && ds->ativo() ? ds->texto(campo()) : QString();
-}
-
-void EditDocumento::mostraMascara(const QString& mascaraCpf, const QString& mascaraCnpj)
-{
-    const QString v = digitosDaLinha();
-    defineMascara(v.isEmpty() ? QString() : v.size() < 12 ? mascaraCpf : mascaraCnpj);
-}
-
-void EditDocumento::saida(const QString& mascaraCpf, const QString& mascaraCnpj)
-{
-    const db::Dataset* ds = dataset();
-    const bool editando = ds && ds->editando();
-    const QString v = digitosDaLinha();
-    if (!editando || v.isEmpty()) {
-        defineMascara(QString());
-        return;
-    }
-    if (v.size() != 11 && v.size() != 14) {
-        ui::interacao().aviso(tr("Atenção! Para CNPJ preencha com 14 digitos, para CPF preencha com 11 digitos."));
-        throw ui::Abortado(); // the focus goes back to the field
-    }
-    mostraMascara(mascaraCpf, mascaraCnpj);
-}
-
-void EditDocumento::focusInEvent(QFocusEvent* e)
-{
-    // Typing is digits only, without the mask.
-    mascara_.clear();
-    const bool bloqueado = blockSignals(true);
-    setText(so_digitos(text()));
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this));
-    blockSignals(bloqueado);
-    ui::EditDados::focusInEvent(e);
-}
-
 // ---- the form
 
 TF_ApuracaoContabilDetalhe::TF_ApuracaoContabilDetalhe(TF_ApuracaoContabil& registro)
@@ -148,55 +57,27 @@ TF_ApuracaoContabilDetalhe::TF_ApuracaoContabilDetalhe(TF_ApuracaoContabil& regi
 {
     setObjectName(QStringLiteral("F_ApuracaoContabilDetalhe"));
     F_Mensagem = new forms::TF_Mensagem(this);
-    const QString pjAnterior = QStringLiteral(
-        "SELECT CODIGO, CASE WHEN :VERSAO >= '0007' AND CODIGO = '%1' THEN CODIGO || ' - ' || DESCRICAO_VERSAO_0007 "
-        "ELSE CODIGO || ' - ' || DESCRICAO END AS DESCRICAO FROM KELMA_FIS.%2 ORDER BY CODIGO");
-    qryIndicadorSituacaoEspecial = lista(QStringLiteral("qryIndicadorSituacaoEspecial"),
-                                         pjAnterior.arg(QStringLiteral("7"), QStringLiteral("V_ECF_IND_SITUACAO_ESPECIAL")));
-    qryIndicadorInicioPeriodo = lista(QStringLiteral("qryIndicadorInicioPeriodo"),
-                                      pjAnterior.arg(QStringLiteral("3"), QStringLiteral("V_ECF_IND_INICIO_PERIODO")));
+    qryIndicadorSituacaoEspecial = lista(QStringLiteral("qryIndicadorSituacaoEspecial"), ListasApuracao::indicadorSituacaoEspecial());
+    qryIndicadorInicioPeriodo = lista(QStringLiteral("qryIndicadorInicioPeriodo"), ListasApuracao::indicadorInicioPeriodo());
     for (db::Dataset* d : {qryIndicadorSituacaoEspecial, qryIndicadorInicioPeriodo})
         d->bind(QStringLiteral("VERSAO"), db::TipoParametro::Texto, QString());
-    const QString codigoDesc =
-        QStringLiteral("SELECT CODIGO, DESCRICAO, CODIGO || ' - ' || DESCRICAO AS CODIGO_DESC FROM KELMA_FIS.%1 ORDER BY CODIGO");
-    qryInidicadorTipoECF = lista(QStringLiteral("qryInidicadorTipoECF"), codigoDesc.arg(QStringLiteral("V_ECF_IND_TIPO_ECF")));
-    qryFormaTributacao = lista(QStringLiteral("qryFormaTributacao"), codigoDesc.arg(QStringLiteral("V_ECF_FORMA_TRIBUTACAO")));
-    qryFormaTributacaoDetalhe =
-        lista(QStringLiteral("qryFormaTributacaoDetalhe"), codigoDesc.arg(QStringLiteral("V_ECF_FORMA_TRIBUTACAO_PERIODO")));
+    qryInidicadorTipoECF = lista(QStringLiteral("qryInidicadorTipoECF"), ListasApuracao::tipoEcf());
+    qryFormaTributacao = lista(QStringLiteral("qryFormaTributacao"), ListasApuracao::formaTributacao());
+    qryFormaTributacaoDetalhe = lista(QStringLiteral("qryFormaTributacaoDetalhe"), ListasApuracao::formaTributacaoPeriodo());
     qryQualificacaoPessoaJuridica =
-        lista(QStringLiteral("qryQualificacaoPessoaJuridica"), codigoDesc.arg(QStringLiteral("V_ECF_QUALIFICACAO_PJ")));
-    qryFormaApuracaoEstimativaMensal = lista(QStringLiteral("qryFormaApuracaoEstimativaMensal"),
-                                             codigoDesc.arg(QStringLiteral("V_ECF_FORMA_APUR_ESTIMA_MENSAL")));
-    qryPatrimonioRemanescente =
-        lista(QStringLiteral("qryPatrimonioRemanescente"), codigoDesc.arg(QStringLiteral("V_ECF_ESCRITURACAO")));
-    qryCodQualificacao = lista(QStringLiteral("qryCodQualificacao"), codigoDesc.arg(QStringLiteral("V_ECF_COD_QUALIFICACAO")));
-    qryAvalicaoEstoque = lista(QStringLiteral("qryAvalicaoEstoque"), codigoDesc.arg(QStringLiteral("V_ECF_AVALIACAO_ESTOQUE")));
-    qryIndRecReceita = lista(QStringLiteral("qryIndRecReceita"), codigoDesc.arg(QStringLiteral("V_ECF_IND_REC_RECEITA")));
-    const QString qualif = QStringLiteral(
-        "SELECT CODIGO, DESCRICAO, CODIGO || ' - ' || DESCRICAO AS CODIGO_DESC, ID_ECF_COD_QUALIFICACAO "
-        "FROM KELMA_FIS.V_ECF_COD_QUALIFICACAO WHERE CODIGO %1 (910, 920) ORDER BY CODIGO");
-    qryCodQualifContador = lista(QStringLiteral("qryCodQualifContador"), qualif.arg(QStringLiteral("NOT IN")));
-    qryCodQualifProcurador = lista(QStringLiteral("qryCodQualifProcurador"), qualif.arg(QStringLiteral("NOT IN")));
-    qryCodQualifRespTermo = lista(QStringLiteral("qryCodQualifRespTermo"), qualif.arg(QStringLiteral("IN")));
-    Q_CONTADOR_UF = lista(QStringLiteral("Q_CONTADOR_UF"),
-                          QStringLiteral("SELECT UF FROM KELMA_MAT.ESTADO E WHERE E.UF <> 'EX' ORDER BY UF"));
-    const QStringList motivos{"001 Mudanças de saldos das contas", "002 Alteração de assinatura",
-                              "003 Alteração de demonstrações contábeis", "004 Alteração da forma de escrituração contábil",
-                              "005 Alteração do número do livro", "099 Outros"};
-    QStringList partes;
-    for (const QString& m : motivos)
-        partes << QStringLiteral("SELECT '%1' AS CODIGO_MOTIVO, '%2' AS DESCRICAO FROM DUAL").arg(m.left(3), m);
-    qryMotivoSubstituicao = lista(QStringLiteral("qryMotivoSubstituicao"), partes.join(QStringLiteral(" UNION ALL ")));
-    const QStringList planos{"PJ em Geral - Lucro Real", "PJ em Geral - Lucro Presumido", "Financeiras - Lucro Real",
-                             "Seguradoras - Lucro Real", "Imunes e Isentas em Geral", "Imunes e Isentas - Financeiras",
-                             "Imunes e Isentas - Seguradoras", "Entidades Fechadas de Previdência Complementar",
-                             "Partidos Políticos", "Financeiras - Lucro Presumido"};
-    partes = {QStringLiteral("SELECT CAST(NULL AS VARCHAR(2)) AS CODIGO, CAST(NULL AS VARCHAR(60)) AS DESCRICAO, 0 AS ORDEM FROM DUAL")};
-    for (int i = 0; i < planos.size(); ++i)
-        partes << QStringLiteral("SELECT '%1', '%2', %1 FROM DUAL").arg(i + 1).arg(planos[i]);
-    qryPlanoContasRefetenciado = lista(QStringLiteral("qryPlanoContasRefetenciado"),
-                                       QStringLiteral("SELECT CODIGO, DESCRICAO FROM (%1) P ORDER BY ORDEM")
-                                           .arg(partes.join(QStringLiteral(" UNION ALL "))));
+        lista(QStringLiteral("qryQualificacaoPessoaJuridica"), ListasApuracao::qualificacaoPessoaJuridica());
+    qryFormaApuracaoEstimativaMensal =
+        lista(QStringLiteral("qryFormaApuracaoEstimativaMensal"), ListasApuracao::formaApuracaoEstimativaMensal());
+    qryPatrimonioRemanescente = lista(QStringLiteral("qryPatrimonioRemanescente"), ListasApuracao::patrimonioRemanescente());
+    qryCodQualificacao = lista(QStringLiteral("qryCodQualificacao"), ListasApuracao::codigoQualificacao());
+    qryAvalicaoEstoque = lista(QStringLiteral("qryAvalicaoEstoque"), ListasApuracao::avaliacaoEstoque());
+    qryIndRecReceita = lista(QStringLiteral("qryIndRecReceita"), ListasApuracao::reconhecimentoReceita());
+    qryCodQualifContador = lista(QStringLiteral("qryCodQualifContador"), ListasApuracao::qualificacaoSignatario());
+    qryCodQualifProcurador = lista(QStringLiteral("qryCodQualifProcurador"), ListasApuracao::qualificacaoSignatario());
+    qryCodQualifRespTermo = lista(QStringLiteral("qryCodQualifRespTermo"), ListasApuracao::qualificacaoResponsavelTermo());
+    Q_CONTADOR_UF = lista(QStringLiteral("Q_CONTADOR_UF"), ListasApuracao::ufs());
+    qryMotivoSubstituicao = lista(QStringLiteral("qryMotivoSubstituicao"), ListasApuracao::motivosSubstituicao());
+    qryPlanoContasRefetenciado = lista(QStringLiteral("qryPlanoContasRefetenciado"), ListasApuracao::planosReferenciais());
 
     criaCabecalho();
     PageControl1 = new QTabWidget(corpo());
@@ -379,7 +260,7 @@ void TF_ApuracaoContabilDetalhe::criaGerais()
 void TF_ApuracaoContabilDetalhe::criaAssinantes()
 {
     auto* h = new QHBoxLayout(tbsIdentificacaoAssinantes);
-    const auto grupo = [&](const QString& nome, const QString& prefixo, const QString& sufixo, EditDocumento*& doc,
+    const auto grupo = [&](const QString& nome, const QString& prefixo, const QString& sufixo, ui::EditDocumento*& doc,
                            ui::EditDados*& nomeEdt, ui::EditDados*& crc, ui::LookupDados*& uf, ui::DataDados*& validade,
                            ui::EditDados*& fone, ui::EditDados*& email, ui::LookupDados*& qualif, const QString& nomeUf,
                            const QString& nomeValidade, const QString& nomeQualif, const QString& campoQualif,
@@ -387,7 +268,7 @@ void TF_ApuracaoContabilDetalhe::criaAssinantes()
         auto* g = new QGroupBox(tbsIdentificacaoAssinantes);
         g->setObjectName(nome);
         auto* f = new QFormLayout(g);
-        doc = campo<EditDocumento>(g, ds_, QStringLiteral("edtCNPJ_CPF") + sufixo, prefixo + QStringLiteral("_CNPJ_CPF"));
+        doc = campo<ui::EditDocumento>(g, ds_, QStringLiteral("edtCNPJ_CPF") + sufixo, prefixo + QStringLiteral("_CNPJ_CPF"));
         nomeEdt = campo<ui::EditDados>(g, ds_, QStringLiteral("edtNome") + sufixo, prefixo + QStringLiteral("_NOME"));
         crc = campo<ui::EditDados>(g, ds_, QStringLiteral("edtCRC") + sufixo, prefixo + QStringLiteral("_CRC"));
         uf = lookup(nomeUf, prefixo + QStringLiteral("_CRC_UF"), Q_CONTADOR_UF, QStringLiteral("UF"), QStringLiteral("UF"));
@@ -421,7 +302,7 @@ void TF_ApuracaoContabilDetalhe::criaAssinantes()
     // "Responsável Legal": one of the two, or none.
     connect(rdbRespAssinante1, &QRadioButton::toggled, this, [this](bool m) { if (m) rdbRespAssinante2->setChecked(false); });
     connect(rdbRespAssinante2, &QRadioButton::toggled, this, [this](bool m) { if (m) rdbRespAssinante1->setChecked(false); });
-    for (EditDocumento* e : {edtCNPJ_CPF, edtCNPJ_CPF_Procurador}) e->aoSair = [this, e] { saidaDocumento(e); };
+    for (ui::EditDocumento* e : {edtCNPJ_CPF, edtCNPJ_CPF_Procurador}) e->aoSair = [this, e] { saidaDocumento(e); };
     connect(lkpCodQualificacaoCont, &QComboBox::activated, this, [this] { AjustaQualificacao(true); });
     connect(lkpCodQualificacaoProcurador, &QComboBox::activated, this, [this] { AjustaQualificacao(false); });
 }
@@ -581,7 +462,7 @@ void TF_ApuracaoContabilDetalhe::criaFechamento()
     cmbMotivoSubstituicao = lookup(QStringLiteral("cmbMotivoSubstituicao"), QStringLiteral("CODIGO_MOTIVO_SUBSTITUICAO"),
                                    qryMotivoSubstituicao, QStringLiteral("CODIGO_MOTIVO"), QStringLiteral("DESCRICAO"));
     const QString R = QStringLiteral("ECD_RESP_TERMO");
-    edtCPFRespTermo = campo<EditDocumento>(pnlECDRespTermo, ds_, QStringLiteral("edtCPFRespTermo"), R + QStringLiteral("_CNPJ_CPF"));
+    edtCPFRespTermo = campo<ui::EditDocumento>(pnlECDRespTermo, ds_, QStringLiteral("edtCPFRespTermo"), R + QStringLiteral("_CNPJ_CPF"));
     edtNomeRespTermo = campo<ui::EditDados>(pnlECDRespTermo, ds_, QStringLiteral("edtNomeRespTermo"), R + QStringLiteral("_NOME"));
     edtCRCRespTermo = campo<ui::EditDados>(pnlECDRespTermo, ds_, QStringLiteral("edtCRCRespTermo"), R + QStringLiteral("_CRC"));
     edtFoneRespTermo = campo<ui::EditDados>(pnlECDRespTermo, ds_, QStringLiteral("edtFoneRespTermo"), R + QStringLiteral("_FONE"));
@@ -905,16 +786,8 @@ void TF_ApuracaoContabilDetalhe::carregaVersoes()
     versaoECF.clear();
     const QDate inicio = ds_.data(QStringLiteral("DATA_INICIAL"));
     if (inicio.isValid()) {
-        db::Query e(QStringLiteral("SELECT KELMA_FIS.PKG_APURACAO_CONTABIL.BuscaVersaoECD(:data_inicial) versao FROM DUAL"));
-        e.bindData(QStringLiteral("data_inicial"), inicio);
-        e.abre();
-        if (!e.eof()) versaoECD = e.texto(0);
-        db::Query f(QStringLiteral(
-            "SELECT KELMA_FIS.PKG_APURACAO_CONTABIL.BuscaVersaoECF(:data_inicial, :situacaoEspecial) versao FROM DUAL"));
-        f.bindData(QStringLiteral("data_inicial"), inicio);
-        f.bindInteiro(QStringLiteral("situacaoEspecial"), qint64(ds_.numero(QStringLiteral("ECF_SIT_ESPECIAL"))));
-        f.abre();
-        if (!f.eof()) versaoECF = f.texto(0);
+        versaoECD = RegrasApuracao::versaoEcd(inicio);
+        versaoECF = RegrasApuracao::versaoEcf(inicio, qint64(ds_.numero(QStringLiteral("ECF_SIT_ESPECIAL"))));
     }
     txtVersaoECD->setText(versaoECD);
     txtVersaoECF->setText(versaoECF);
@@ -931,12 +804,12 @@ void TF_ApuracaoContabilDetalhe::reabreListasVersao()
     cmbIndicadorInicioPeriodo->recarrega();
 }
 
-void TF_ApuracaoContabilDetalhe::aplicaMascaraDocumento(EditDocumento* e)
+void TF_ApuracaoContabilDetalhe::aplicaMascaraDocumento(ui::EditDocumento* e)
 {
     e->mostraMascara(registro_.MASK_CPF, registro_.MASK_CNPJ);
 }
 
-void TF_ApuracaoContabilDetalhe::saidaDocumento(EditDocumento* e)
+void TF_ApuracaoContabilDetalhe::saidaDocumento(ui::EditDocumento* e)
 {
     e->saida(registro_.MASK_CPF, registro_.MASK_CNPJ);
 }
@@ -976,7 +849,7 @@ void TF_ApuracaoContabilDetalhe::FormShow()
     RdG_IND_OUTROS->setVisible(outros);
     reabreListasVersao();
     CarregaConsolidacao();
-    for (EditDocumento* e : {edtCNPJ_CPF, edtCNPJ_CPF_Procurador, edtCPFRespTermo}) aplicaMascaraDocumento(e);
+    for (ui::EditDocumento* e : {edtCNPJ_CPF, edtCNPJ_CPF_Procurador, edtCPFRespTermo}) aplicaMascaraDocumento(e);
     AjustaCamposSCP();
     AjustaDataSituacaoEspecial();
     AjustaTipoEscrituracao();
@@ -1186,21 +1059,10 @@ void TF_ApuracaoContabilDetalhe::CarregaFiliais()
 {
     Memo_CNPJConsolidada->clear();
     GpB_ApuracaoConsolidada->hide();
-    db::Query q(QStringLiteral(
-        "select f.codigo_empresa, case when empresa_filial.tipo_pessoa = 'J' then kelma.formata_cnpj(empresa_filial.cgc) "
-        "else kelma.formata_cpf(empresa_filial.cgc) end ||' / '||(kelma.formata_rg_inscricao(trim(empresa_filial.inscricao_estadual),"
-        "empresa_filial.tipo_pessoa,empresa_filial.uf )) cgc, count(f.codigo_empresa)over() qtde "
-        "from kelma_fis.filial f, kelma_fis.empresa empresa_filial "
-        "where empresa_filial.codigo_empresa = f.codigo_empresa_filial and f.codigo_empresa = :codigo_empresa "
-        "group by f.codigo_empresa, empresa_filial.tipo_pessoa, empresa_filial.cgc, empresa_filial.inscricao_estadual, "
-        "empresa_filial.uf order by empresa_filial.cgc"));
-    q.bindFloat(QStringLiteral("codigo_empresa"), ds_.numero(QStringLiteral("CODIGO_EMPRESA")));
-    q.abre();
-    if (q.eof()) return;
-    GpB_ApuracaoConsolidada->setVisible(q.numero(2) > 1);
-    QStringList cgcs;
-    for (; !q.eof(); q.proximo()) cgcs << q.texto(1);
-    Memo_CNPJConsolidada->setPlainText(cgcs.join(QStringLiteral(", ")));
+    const FiliaisEmpresa filiais = RegrasApuracao::filiais(ds_.numero(QStringLiteral("CODIGO_EMPRESA")));
+    if (filiais.documentos.isEmpty()) return;
+    GpB_ApuracaoConsolidada->setVisible(filiais.quantidade > 1);
+    Memo_CNPJConsolidada->setPlainText(filiais.documentos.join(QStringLiteral(", ")));
 }
 
 void TF_ApuracaoContabilDetalhe::ValidaOuApagaApuracao(const QVariant& novo)
@@ -1208,20 +1070,9 @@ void TF_ApuracaoContabilDetalhe::ValidaOuApagaApuracao(const QVariant& novo)
     const bool anual = novo.toString() == QLatin1String("A");
     const qint64 id = qint64(ds_.numero(QStringLiteral("ID_APURACAO_CONTABIL")));
     const QDate inicio = ds_.data(QStringLiteral("DATA_INICIAL"));
-    struct Livro {
-        const char* tabela;
-        const char* nome;
-        void (*apaga)(qint64, const QDate&);
-    };
-    const Livro livros[] = {{"APURACAO_LALUR", "LALUR", &suite::Rotinas::apagaPeriodosLalur},
-                            {"APURACAO_LACS", "LACS", &suite::Rotinas::apagaPeriodosLacs},
-                            {"APURACAO_L210", "L210", &suite::Rotinas::apagaPeriodosL210}};
-    for (const Livro& l : livros) {
-        db::Query q(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.%1 WHERE ID_APURACAO_CONTABIL = :id").arg(QLatin1String(l.tabela)));
-        q.bindInteiro(QStringLiteral("id"), id);
-        q.abre();
-        if (q.inteiro(0) == 0) continue;
-        const QString nome = QString::fromLatin1(l.nome);
+    for (const LivroPeriodico& l : RegrasApuracao::livrosPeriodicos()) {
+        if (!RegrasApuracao::possuiPeriodos(l, id)) continue;
+        const QString& nome = l.nome;
         QString pergunta =
             anual ? tr("Já existem apurações Trimestrais, deseja apagá-las para gerar de forma anual para %1?").arg(nome)
                   : tr("Já existe apuração Anual, deseja apagá-la para gerar de forma trimestral para %1?").arg(nome);
@@ -1262,12 +1113,7 @@ void TF_ApuracaoContabilDetalhe::btnBuscarTermoClick()
             Grava();
             ds_.edita();
         }
-        db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECD_ARQUIVO_RTF = :ECD_ARQUIVO_RTF, "
-                                   "ECD_NOME_ARQUIVO_RTF = :ECD_NOME_ARQUIVO_RTF WHERE ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL"));
-        q.bindBlob(QStringLiteral("ECD_ARQUIVO_RTF"), f.readAll());
-        q.bindTexto(QStringLiteral("ECD_NOME_ARQUIVO_RTF"), nome);
-        q.bindInteiro(QStringLiteral("ID_APURACAO_CONTABIL"), qint64(ds_.numero(QStringLiteral("ID_APURACAO_CONTABIL"))));
-        q.executa();
+        RegrasApuracao::anexaTermo(qint64(ds_.numero(QStringLiteral("ID_APURACAO_CONTABIL"))), f.readAll(), nome);
     } catch (const ui::Abortado&) {
         throw;
     } catch (const db::Erro& e) {
@@ -1281,10 +1127,7 @@ void TF_ApuracaoContabilDetalhe::btnExcluirTermoClick()
 {
     if (!editando()) return;
     try {
-        db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECD_ARQUIVO_RTF = NULL, ECD_NOME_ARQUIVO_RTF = NULL "
-                                   "WHERE ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL"));
-        q.bindInteiro(QStringLiteral("ID_APURACAO_CONTABIL"), qint64(ds_.numero(QStringLiteral("ID_APURACAO_CONTABIL"))));
-        q.executa();
+        RegrasApuracao::removeTermo(qint64(ds_.numero(QStringLiteral("ID_APURACAO_CONTABIL"))));
     } catch (const db::Erro& e) {
         ui::interacao().erro(tr("Ocorreu um erro ao excluir o arquivo anexado. Por favor verifique.") + e.mensagem());
         return;

@@ -3,6 +3,7 @@
 #include "closing/RegrasApuracao.h"
 #include "forms/TF_DetailGrid5.h"
 #include "platform/ui/CamposDados.h"
+#include "platform/ui/EditDocumento.h"
 
 #include <QPointer>
 #include <map>
@@ -31,30 +32,6 @@ class TF_ApuracaoContabilEmpresaConsolidada;
 class TF_ApuracaoContabilPlanoContasConsolidado;
 class GeracaoArquivos;
 enum class ArquivoSped;
-
-// A CNPJ or CPF: digits only while typed, shown through the edit mask the form sets.
-class EditDocumento : public ui::EditDados {
-    Q_OBJECT
-public:
-    explicit EditDocumento(QWidget* pai = nullptr);
-    void defineMascara(const QString& mascara);
-    const QString& mascara() const { return mascara_; }
-    // The mask of the number in the row: CPF up to 11 digits, CNPJ above, none when empty.
-    void mostraMascara(const QString& mascaraCpf, const QString& mascaraCnpj);
-    // Leaving the field of an edited row: a CPF (11 digits) or a CNPJ (14) takes its
-    // mask; any other length is refused with a warning and the focus goes back.
-    void saida(const QString& mascaraCpf, const QString& mascaraCnpj);
-
-protected:
-    void mostraValor(const QVariant& valor) override;
-    QVariant valorDigitado() const override;
-    void focusInEvent(QFocusEvent* e) override;
-
-private:
-    QString digitosDaLinha() const;
-    QString mascara_;
-    QString digitos_;
-};
 
 // The editor of one closing of the register: parameters, signatories,
 // questionnaire, programmes, the substitution term, and closing/reopening.
@@ -162,7 +139,7 @@ public:
     void B_ExcluirLancaExtemporaneoClick();
 
     // Signatories.
-    EditDocumento* edtCNPJ_CPF;
+    ui::EditDocumento* edtCNPJ_CPF;
     ui::EditDados* edtNome;
     ui::EditDados* edtCRC;
     ui::LookupDados* lkpContadorUF;
@@ -171,7 +148,7 @@ public:
     ui::EditDados* edtEmail;
     ui::LookupDados* lkpCodQualificacaoCont;
     QRadioButton* rdbRespAssinante1;
-    EditDocumento* edtCNPJ_CPF_Procurador;
+    ui::EditDocumento* edtCNPJ_CPF_Procurador;
     ui::EditDados* edtNome_Procurador;
     ui::EditDados* edtCRC_Procurador;
     ui::LookupDados* lpkProcuradorUFCRC;
@@ -212,7 +189,7 @@ public:
     QToolButton* btnBuscarTermo;
     QToolButton* btnExcluirTermo;
     ui::LookupDados* cmbMotivoSubstituicao;
-    EditDocumento* edtCPFRespTermo;
+    ui::EditDocumento* edtCPFRespTermo;
     ui::EditDados* edtNomeRespTermo;
     ui::EditDados* edtCRCRespTermo;
     ui::EditDados* edtFoneRespTermo;
@@ -322,8 +299,8 @@ private:
     ui::RadioGrupoDados* pergunta(QVBoxLayout* onde, const QString& campo, const QString& titulo);
     void carregaVersoes();
     void reabreListasVersao();
-    void aplicaMascaraDocumento(EditDocumento* e);
-    void saidaDocumento(EditDocumento* e);
+    void aplicaMascaraDocumento(ui::EditDocumento* e);
+    void saidaDocumento(ui::EditDocumento* e);
     void observaCampos();
     bool editando() const;
     QString texto(const QString& campo) const;

@@ -89,7 +89,7 @@ TF_ApuracaoContabilPlanoContasConsolidado::TF_ApuracaoContabilPlanoContasConsoli
     };
     auto* tipos = new db::Dataset(this);
     tipos->setObjectName(QStringLiteral("Q_Tipo"));
-    tipos->sql(QStringLiteral("SELECT 'D' AS TIPO FROM DUAL UNION ALL SELECT 'C' FROM DUAL"));
+    RegrasConsolidacao::preparaTipos(*tipos);
 
     // One group per list: its buttons, its grid, and the row that edits it.
     const auto grupo = [&](const char* nome, db::Dataset* lista, const char* grade, const char* botoes[3]) {

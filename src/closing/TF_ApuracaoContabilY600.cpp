@@ -6,6 +6,7 @@
 #include "forms/TF_PesquisaGlobal5.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/CamposDados.h"
+#include "platform/ui/EditDocumento.h"
 #include "platform/ui/Interacao.h"
 #include "platform/ui/TrataErro.h"
 
@@ -112,7 +113,7 @@ TF_ApuracaoContabilY600::TF_ApuracaoContabilY600(db::Dataset& Q_Y600, TF_Apuraca
     rbtind_qualif->adicionaItem(QString(), QStringLiteral("PJ"));
     rbtind_qualif->defineColunas(3);
     rbtind_qualif->vincula(&ds_, QStringLiteral("IND_QUALIF"));
-    edtCNPJ_CPF = campo<EditDocumento>(pai, ds_, "edtCNPJ_CPF", "CPF_CNPJ");
+    edtCNPJ_CPF = campo<ui::EditDocumento>(pai, ds_, "edtCNPJ_CPF", "CPF_CNPJ");
     edtNome = campo<ui::EditDados>(pai, ds_, "edtNome", "NOM_EMP");
     edtNome->setValidator(new Maiusculas(edtNome));
     edtNome->setMaxLength(150);
@@ -120,7 +121,7 @@ TF_ApuracaoContabilY600::TF_ApuracaoContabilY600(db::Dataset& Q_Y600, TF_Apuraca
     cmbqualif->defineLista(Q_ECF_QUALIFICACAO_SOCIO, QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO_COMPLETA"));
     edtPercentualTotal = numero(pai, ds_, "edtPercentualTotal", "PERC_CAP_TOT", 4, false);
     edtPercentualVontante = numero(pai, ds_, "edtPercentualVontante", "PERC_CAP_VOT", 4, false);
-    edtcpf_rep_leg = campo<EditDocumento>(pai, ds_, "edtcpf_rep_leg", "CPF_REP_LEG");
+    edtcpf_rep_leg = campo<ui::EditDocumento>(pai, ds_, "edtcpf_rep_leg", "CPF_REP_LEG");
     cmbqualif_rep_leg = campo<ui::LookupDados>(pai, ds_, "cmbqualif_rep_leg", "QUALIF_REP_LEG");
     cmbqualif_rep_leg->defineLista(Q_ECF_QUALIFICACAO_RESP_LEGAL, QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"));
     edtVL_REM_TRAB = numero(pai, ds_, "edtVL_REM_TRAB", "VL_REM_TRAB", 2, true);

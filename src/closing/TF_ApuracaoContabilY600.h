@@ -12,6 +12,7 @@ class Dataset;
 namespace ui {
 class DataDados;
 class EditDados;
+class EditDocumento;
 class LookupDados;
 class NumeroDados;
 class RadioGrupoDados;
@@ -19,7 +20,6 @@ class RadioGrupoDados;
 
 namespace closing {
 
-class EditDocumento;
 class TF_ApuracaoContabil;
 
 // Runs a rule of the partner list; a refusal is shown in an error box and the command stops.
@@ -40,12 +40,12 @@ public:
     QToolButton* btnPais;
     ui::EditDados* edtPaisDescricao;
     ui::RadioGrupoDados* rbtind_qualif;
-    EditDocumento* edtCNPJ_CPF;
+    ui::EditDocumento* edtCNPJ_CPF;
     ui::EditDados* edtNome;
     ui::LookupDados* cmbqualif;
     ui::NumeroDados* edtPercentualTotal;
     ui::NumeroDados* edtPercentualVontante;
-    EditDocumento* edtcpf_rep_leg;
+    ui::EditDocumento* edtcpf_rep_leg;
     ui::LookupDados* cmbqualif_rep_leg;
     ui::NumeroDados* edtVL_REM_TRAB;
     ui::NumeroDados* edtvl_luc_div;

@@ -1,9 +1,9 @@
 #include "forms/TF_Erro.h"
 
+#include "forms/RegrasInconsistencia.h"
 #include "forms/RotinasSuite.h"
 #include "forms/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/Erro.h"
-#include "platform/db/Query.h"
 #include "platform/ui/TrataErro.h"
 
 #include <QAction>
@@ -115,11 +115,11 @@ void TF_Erro::Translate(const std::exception& erro)
         mostraInconsistencias();
     } catch (...) {
         rotinasSuite().zeraInconsistencia();
-        db::executaSql(QStringLiteral("DELETE FROM KELMA_FIS.INCONSISTENCIA_CONTABILIZACAO"));
+        RegrasInconsistencia::limpa();
         throw;
     }
     rotinasSuite().zeraInconsistencia();
-    db::executaSql(QStringLiteral("DELETE FROM KELMA_FIS.INCONSISTENCIA_CONTABILIZACAO"));
+    RegrasInconsistencia::limpa();
 }
 
 void TF_Erro::mostraInconsistencias()

@@ -1,5 +1,6 @@
 #include "forms/TF_ProcessarContabilizacaoInconsistencia.h"
 
+#include "forms/RegrasInconsistencia.h"
 #include "forms/RotinasSuite.h"
 #include "forms/TF_Listagem5.h"
 #include "platform/db/Erro.h"
@@ -21,10 +22,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     : TF_Single_Form5(pai), Q_Inconsistencia(new db::Dataset(this))
 {
     setObjectName(QStringLiteral("TF_ProcessarContabilizacaoInconsistencia"));
-    Q_Inconsistencia->sql(QStringLiteral(
-        "SELECT I.*, SUBSTR(I.DESCRICAO_ERRO, 1, 250) AS DESCRICAO\n"
-        "  FROM KELMA_FIS.INCONSISTENCIA_CONTABILIZACAO I\n"
-        " ORDER BY I.DATA NULLS LAST, I.ESPECIE NULLS LAST"));
+    RegrasInconsistencia::prepara(*Q_Inconsistencia);
     B_Imprime = criaBotao(QStringLiteral("B_Imprime"));
     connect(B_Imprime, &QToolButton::clicked, this, [this] { ui::executaProtegido([this] { B_ImprimeClick(); }); });
     cxGrid1 = new ui::GradeDados(corpo());

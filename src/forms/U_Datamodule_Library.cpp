@@ -78,20 +78,24 @@ void TDataModule_Library::DefineIdioma(int idioma)
 {
     idioma_ = idioma;
     const char* sufixo = idioma == Espanhol ? "es" : idioma == Ingles ? "en" : nullptr;
+    // Qt's own texts (standard buttons, file dialogs, key names) are English in
+    // its sources: Portuguese needs its translation as much as Spanish does.
+    const char* sufixoQt = idioma == Espanhol ? "es" : idioma == Ingles ? nullptr : "pt_BR";
     removeTradutores();
+    if (sufixoQt) {
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QStringLiteral("qtbase_%1").arg(QLatin1String(sufixoQt)), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            tradutorQt_ = std::move(qt);
+            QCoreApplication::installTranslator(tradutorQt_.get());
+        }
+    }
     if (sufixo) {
         auto tradutor = std::make_unique<QTranslator>();
         if (tradutor->load(QStringLiteral(":/traducoes/apuracao_%1.qm").arg(QLatin1String(sufixo)))) {
             tradutor_ = std::move(tradutor);
             QCoreApplication::installTranslator(tradutor_.get());
         }
-        // Qt's own texts (standard buttons, dialogs) when the installation has them.
-        auto qt = std::make_unique<QTranslator>();
-        if (qt->load(QStringLiteral("qtbase_%1").arg(QLatin1String(sufixo)), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            tradutorQt_ = std::move(qt);
-            QCoreApplication::installTranslator(tradutorQt_.get());
-        }
-    } else if (QCoreApplication::instance()) {
+    } else if (!tradutorQt_ && QCoreApplication::instance()) {
         // Removing the translators already told every window; the event makes
         // windows that carried no translation refresh as well.
         QEvent evento(QEvent::LanguageChange);

@@ -364,6 +364,29 @@ private slots:
         db::conexao().abre(banco.espec());
     }
 
+    // A branch opens the register on its head office (an associate on itself);
+    // the detail lists a company's branches by document, an associate too.
+    void empresaDoRegistroEFiliais()
+    {
+        teste::BancoDeTeste banco;
+        for (qint64 c : {1, 2, 3, 5}) teste::criaEmpresa(c);
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET INSCRICAO_ESTADUAL = 'ISENTO', "
+                                      "TIPO_PESSOA = CASE CODIGO_EMPRESA WHEN 5 THEN 'F' ELSE 'J' END, CGC = CASE CODIGO_EMPRESA "
+                                      "WHEN 2 THEN '22222222000122' WHEN 3 THEN '11111111000111' WHEN 5 THEN '33333333333' END"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.FILIAL (ID_FILIAL, CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL, "
+                                      "CODIGO_FILIAL, COLIGADA) VALUES (1, 1, 2, 1, 0), (2, 1, 3, 2, 0), (3, 1, 5, 3, 1)"));
+        QCOMPARE(RegrasApuracao::empresaDoRegistro(2), std::optional<double>(1));
+        QCOMPARE(RegrasApuracao::empresaDoRegistro(1), std::optional<double>(1));
+        QCOMPARE(RegrasApuracao::empresaDoRegistro(5), std::optional<double>(5));
+        QCOMPARE(RegrasApuracao::empresaDoRegistro(9), std::nullopt);
+
+        const closing::FiliaisEmpresa filiais = RegrasApuracao::filiais(1);
+        QCOMPARE(filiais.quantidade, 3.0);
+        QCOMPARE(filiais.documentos, (QStringList{"11.111.111/0001-11 / ISENTO", "22.222.222/0001-22 / ISENTO",
+                                                  "333.333.333-33 / ISENTO"}));
+        QVERIFY(RegrasApuracao::filiais(2).documentos.isEmpty());
+    }
+
     void perguntaCsll_data()
     {
         QTest::addColumn<int>("ano");

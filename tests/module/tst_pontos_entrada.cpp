@@ -196,6 +196,14 @@ private slots:
         modulo::DataModule_Library()->DefineIdioma(1);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(abertos.first()->windowTitle(), QStringLiteral("Apuração Contábil"));
+        // Qt's own texts follow the language too, Portuguese included.
+        const auto textoQt = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+        QCOMPARE(textoQt(), QStringLiteral("Cancelar"));
+        modulo::DataModule_Library()->DefineIdioma(3);
+        QCOMPARE(textoQt(), QStringLiteral("Cancel"));
+        modulo::DataModule_Library()->DefineIdioma(2);
+        QCOMPARE(textoQt(), QStringLiteral("Cancelar"));
+        modulo::DataModule_Library()->DefineIdioma(1);
 
         // LibExit takes the registers still open with it.
         LibExit();

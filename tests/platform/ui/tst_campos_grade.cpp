@@ -1,4 +1,4 @@
-// Data-aware widgets, the grid, and the spreadsheet export, used as a person would.
+// Data-aware widgets, the grid, and the grid's spreadsheet export, used as a person would.
 #include "support/ApoioFormas.h"
 #include "support/FixtureContas.h"
 #include "platform/db/Erro.h"
@@ -8,10 +8,10 @@
 #include "platform/ui/Interacao.h"
 #include "support/InteracaoRoteirizada.h"
 #include "support/BancoDeTeste.h"
+#include "support/LeituraPlanilha.h"
 
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -20,30 +20,6 @@
 using ui::InteracaoRoteirizada;
 
 namespace {
-
-// Reads a workbook back with an independent reader (xlrd) as "row|cell;cell" lines.
-QStringList leComXlrd(const QString& arquivo)
-{
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import sys, xlrd\n"
-                            "b = xlrd.open_workbook(sys.argv[1])\n"
-                            "s = b.sheet_by_index(0)\n"
-                            "for r in range(s.nrows):\n"
-                            "  cs = []\n"
-                            "  for c in s.row(r):\n"
-                            "    if c.ctype == xlrd.XL_CELL_DATE:\n"
-                            "      y, m, d, *_ = xlrd.xldate_as_tuple(c.value, b.datemode); cs.append('D%04d-%02d-%02d' % (y, m, d))\n"
-                            "    elif c.ctype == xlrd.XL_CELL_NUMBER: cs.append('N%g' % c.value)\n"
-                            "    elif c.ctype == xlrd.XL_CELL_TEXT: cs.append('T' + c.value)\n"
-                            "    else: cs.append('')\n"
-                            "  sys.stdout.buffer.write((';'.join(cs) + '\\n').encode('utf-8'))\n"),
-             arquivo});
-    p.waitForFinished(30000);
-    if (p.exitCode() != 0) qWarning("%s", p.readAllStandardError().constData());
-    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-}
 
 struct Formulario : QWidget {
     ui::EditDados* nome = new ui::EditDados(this);
@@ -249,7 +225,7 @@ private slots:
         ui::ExportaGridExcel(grade);
         QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Informacao), QStringList{"Exportação do grid concluída."});
         QCOMPARE(pessoa.chamadas().front().texto, QStringLiteral("Exportar dados do grid"));
-        QCOMPARE(leComXlrd(arquivo),
+        QCOMPARE(teste::leComXlrd(arquivo),
                  (QStringList{"TCódigo;TNome;TData;TValor", "T1;TAtivo;D2023-01-15;N1500",
                               "T2;TPassivo d'Oeste;D2023-06-30;N25.5", "T3;TReceitas;D2024-02-01;"}));
         QVERIFY(!QFile::exists(arquivo + QStringLiteral(".tmp")));
@@ -281,23 +257,6 @@ private slots:
         QVERIFY(!QFile::exists(pasta.filePath(QStringLiteral("grade.csv"))));
         ui::ExportaGridExcel(grade); // cancelled choice: nothing
         QVERIFY(pessoa.textos(InteracaoRoteirizada::Tipo::Informacao).isEmpty());
-    }
-
-    void textosLongosNoXls()
-    {
-        // Shared strings that span several records (CONTINUE) come back whole.
-        ui::TabelaPlanilha t;
-        t.titulos << QStringLiteral("Texto");
-        t.tipos.push_back(ui::TabelaPlanilha::Tipo::Texto);
-        QString longo;
-        for (int i = 0; i < 3000; ++i) longo += QChar(u'a' + i % 26);
-        for (int i = 0; i < 5; ++i) t.linhas.push_back({longo + QString::number(i) + QStringLiteral("ção")});
-        QTemporaryDir pasta;
-        const QString arquivo = pasta.filePath(QStringLiteral("longo.xls"));
-        ui::gravaXls(t, arquivo);
-        const QStringList lido = leComXlrd(arquivo);
-        QCOMPARE(lido.size(), 6);
-        QCOMPARE(lido[3], QStringLiteral("T") + longo + QStringLiteral("2ção"));
     }
 };
 
