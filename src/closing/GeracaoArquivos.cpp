@@ -27,33 +27,9 @@ namespace {
 
 // An ECF run seen from the closing detail: its progress window and its message
 // boxes; between blocks the window is repainted.
-class InteracaoDetalhe : public ui::Interacao {
+class InteracaoDetalhe : public ui::InteracaoRepassada {
 public:
     explicit InteracaoDetalhe(const GeracaoArquivos::Tela& tela) : tela_(tela) { relogio_.start(); }
-    void erro(const QString& texto, const QString& titulo = {}) override { ui::interacao().erro(texto, titulo); }
-    void aviso(const QString& texto, const QString& titulo = {}) override { ui::interacao().aviso(texto, titulo); }
-    void informacao(const QString& texto, const QString& titulo = {}) override
-    {
-        ui::interacao().informacao(texto, titulo);
-    }
-    ui::Resposta confirma(const QString& texto, const QString& titulo = {}) override
-    {
-        return ui::interacao().confirma(texto, titulo);
-    }
-    ui::Resposta perguntaSimNaoCancela(const QString& texto, const QString& titulo = {}) override
-    {
-        return ui::interacao().perguntaSimNaoCancela(texto, titulo);
-    }
-    QString arquivoParaSalvar(const QString& titulo, const QString& filtros, const QString& proposto = {},
-                              const QString& extensao = {}) override
-    {
-        return ui::interacao().arquivoParaSalvar(titulo, filtros, proposto, extensao);
-    }
-    QString arquivoParaAbrir(const QString& titulo, const QString& filtros) override
-    {
-        return ui::interacao().arquivoParaAbrir(titulo, filtros);
-    }
-    void progresso(const QString& texto) override { ui::interacao().progresso(texto); }
     void mostraMensagem(bool ativa, const QString& tipoArquivo) override { tela_.mostraMensagem(ativa, tipoArquivo); }
     void etapa(const QString&, qint64) override
     {

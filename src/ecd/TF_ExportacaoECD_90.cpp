@@ -32,33 +32,9 @@ namespace ecd {
 
 // The engine's messages and progress over the platform's dialogs; focus goes to
 // the refused control.
-class TF_ExportacaoECD_90::Interacao : public ui::Interacao {
+class TF_ExportacaoECD_90::Interacao : public ui::InteracaoRepassada {
 public:
     explicit Interacao(TF_ExportacaoECD_90& f) : form_(f) { relogio_.start(); }
-    void erro(const QString& texto, const QString& titulo = {}) override { ui::interacao().erro(texto, titulo); }
-    void aviso(const QString& texto, const QString& titulo = {}) override { ui::interacao().aviso(texto, titulo); }
-    void informacao(const QString& texto, const QString& titulo = {}) override
-    {
-        ui::interacao().informacao(texto, titulo);
-    }
-    ui::Resposta confirma(const QString& texto, const QString& titulo = {}) override
-    {
-        return ui::interacao().confirma(texto, titulo);
-    }
-    ui::Resposta perguntaSimNaoCancela(const QString& texto, const QString& titulo = {}) override
-    {
-        return ui::interacao().perguntaSimNaoCancela(texto, titulo);
-    }
-    QString arquivoParaSalvar(const QString& titulo, const QString& filtros, const QString& proposto = {},
-                              const QString& extensao = {}) override
-    {
-        return ui::interacao().arquivoParaSalvar(titulo, filtros, proposto, extensao);
-    }
-    QString arquivoParaAbrir(const QString& titulo, const QString& filtros) override
-    {
-        return ui::interacao().arquivoParaAbrir(titulo, filtros);
-    }
-    void progresso(const QString& texto) override { ui::interacao().progresso(texto); }
     void foca(const QString& campo) override
     {
         auto* alvo = form_.findChild<QWidget*>(campo);

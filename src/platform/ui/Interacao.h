@@ -61,6 +61,30 @@ Interacao& interacao();
 // Installs `nova` (not owned) and returns the previous one; nullptr restores the dialogs.
 Interacao* defineInteracao(Interacao* nova);
 
+// Hands every question to the interaction in use (the real dialogs, or a test's
+// script); a run that needs its own progress window or focus overrides only those.
+class InteracaoRepassada : public Interacao {
+public:
+    void erro(const QString& texto, const QString& titulo = {}) override { interacao().erro(texto, titulo); }
+    void aviso(const QString& texto, const QString& titulo = {}) override { interacao().aviso(texto, titulo); }
+    void informacao(const QString& texto, const QString& titulo = {}) override { interacao().informacao(texto, titulo); }
+    Resposta confirma(const QString& texto, const QString& titulo = {}) override { return interacao().confirma(texto, titulo); }
+    Resposta perguntaSimNaoCancela(const QString& texto, const QString& titulo = {}) override
+    {
+        return interacao().perguntaSimNaoCancela(texto, titulo);
+    }
+    QString arquivoParaSalvar(const QString& titulo, const QString& filtros, const QString& proposto = {},
+                              const QString& extensao = {}) override
+    {
+        return interacao().arquivoParaSalvar(titulo, filtros, proposto, extensao);
+    }
+    QString arquivoParaAbrir(const QString& titulo, const QString& filtros) override
+    {
+        return interacao().arquivoParaAbrir(titulo, filtros);
+    }
+    void progresso(const QString& texto) override { interacao().progresso(texto); }
+};
+
 // The real dialogs, parented to the active window.
 class InteracaoQt : public Interacao {
 public:
