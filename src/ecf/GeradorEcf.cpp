@@ -58,9 +58,26 @@ public:
           escritor_(GeradorEcf::caminhoTrabalho(arquivo))
     {
     }
+    Execucao(const Execucao&) = delete;
+    Execucao& operator=(const Execucao&) = delete;
+
+    // The run leaves nothing behind on the connection: its statements are
+    // finalized before its scratch table goes (SQLite refuses to drop a table
+    // while any statement of the connection is still reading).
+    ~Execucao()
+    {
+        consultas_.clear();
+        try {
+            db::executaSql(QStringLiteral("DROP TABLE IF EXISTS ECF_RESULTADO_DIA"));
+        } catch (...) {
+            // Not dropped now, dropped by the next run before it reads anything.
+        }
+    }
 
     void executa()
     {
+        // A scratch table left by a run that could not drop it goes before any statement of this run reads.
+        db::executaSql(QStringLiteral("DROP TABLE IF EXISTS ECF_RESULTADO_DIA"));
         leFechamento();
         montaFiliais();
         montaResultadoDia();
@@ -195,7 +212,6 @@ private:
     {
         const db::Dialect& d = db::conexao().dialeto();
         const QString codigo = QStringLiteral("VARCHAR(60)") + d.colacaoBinaria();
-        db::executaSql(QStringLiteral("DROP TABLE IF EXISTS ECF_RESULTADO_DIA"));
         db::executaSql(QStringLiteral("CREATE TEMP TABLE ECF_RESULTADO_DIA (CODIGO_CONTA_CONTABIL %1, CLASSIFICACAO %2,"
                                       " CONTA_REFERENCIAL %2, DATA_INICIO_VALIDADE %3, DATA_FIM_VALIDADE %3, ANO_FIM %1,"
                                       " ATIVA %1, DATA %3, ENCERRAMENTO %1, DEBITO %4, CREDITO %4)")
