@@ -2,6 +2,7 @@
 
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
+#include "platform/suite/RotinasBanco.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -49,18 +50,23 @@ void SubstituiTotalizadores(const NomesArquivoEcd& nomes, const Totalizadores& t
     sped::SubstituiMarcadores(tipo, nomes, marcadores);
 }
 
-void GravaArquivoECD(qint64 idApuracao, const QString& arquivo)
+bool GravaArquivoECD(qint64 idApuracao, const QString& arquivo)
 {
     QFile f(arquivo);
-    if (!QFileInfo(arquivo).isFile()) return;
+    if (!QFileInfo(arquivo).isFile()) return false;
     if (!f.open(QIODevice::ReadOnly))
         throw db::Erro(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.").arg(arquivo, f.errorString()));
     const QByteArray bytes = f.readAll();
-    db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECD_ARQUIVO_GERADO = :ECD_ARQUIVO_GERADO"
+    // Who generated and when go with the stored file, never without it.
+    db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECD_ARQUIVO_GERADO = :ECD_ARQUIVO_GERADO,"
+                               " USUARIO_ECD = :USUARIO, ULTIMA_DATA_GERACAO_ECD = :DATA"
                                " WHERE ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL"));
     q.bindBlob(QStringLiteral("ECD_ARQUIVO_GERADO"), bytes);
+    q.bindTexto(QStringLiteral("USUARIO"), suite::UsuarioBanco());
+    q.bindData(QStringLiteral("DATA"), suite::DataHoraServidor().date());
     q.bindInteiro(QStringLiteral("ID_APURACAO_CONTABIL"), idApuracao);
     q.executa();
+    return true;
 }
 
 } // namespace ecd
