@@ -5,6 +5,7 @@
 #include "platform/suite/RotinasBanco.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QFileInfo>
 
 namespace ecd {
@@ -20,16 +21,21 @@ NomesArquivoEcd NomesArquivo(const QString& alvo, const QDateTime& agora)
 {
     const QString carimbo = agora.toString(QStringLiteral("ddMMyyyyHHmm"));
     NomesArquivoEcd n;
-    const qsizetype pos = alvo.indexOf(TXT);
+    // The rule reads the file's own name: a folder such as "notas.txt.d" changes nothing.
+    const qsizetype barra = std::max(alvo.lastIndexOf(u'/'), alvo.lastIndexOf(u'\\'));
+    const QString pasta = alvo.left(barra + 1);
+    const QString nome = alvo.mid(barra + 1);
+    const qsizetype pos = nome.indexOf(TXT);
     if (pos < 0) {
         n.trabalho = alvo + QStringLiteral("_BKP");
         n.temporario = alvo + u'_' + carimbo;
         n.final = alvo;
         return n;
     }
-    n.trabalho = QString(alvo).replace(pos, TXT.size(), BKP);
-    n.temporario = QString(n.trabalho).replace(BKP, carimbo + TXT, Qt::CaseInsensitive);
-    n.final = QString(n.trabalho).replace(BKP, TXT, Qt::CaseInsensitive);
+    const QString trabalho = QString(nome).replace(pos, TXT.size(), BKP);
+    n.trabalho = pasta + trabalho;
+    n.temporario = pasta + QString(trabalho).replace(BKP, carimbo + TXT, Qt::CaseInsensitive);
+    n.final = pasta + QString(trabalho).replace(BKP, TXT, Qt::CaseInsensitive);
     // A name that already held "_BKP.txt" would fold the work name onto the others.
     if (n.temporario == n.trabalho || n.final == n.trabalho) {
         n.trabalho = alvo + QStringLiteral("_BKP");
