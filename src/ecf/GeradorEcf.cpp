@@ -534,6 +534,7 @@ void GeradorEcf::GerarArquivoECF(double IdApuracao, double CodigoEmpresa, const 
     linhas_ = 0;
     try {
         if (Arquivo.isEmpty()) throw db::Erro(QStringLiteral("É necessário informar o Caminho! Por favor, verifique!"));
+        sped::VerificaDestino(Arquivo);
         const QString versao =
             layout_.codVer == LayoutEcf::CodVer::DoArgumento ? Versao.rightJustified(4, u'0', true) : layout_.versao;
         Execucao execucao(layout_, interacao_, qint64(IdApuracao), qint64(CodigoEmpresa), versao, Arquivo);

@@ -21,6 +21,9 @@
 #include "support/VerificaSped.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <qplatformdefs.h>
+#include <sys/stat.h>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -566,6 +569,66 @@ private slots:
         QCOMPARE(escolhas[0].proposto, QDir(QDir::homePath()).filePath(QStringLiteral("ECD.txt")));
         QCOMPARE(escolhas[0].titulo, QStringLiteral("Arquivo Texto (*.txt *.TXT);;Todos (*)"));
         QCOMPARE(escolhas[1].proposto, cena.caminho("livros/ECF.txt"));
+    }
+
+    // A target that must never be written is refused before anything is, on the
+    // command line as in the forms (the same checks of the generators).
+    void destinosRecusados_data()
+    {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<QString>("destino");
+        QTest::addColumn<QString>("motivo");
+        const struct {
+            const char* destino;
+            const char* motivo;
+        } casos[] = {{"banco", "é um arquivo do banco de dados em uso"},
+                     {"fifo", "não é um arquivo comum"},
+                     {"/dev/null", "não é um arquivo comum"},
+                     {"pasta.txt", "é uma pasta"},
+                     {"link-pasta.txt", "é uma pasta"},
+                     {"link-null.txt", "não é um arquivo comum"}};
+        for (const char* comando : {"ecd", "ecf"})
+            for (const auto& c : casos)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(comando), QLatin1String(c.destino))))
+                    << QString::fromLatin1(comando) << QString::fromLatin1(c.destino) << QString::fromUtf8(c.motivo);
+    }
+    void destinosRecusados()
+    {
+        QFETCH(QString, comando);
+        QFETCH(QString, destino);
+        QFETCH(QString, motivo);
+        Cena cena;
+        QString caminho;
+        if (destino == QLatin1String("banco")) {
+            if (teste::BancoDeTeste::postgres()) QSKIP("PostgreSQL keeps no database file here");
+            caminho = db::conexao().banco().databaseName();
+        } else if (destino.startsWith(u'/')) {
+            caminho = destino;
+        } else {
+            caminho = cena.caminho(destino.toLatin1().constData());
+            QVERIFY(QDir().mkpath(cena.caminho("pasta.txt")));
+            QVERIFY(::mkfifo(QFile::encodeName(cena.caminho("fifo")).constData(), 0600) == 0);
+            QVERIFY(QFile::link(cena.caminho("pasta.txt"), cena.caminho("link-pasta.txt")));
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), cena.caminho("link-null.txt")));
+        }
+        const qint64 id = demoFechada();
+        QVERIFY(id > 0);
+        QString erro;
+        try {
+            cli::executa({QStringLiteral("apuracao"), comando, QStringLiteral("--db"), cena.banco.textoEspec(),
+                          QStringLiteral("--id"), QString::number(id), QStringLiteral("--out"), caminho});
+        } catch (const db::Erro& e) {
+            erro = e.mensagem();
+        }
+        db::conexao().abre(cena.banco.espec());
+        QVERIFY2(erro.startsWith(QStringLiteral("O destino \"%1\" %2").arg(caminho, motivo)), qPrintable(erro));
+        QVERIFY(teste::valorDe(id, comando.toUpper() + QStringLiteral("_ARQUIVO_GERADO")).isNull());
+        QVERIFY(teste::valorDe(id, QStringLiteral("USUARIO_") + comando.toUpper()).isNull());
+        // Nothing was written beside the targets, and /dev/null is still a device.
+        QCOMPARE(QDir(cena.pasta.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size(),
+                 destino.startsWith(u'/') || destino == QLatin1String("banco") ? 0 : 4);
+        QT_STATBUF info;
+        QVERIFY(QT_STAT("/dev/null", &info) == 0 && S_ISCHR(info.st_mode));
     }
 
     // Input that cannot be right is refused before the schema or anything else is written.
