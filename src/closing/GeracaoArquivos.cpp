@@ -68,12 +68,27 @@ void GeracaoArquivos::gravaEEdita()
     ds_.edita();
 }
 
+// The store of the file wrote who generated and when; the row takes the same
+// values so that its own save keeps them.
 void GeracaoArquivos::registraGeracao(ArquivoSped tipo)
 {
     const bool ecd = tipo == ArquivoSped::ECD;
-    ds_.defineValor(ecd ? QStringLiteral("USUARIO_ECD") : QStringLiteral("USUARIO_ECF"), suite::UsuarioBanco());
-    ds_.defineValor(ecd ? QStringLiteral("ULTIMA_DATA_GERACAO_ECD") : QStringLiteral("ULTIMA_DATA_GERACAO_ECF"),
-                    suite::DataHoraServidor().date());
+    const QString usuario = ecd ? QStringLiteral("USUARIO_ECD") : QStringLiteral("USUARIO_ECF");
+    const QString data = ecd ? QStringLiteral("ULTIMA_DATA_GERACAO_ECD") : QStringLiteral("ULTIMA_DATA_GERACAO_ECF");
+    QVariant quem;
+    QDate quando;
+    {
+        db::Query q(QStringLiteral("SELECT %1, %2 FROM KELMA_FIS.APURACAO_CONTABIL WHERE ID_APURACAO_CONTABIL = :id")
+                        .arg(usuario, data));
+        q.bindInteiro(QStringLiteral("id"), idApuracao());
+        q.abre();
+        if (q.eof()) return;
+        quem = q.valor(0);
+        quando = q.data(1);
+    }
+    if (!ds_.editando()) ds_.edita();
+    ds_.defineValor(usuario, quem);
+    ds_.defineValor(data, quando);
 }
 
 void GeracaoArquivos::geraEcd(const QString& caminho, const QString& versao, int finalidade)
@@ -92,6 +107,7 @@ void GeracaoArquivos::geraEcd(const QString& caminho, const QString& versao, int
                                       "Finalidade da Escrituração for Substituta."));
         return;
     }
+    bool armazenado = false;
     if (const ecd::GeradorEcdRegistrado* gerador = ecd::GeradorEcdDaVersao(versao)) {
         const QVariant tipo = ds_.valor(QStringLiteral("ECF_ECD_TIPO"));
         gerador->abre({.idApuracao = idApuracao(),
@@ -103,13 +119,16 @@ void GeracaoArquivos::geraEcd(const QString& caminho, const QString& versao, int
               .tipoEcd = tipo.isNull() ? -1 : tipo.toInt(),
               .codigoScp = ds_.texto(QStringLiteral("ECF_ECD_COD_SCP")),
               .hash = ds_.texto(QStringLiteral("ECD_HASH_ESCRITU_SUBSTITUIDA")),
-              .gravaArquivo = [this] { tela_.gravaArquivo(ArquivoSped::ECD); }},
+              .gravaArquivo =
+                  [this, &armazenado] {
+                      tela_.gravaArquivo(ArquivoSped::ECD);
+                      armazenado = true;
+                  }},
              tela_.janela);
     }
-    // The attempt is recorded whether or not a file came out; the values are
-    // saved with the next save of the row.
+    // Only a run that stored its file counts as a generation.
+    if (armazenado) registraGeracao(ArquivoSped::ECD);
     gravaEEdita();
-    registraGeracao(ArquivoSped::ECD);
 }
 
 void GeracaoArquivos::geraEcf(const QString& caminho, bool finalidadeEscolhida)
@@ -127,10 +146,18 @@ void GeracaoArquivos::geraEcf(const QString& caminho, bool finalidadeEscolhida)
     try {
         if (const ecf::GeradorEcfRegistrado* gerador = ecf::GeradorEcfDaVersao(versao)) {
             InteracaoDetalhe interacao(tela_);
-            gerador->gera(interacao, [this] { tela_.gravaArquivo(ArquivoSped::ECF); }, double(id),
-                          double(qint64(ds_.numero(QStringLiteral("CODIGO_EMPRESA")))), versao, caminho);
-            registraGeracao(ArquivoSped::ECF);
-            gravaEEdita();
+            bool armazenado = false;
+            gerador->gera(
+                interacao,
+                [this, &armazenado] {
+                    tela_.gravaArquivo(ArquivoSped::ECF);
+                    armazenado = true;
+                },
+                double(id), double(qint64(ds_.numero(QStringLiteral("CODIGO_EMPRESA")))), versao, caminho);
+            if (armazenado) {
+                registraGeracao(ArquivoSped::ECF);
+                gravaEEdita();
+            }
         }
     } catch (...) {
         tela_.mostraMensagem(false, QStringLiteral("ECF"));

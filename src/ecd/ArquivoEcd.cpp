@@ -2,8 +2,10 @@
 
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
+#include "platform/suite/RotinasBanco.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QFileInfo>
 
 namespace ecd {
@@ -19,16 +21,21 @@ NomesArquivoEcd NomesArquivo(const QString& alvo, const QDateTime& agora)
 {
     const QString carimbo = agora.toString(QStringLiteral("ddMMyyyyHHmm"));
     NomesArquivoEcd n;
-    const qsizetype pos = alvo.indexOf(TXT);
+    // The rule reads the file's own name: a folder such as "notas.txt.d" changes nothing.
+    const qsizetype barra = std::max(alvo.lastIndexOf(u'/'), alvo.lastIndexOf(u'\\'));
+    const QString pasta = alvo.left(barra + 1);
+    const QString nome = alvo.mid(barra + 1);
+    const qsizetype pos = nome.indexOf(TXT);
     if (pos < 0) {
         n.trabalho = alvo + QStringLiteral("_BKP");
         n.temporario = alvo + u'_' + carimbo;
         n.final = alvo;
         return n;
     }
-    n.trabalho = QString(alvo).replace(pos, TXT.size(), BKP);
-    n.temporario = QString(n.trabalho).replace(BKP, carimbo + TXT, Qt::CaseInsensitive);
-    n.final = QString(n.trabalho).replace(BKP, TXT, Qt::CaseInsensitive);
+    const QString trabalho = QString(nome).replace(pos, TXT.size(), BKP);
+    n.trabalho = pasta + trabalho;
+    n.temporario = pasta + QString(trabalho).replace(BKP, carimbo + TXT, Qt::CaseInsensitive);
+    n.final = pasta + QString(trabalho).replace(BKP, TXT, Qt::CaseInsensitive);
     // A name that already held "_BKP.txt" would fold the work name onto the others.
     if (n.temporario == n.trabalho || n.final == n.trabalho) {
         n.trabalho = alvo + QStringLiteral("_BKP");
@@ -49,18 +56,23 @@ void SubstituiTotalizadores(const NomesArquivoEcd& nomes, const Totalizadores& t
     sped::SubstituiMarcadores(tipo, nomes, marcadores);
 }
 
-void GravaArquivoECD(qint64 idApuracao, const QString& arquivo)
+bool GravaArquivoECD(qint64 idApuracao, const QString& arquivo)
 {
     QFile f(arquivo);
-    if (!QFileInfo(arquivo).isFile()) return;
+    if (!QFileInfo(arquivo).isFile()) return false;
     if (!f.open(QIODevice::ReadOnly))
         throw db::Erro(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.").arg(arquivo, f.errorString()));
     const QByteArray bytes = f.readAll();
-    db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECD_ARQUIVO_GERADO = :ECD_ARQUIVO_GERADO"
+    // Who generated and when go with the stored file, never without it.
+    db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECD_ARQUIVO_GERADO = :ECD_ARQUIVO_GERADO,"
+                               " USUARIO_ECD = :USUARIO, ULTIMA_DATA_GERACAO_ECD = :DATA"
                                " WHERE ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL"));
     q.bindBlob(QStringLiteral("ECD_ARQUIVO_GERADO"), bytes);
+    q.bindTexto(QStringLiteral("USUARIO"), suite::UsuarioBanco());
+    q.bindData(QStringLiteral("DATA"), suite::DataHoraServidor().date());
     q.bindInteiro(QStringLiteral("ID_APURACAO_CONTABIL"), idApuracao);
     q.executa();
+    return true;
 }
 
 } // namespace ecd

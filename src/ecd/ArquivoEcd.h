@@ -32,8 +32,8 @@ struct Totalizadores {
 void SubstituiTotalizadores(const NomesArquivoEcd& nomes, const Totalizadores& t,
                             sped::TipoSegundaPassagem tipo = sped::TipoSegundaPassagem::PorNumeroDeLinha);
 
-// Stores the bytes of the file in the closing (ECD_ARQUIVO_GERADO); nothing when
-// the file does not exist.
-void GravaArquivoECD(qint64 idApuracao, const QString& arquivo);
+// Stores the bytes of the file in the closing (ECD_ARQUIVO_GERADO) with the user
+// and date of the generation; nothing when the file does not exist (false).
+bool GravaArquivoECD(qint64 idApuracao, const QString& arquivo);
 
 } // namespace ecd

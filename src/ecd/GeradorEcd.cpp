@@ -616,6 +616,16 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
     ResultadoEcd r;
     Execucao x(layout_, interacao_, e);
     try {
+        // 0. a target that must never be written: refused before anything is
+        if (!e.caminho.isEmpty()) {
+            try {
+                sped::VerificaDestino(ArquivoAlvo(e));
+            } catch (const db::Erro& erro) {
+                interacao_.erro(erro.mensagem());
+                interacao_.foca(CAMPO_CAMINHO);
+                throw Recusa{};
+            }
+        }
         // 1. head office of the company, 2. period guard, 3. branch selection
         const qint64 matriz = EmpresaMatriz(double(e.codigoEmpresa));
         const QDate limite(2014, 1, 1);

@@ -3,6 +3,7 @@
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transacao.h"
+#include "platform/suite/RotinasBanco.h"
 #include "sped/Leiaute.h"
 
 #include <QDir>
@@ -21,20 +22,25 @@ QTextStream& saidaErro()
 
 } // namespace
 
-void GravaArquivoECF(qint64 idApuracao, const QString& caminho)
+bool GravaArquivoECF(qint64 idApuracao, const QString& caminho)
 {
     QFile arquivo(caminho);
-    if (!arquivo.exists()) return;
+    if (!arquivo.exists()) return false;
     if (!arquivo.open(QIODevice::ReadOnly))
         throw db::Erro(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.").arg(caminho, arquivo.errorString()));
     const QByteArray bytes = arquivo.readAll();
     db::Transacao t;
-    db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECF_ARQUIVO_GERADO = :ECF_ARQUIVO_GERADO"
+    // Who generated and when go with the stored file, never without it.
+    db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECF_ARQUIVO_GERADO = :ECF_ARQUIVO_GERADO,"
+                               " USUARIO_ECF = :USUARIO, ULTIMA_DATA_GERACAO_ECF = :DATA"
                                " WHERE ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL"));
     q.bindBlob(QStringLiteral("ECF_ARQUIVO_GERADO"), bytes);
+    q.bindTexto(QStringLiteral("USUARIO"), suite::UsuarioBanco());
+    q.bindData(QStringLiteral("DATA"), suite::DataHoraServidor().date());
     q.bindInteiro(QStringLiteral("ID_APURACAO_CONTABIL"), idApuracao);
     q.executa();
     t.confirma();
+    return true;
 }
 
 QString versaoEcf(qint64 idApuracao)
@@ -87,12 +93,15 @@ const GeradorEcfRegistrado* GeradorEcfDaVersao(const QString& versao) { return s
 
 ResultadoEcf geraArquivoEcf(qint64 idApuracao, const QString& arquivo, const QString& versao)
 {
-    db::Query q(QStringLiteral("SELECT CODIGO_EMPRESA, USUARIO_FECHAMENTO, DATA_FECHAMENTO FROM KELMA_FIS.APURACAO_CONTABIL"
-                               " WHERE ID_APURACAO_CONTABIL = :ID"));
-    q.bindInteiro(QStringLiteral("ID"), idApuracao);
-    q.abre();
-    if (q.eof()) throw db::Erro(QStringLiteral("A apuração contábil %1 não foi encontrada.").arg(idApuracao));
-    const qint64 empresa = q.inteiro(QStringLiteral("CODIGO_EMPRESA"));
+    qint64 empresa = 0;
+    {
+        // Released before the run: an SQLite statement left on its row would keep the run's scratch table locked.
+        db::Query q(QStringLiteral("SELECT CODIGO_EMPRESA FROM KELMA_FIS.APURACAO_CONTABIL WHERE ID_APURACAO_CONTABIL = :ID"));
+        q.bindInteiro(QStringLiteral("ID"), idApuracao);
+        q.abre();
+        if (q.eof()) throw db::Erro(QStringLiteral("A apuração contábil %1 não foi encontrada.").arg(idApuracao));
+        empresa = q.inteiro(0);
+    }
 
     ResultadoEcf r;
     r.versao = versao.isEmpty() ? versaoEcf(idApuracao) : versao;

@@ -63,8 +63,9 @@ const std::vector<GeradorEcfRegistrado>& GeradoresEcf();
 const GeradorEcfRegistrado* GeradorEcfDaVersao(const QString& versao);
 
 // The closing detail's GravaArquivoECF: stores the bytes of the file at
-// `caminho` in the closing's ECF_ARQUIVO_GERADO; nothing when there is no file.
-void GravaArquivoECF(qint64 idApuracao, const QString& caminho);
+// `caminho` in the closing's ECF_ARQUIVO_GERADO with the user and date of the
+// generation; nothing when there is no file (false).
+bool GravaArquivoECF(qint64 idApuracao, const QString& caminho);
 
 // The ECF layout text of a closing, as the closing detail asks the database.
 QString versaoEcf(qint64 idApuracao);

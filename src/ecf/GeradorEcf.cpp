@@ -58,9 +58,26 @@ public:
           escritor_(GeradorEcf::caminhoTrabalho(arquivo))
     {
     }
+    Execucao(const Execucao&) = delete;
+    Execucao& operator=(const Execucao&) = delete;
+
+    // The run leaves nothing behind on the connection: its statements are
+    // finalized before its scratch table goes (SQLite refuses to drop a table
+    // while any statement of the connection is still reading).
+    ~Execucao()
+    {
+        consultas_.clear();
+        try {
+            db::executaSql(QStringLiteral("DROP TABLE IF EXISTS ECF_RESULTADO_DIA"));
+        } catch (...) {
+            // Not dropped now, dropped by the next run before it reads anything.
+        }
+    }
 
     void executa()
     {
+        // A scratch table left by a run that could not drop it goes before any statement of this run reads.
+        db::executaSql(QStringLiteral("DROP TABLE IF EXISTS ECF_RESULTADO_DIA"));
         leFechamento();
         montaFiliais();
         montaResultadoDia();
@@ -195,7 +212,6 @@ private:
     {
         const db::Dialect& d = db::conexao().dialeto();
         const QString codigo = QStringLiteral("VARCHAR(60)") + d.colacaoBinaria();
-        db::executaSql(QStringLiteral("DROP TABLE IF EXISTS ECF_RESULTADO_DIA"));
         db::executaSql(QStringLiteral("CREATE TEMP TABLE ECF_RESULTADO_DIA (CODIGO_CONTA_CONTABIL %1, CLASSIFICACAO %2,"
                                       " CONTA_REFERENCIAL %2, DATA_INICIO_VALIDADE %3, DATA_FIM_VALIDADE %3, ANO_FIM %1,"
                                       " ATIVA %1, DATA %3, ENCERRAMENTO %1, DEBITO %4, CREDITO %4)")
@@ -518,6 +534,7 @@ void GeradorEcf::GerarArquivoECF(double IdApuracao, double CodigoEmpresa, const 
     linhas_ = 0;
     try {
         if (Arquivo.isEmpty()) throw db::Erro(QStringLiteral("É necessário informar o Caminho! Por favor, verifique!"));
+        sped::VerificaDestino(Arquivo);
         const QString versao =
             layout_.codVer == LayoutEcf::CodVer::DoArgumento ? Versao.rightJustified(4, u'0', true) : layout_.versao;
         Execucao execucao(layout_, interacao_, qint64(IdApuracao), qint64(CodigoEmpresa), versao, Arquivo);

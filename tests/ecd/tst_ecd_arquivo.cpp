@@ -45,6 +45,12 @@ private slots:
         QTest::newRow(".TXT maiúsculo") << "/x/E.TXT" << "/x/E.TXT_BKP" << "/x/E.TXT_150320241005" << "/x/E.TXT";
         QTest::newRow("alvo já com _BKP.txt") << "/x/E_BKP.txt" << "/x/E_BKP_BKP.txt" << "/x/E_BKP150320241005.txt"
                                               << "/x/E_BKP.txt";
+        QTest::newRow("pasta notas.txt.d") << "/x/notas.txt.d/ECD.txt" << "/x/notas.txt.d/ECD_BKP.txt"
+                                           << "/x/notas.txt.d/ECD150320241005.txt" << "/x/notas.txt.d/ECD.txt";
+        QTest::newRow("pasta .txt, nome sem") << "/x/notas.txt.d/ECD" << "/x/notas.txt.d/ECD_BKP"
+                                              << "/x/notas.txt.d/ECD_150320241005" << "/x/notas.txt.d/ECD";
+        QTest::newRow("pasta a_BKP.txt") << "/x/a_BKP.txt/E.txt" << "/x/a_BKP.txt/E_BKP.txt"
+                                         << "/x/a_BKP.txt/E150320241005.txt" << "/x/a_BKP.txt/E.txt";
     }
     void nomes()
     {
