@@ -1,5 +1,7 @@
 #include "sped/EscritorSped.h"
 
+#include "sped/Valores.h"
+
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Montante.h"
@@ -82,7 +84,8 @@ void textoDoValor(const db::Query& q, int i, bool montante, QString& destino)
         destino = montante ? db::Montante::deCentavos(v.toLongLong()).geral() : QString::number(v.toLongLong());
         return;
     case QMetaType::Double: case QMetaType::Float:
-        destino = montante ? db::Montante::deCentavos(std::llround(v.toDouble())).geral() : TextoNumeroGeral(v.toDouble());
+        // A fraction of a cent is an error naming its column, never rounded away.
+        destino = montante ? Centavos(v, q.nomeColuna(i)).geral() : TextoNumeroGeral(v.toDouble());
         return;
     case QMetaType::QDate:
         destino = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
@@ -91,7 +94,7 @@ void textoDoValor(const db::Query& q, int i, bool montante, QString& destino)
         destino = dataHoraCurta(v.toDateTime());
         return;
     case QMetaType::QString:
-        if (montante) destino = db::Montante::deCentavos(v).geral();
+        if (montante) destino = Centavos(v, q.nomeColuna(i)).geral();
         else if (q.colunaNumerica(i)) destino = numeroDeTexto(v.toString());
         else destino = v.toString();
         return;

@@ -95,6 +95,30 @@ private slots:
         QCOMPARE(escritor.linhas(), 1);
     }
 
+    // An amount column holding a fraction of a cent stops the line with the
+    // column's name instead of rounding it away.
+    void montanteComFracaoFalha_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("real") << "10.5";
+        QTest::newRow("texto") << "'10.5'";
+    }
+    void montanteComFracaoFalha()
+    {
+        QFETCH(QString, valor);
+        db::Query q(QStringLiteral("SELECT 'I155' AS REG, %1 AS VL_DEB, '#FIM#' AS F FROM DUAL").arg(valor));
+        q.abre();
+        EscritorSped escritor(caminho("fracao.txt"));
+        escritor.defineColunasMontante({QStringLiteral("VL_DEB")});
+        try {
+            sped::EscreveLinhaSped(q, 0, QStringLiteral("|"), escritor, 1);
+            QFAIL("a fração foi escrita");
+        } catch (const db::Erro& e) {
+            QVERIFY2(e.mensagem().contains(QStringLiteral("VL_DEB")), qPrintable(e.mensagem()));
+        }
+        QCOMPARE(escritor.linhas(), 0);
+    }
+
     void campoNuncaQuebraOArquivo()
     {
         const QString arquivo = caminho("campos.txt");
