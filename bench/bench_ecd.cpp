@@ -12,6 +12,7 @@
 #include "platform/db/Query.h"
 #include "platform/suite/Demo.h"
 #include "platform/suite/Esquema.h"
+#include "platform/ui/Interacao.h"
 #include "sped/EscritorSped.h"
 
 #include <QCommandLineParser>
@@ -22,14 +23,13 @@
 
 namespace {
 
-class Silenciosa : public ecd::InteracaoEcd {
+class Silenciosa : public ui::InteracaoSemTela {
 public:
-    void aviso(const QString& t) override { throw db::Erro(t); }
-    void erro(const QString& t) override { throw db::Erro(t); }
-    void informacao(const QString&) override {}
-    void mostraMensagem(bool, const QString&) override {}
+    void aviso(const QString& t, const QString& = {}) override { throw db::Erro(t); }
+    void erro(const QString& t, const QString& = {}) override { throw db::Erro(t); }
+    void informacao(const QString&, const QString& = {}) override {}
     // With APURACAO_BENCH_DETALHE set, the time each record group took goes to standard error.
-    void progresso(const QString& registro, qint64 linhas) override
+    void etapa(const QString& registro, qint64 linhas) override
     {
         if (!detalhe_) return;
         if (registro != ultimo_ || relogio_.elapsed() > 100) {

@@ -1859,6 +1859,21 @@
     </message>
 </context>
 <context>
+    <name>sped</name>
+    <message>
+        <source>O destino &quot;%1&quot; é uma pasta: informe o nome de um arquivo.</source>
+        <translation>The target &quot;%1&quot; is a folder: enter a file name.</translation>
+    </message>
+    <message>
+        <source>O destino &quot;%1&quot; não é um arquivo comum (dispositivo, FIFO ou soquete) e não pode ser substituído.</source>
+        <translation>The target &quot;%1&quot; is not a regular file (device, FIFO or socket) and cannot be replaced.</translation>
+    </message>
+    <message>
+        <source>O destino &quot;%1&quot; é um arquivo do banco de dados em uso e não pode ser substituído.</source>
+        <translation>The target &quot;%1&quot; is a file of the database in use and cannot be replaced.</translation>
+    </message>
+</context>
+<context>
     <name>ui</name>
     <message>
         <source>Exportar dados do grid</source>

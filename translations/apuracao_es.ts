@@ -1859,6 +1859,21 @@
     </message>
 </context>
 <context>
+    <name>sped</name>
+    <message>
+        <source>O destino &quot;%1&quot; é uma pasta: informe o nome de um arquivo.</source>
+        <translation>El destino &quot;%1&quot; es una carpeta: informe el nombre de un archivo.</translation>
+    </message>
+    <message>
+        <source>O destino &quot;%1&quot; não é um arquivo comum (dispositivo, FIFO ou soquete) e não pode ser substituído.</source>
+        <translation>El destino &quot;%1&quot; no es un archivo común (dispositivo, FIFO o socket) y no se puede reemplazar.</translation>
+    </message>
+    <message>
+        <source>O destino &quot;%1&quot; é um arquivo do banco de dados em uso e não pode ser substituído.</source>
+        <translation>El destino &quot;%1&quot; es un archivo de la base de datos en uso y no se puede reemplazar.</translation>
+    </message>
+</context>
+<context>
     <name>ui</name>
     <message>
         <source>Exportar dados do grid</source>

@@ -12,7 +12,8 @@
 #include "ecd/ApuracaoEcd.h"
 #include "ecd/GeradorEcd.h"
 #include "ecd/RotinasEcd.h"
-#include "ecd/TF_ExportacaoECD_90.h"
+#include "ecd/RegistroEcd.h"
+#include "platform/ui/Interacao.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -137,13 +138,16 @@ int comandoEcf(const QCommandLineParser& parser, QTextStream& saida)
     const QString arquivo = parser.value(QStringLiteral("out"));
     if (arquivo.isEmpty()) throw db::Erro(QStringLiteral("É necessário informar o Caminho! Por favor, verifique!"));
     suite::Esquema::garante();
-    db::Query q(QStringLiteral("SELECT USUARIO_FECHAMENTO, DATA_FECHAMENTO FROM KELMA_FIS.APURACAO_CONTABIL"
-                               " WHERE ID_APURACAO_CONTABIL = :ID"));
-    q.bindInteiro(QStringLiteral("ID"), id);
-    q.abre();
-    if (q.eof()) throw db::Erro(QStringLiteral("A apuração contábil %1 não foi encontrada.").arg(id));
-    if (q.nulo(0) || q.nulo(1))
-        throw db::Erro(QStringLiteral("A Apuração Contábil precisa estar fechada para gerar o arquivo do SPED ECF!"));
+    {
+        // Released before the run, which needs the connection free of readers.
+        db::Query q(QStringLiteral("SELECT USUARIO_FECHAMENTO, DATA_FECHAMENTO FROM KELMA_FIS.APURACAO_CONTABIL"
+                                   " WHERE ID_APURACAO_CONTABIL = :ID"));
+        q.bindInteiro(QStringLiteral("ID"), id);
+        q.abre();
+        if (q.eof()) throw db::Erro(QStringLiteral("A apuração contábil %1 não foi encontrada.").arg(id));
+        if (q.nulo(0) || q.nulo(1))
+            throw db::Erro(QStringLiteral("A Apuração Contábil precisa estar fechada para gerar o arquivo do SPED ECF!"));
+    }
     const ecf::ResultadoEcf r = ecf::geraArquivoEcf(id, arquivo);
     saida << QStringLiteral("ECF %1 gravado em %2: %3 linhas.").arg(r.versao, arquivo).arg(r.linhas) << Qt::endl;
     for (const auto& [bloco, linhas] : r.blocos) saida << QStringLiteral("  Bloco %1: %2").arg(bloco).arg(linhas) << Qt::endl;
@@ -182,12 +186,12 @@ int comandoReabrir(const QCommandLineParser& parser, QTextStream& saida, QTextSt
 // ---- ECD
 
 // The command line answers the generator on standard error; a refusal becomes the command's error.
-class InteracaoTerminal : public ecd::InteracaoEcd {
+class InteracaoTerminal : public ui::InteracaoSemTela {
 public:
     explicit InteracaoTerminal(QTextStream& erro) : erro_(erro) { relogio_.start(); }
-    void aviso(const QString& texto) override { recusa_ = texto; }
-    void erro(const QString& texto) override { recusa_ = texto; }
-    void informacao(const QString& texto) override
+    void aviso(const QString& texto, const QString& = {}) override { recusa_ = texto; }
+    void erro(const QString& texto, const QString& = {}) override { recusa_ = texto; }
+    void informacao(const QString& texto, const QString& = {}) override
     {
         if (texto != QStringLiteral("Processamento Concluído!")) erro_ << texto << Qt::endl;
     }
@@ -195,7 +199,7 @@ public:
     {
         if (ativa) erro_ << QStringLiteral("Gerando arquivo ") << tipo << QStringLiteral("...") << Qt::endl;
     }
-    void progresso(const QString& registro, qint64 linhas) override
+    void etapa(const QString& registro, qint64 linhas) override
     {
         if (relogio_.elapsed() < ultimo_ + 1000) return;
         ultimo_ = relogio_.elapsed();
@@ -231,6 +235,29 @@ qint64 inteiroDaOpcao(const QString& texto, const QString& opcao)
     return n;
 }
 
+// The book's order number: a plain positive whole number, nothing a locale or a
+// floating-point reading would bend.
+void verificaOrdem(const QString& ordem)
+{
+    bool ok = !ordem.isEmpty()
+              && std::all_of(ordem.begin(), ordem.end(), [](QChar c) { return c.unicode() < 128 && c.isDigit(); });
+    const qint64 n = ok ? ordem.toLongLong(&ok) : 0;
+    if (!ok || n < 1)
+        throw db::Erro(QStringLiteral("Valor inválido para --ordem: \"%1\" (use um número inteiro positivo).").arg(ordem));
+}
+
+// Naming no branch is a typing slip, not "no branches": the book would come out empty.
+QStringList listaDeFiliais(const QString& filiais)
+{
+    QStringList r;
+    for (const QString& f : filiais.split(u','))
+        if (!f.trimmed().isEmpty()) r << f.trimmed();
+    if (r.isEmpty())
+        throw db::Erro(QStringLiteral("Valor inválido para --filiais: \"%1\" (informe os códigos das filiais separados "
+                                      "por vírgula).").arg(filiais));
+    return r;
+}
+
 // Runs the generator headless on a closed closing and stores the file in it.
 int geraEcd(qint64 id, const QString& arquivo, const QString& ordem, const QString& naturezas, const QString& filiais,
             QTextStream& saida, QTextStream& erro)
@@ -239,6 +266,7 @@ int geraEcd(qint64 id, const QString& arquivo, const QString& ordem, const QStri
     e.idApuracao = id;
     if (!apuracaoFechada(id, e.codigoEmpresa, e.dataInicial, e.dataFinal))
         throw db::Erro(QStringLiteral("Operação não permitida! Não existe apuração fechada no período informado."));
+    verificaOrdem(ordem);
     e.ordem = ordem;
     e.caminho = QFileInfo(arquivo).absoluteFilePath();
     e.caminhoEhArquivo = true;
@@ -247,13 +275,25 @@ int geraEcd(qint64 id, const QString& arquivo, const QString& ordem, const QStri
         if (i < 1 || i > 12) throw db::Erro(QStringLiteral("Valor inválido para --natureza: %1").arg(n));
         e.natureza[std::size_t(i - 1)] = true;
     }
-    if (filiais.isEmpty()) ecd::SelecionaFiliaisProprias(e.codigoEmpresa);
-    else e.filiais = filiais.split(u',');
-    const auto* layout = ecd::LayoutDaVersao(QStringLiteral("9.00"));
+    if (filiais.isEmpty()) {
+        ecd::SelecionaFiliaisProprias(e.codigoEmpresa);
+    } else {
+        e.filiais = listaDeFiliais(filiais);
+    }
+    // The newest layout the module generates.
+    const ecd::LayoutEcd* layout = ecd::GeradoresEcd().back().leiaute;
     InteracaoTerminal ui(erro);
     ecd::GeradorEcd gerador(*layout, ui);
-    const ecd::ResultadoEcd r = gerador.gera(e);
-    if (!r.gerado) throw db::Erro(ui.recusa());
+    ecd::ResultadoEcd r;
+    try {
+        r = gerador.gera(e);
+    } catch (const std::exception&) {
+        // A refusal shown to the person is followed by a bare abort: the person's words are what to print.
+        if (!ui.recusa().isEmpty()) throw db::Erro(ui.recusa());
+        throw;
+    }
+    if (!r.gerado)
+        throw db::Erro(ui.recusa().isEmpty() ? QStringLiteral("O arquivo ECD não foi gerado.") : ui.recusa());
     if (!r.totalizadoresSubstituidos)
         throw db::Erro(QStringLiteral("Os totalizadores do arquivo \"%1\" não foram substituídos.").arg(r.nomes.trabalho));
     ecd::GravaArquivoECD(id, r.nomes.final);
@@ -267,6 +307,9 @@ int geraEcd(qint64 id, const QString& arquivo, const QString& ordem, const QStri
 
 int comandoEcd(const QCommandLineParser& p, QTextStream& saida, QTextStream& erro)
 {
+    // What cannot be right is refused before anything is written.
+    if (p.isSet(QStringLiteral("ordem"))) verificaOrdem(p.value(QStringLiteral("ordem")));
+    if (p.isSet(QStringLiteral("filiais"))) listaDeFiliais(p.value(QStringLiteral("filiais")));
     suite::Esquema::garante();
     if (!p.isSet(QStringLiteral("id"))) throw db::Erro(QStringLiteral("Informe a apuração: --id ID."));
     if (!p.isSet(QStringLiteral("out"))) throw db::Erro(QStringLiteral("Informe o arquivo: --out ARQUIVO."));
@@ -277,12 +320,13 @@ int comandoEcd(const QCommandLineParser& p, QTextStream& saida, QTextStream& err
 
 int comandoDemo(const QCommandLineParser& p, QTextStream& saida, QTextStream& erro)
 {
-    suite::Esquema::garante();
+    // Checked before the schema is written: a refused command changes nothing.
     bool ok = false;
     const int escala = p.value(QStringLiteral("scale")).toInt(&ok);
     if (!ok || escala < 1 || escala > 10000)
         throw db::Erro(QStringLiteral("Escala inválida: \"%1\" (use um número inteiro de 1 a 10000).")
                            .arg(p.value(QStringLiteral("scale"))));
+    suite::Esquema::garante();
     if (suite::Demo::gera(escala, [&](const QString& t) { erro << t << Qt::endl; }))
         erro << QStringLiteral("Empresa de demonstração criada em %1.").arg(db::conexao().descricao()) << Qt::endl;
     const qint64 id = ecd::ApuracaoDaEmpresa(suite::Demo::EMPRESA, QDate(suite::Demo::ANO, 1, 1));
@@ -295,7 +339,7 @@ int comandoDemo(const QCommandLineParser& p, QTextStream& saida, QTextStream& er
     if (codigo != 0) return codigo;
     // The demo year's own ECF layout is older; the demo shows the newest one.
     const QString arquivoEcf = QDir(pasta).filePath(QStringLiteral("ECF.txt"));
-    const ecf::ResultadoEcf r = ecf::geraArquivoEcf(id, arquivoEcf, QStringLiteral("0011"));
+    const ecf::ResultadoEcf r = ecf::geraArquivoEcf(id, arquivoEcf, ecf::GeradoresEcf().back().leiaute->versao);
     saida << QStringLiteral("ECF %1 gravado em %2: %3 linhas.").arg(r.versao, arquivoEcf).arg(r.linhas) << Qt::endl;
     for (const auto& [bloco, linhas] : r.blocos) saida << QStringLiteral("  Bloco %1: %2").arg(bloco).arg(linhas) << Qt::endl;
     return 0;

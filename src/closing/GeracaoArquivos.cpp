@@ -2,7 +2,7 @@
 
 #include "closing/RegrasApuracao.h"
 #include "ecd/ArquivoEcd.h"
-#include "ecd/TF_ExportacaoECD_90.h"
+#include "ecd/RegistroEcd.h"
 #include "ecf/ExportacaoECF.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Erro.h"
@@ -25,94 +25,19 @@ namespace closing {
 
 namespace {
 
-// What the closing hands to an ECD generator form.
-struct DadosGeradorEcd {
-    qint64 idApuracao = 0;
-    qint64 codigoEmpresa = 0;
-    QDate inicio;
-    QDate fim;
-    QString caminho;
-    int finalidade = -1;
-    int tipoEcd = -1;
-    QString codigoScp;
-    QString hash;
-    std::function<void()> gravaArquivo;
-};
-
-// Layouts 5.00 to 9.00: the period, the file and the closing are fixed; purpose,
-// type, SCP code and hash are shown as the closing has them (the file takes them
-// from the database, not from these controls).
-template <typename Formulario>
-void abreGeradorEcd(const DadosGeradorEcd& d, QWidget* pai)
-{
-    Formulario f(pai);
-    f.GravaArquivoECD = [&d](const QString&) { d.gravaArquivo(); };
-    f.defineEmpresa(d.codigoEmpresa);
-    Formulario::defineData(f.cxDateEdit1, d.inicio);
-    Formulario::defineData(f.cxDateEdit2, d.fim);
-    f.EditCaminho->setText(d.caminho);
-    for (QWidget* w : {static_cast<QWidget*>(f.EditCaminho), static_cast<QWidget*>(f.SpeedButton2),
-                       static_cast<QWidget*>(f.cxDateEdit1), static_cast<QWidget*>(f.cxDateEdit2)})
-        w->setEnabled(false);
-    f.vIdApuracaoContabil = d.idApuracao;
-    for (int i = 0; i < 2; ++i) f.rdgFinalidade->item(i)->setChecked(i == d.finalidade);
-    f.rdgFinalidade->setEnabled(false);
-    f.CB_IndicadorTipoECD->setCurrentIndex(d.tipoEcd);
-    f.CB_IndicadorTipoECD->setEnabled(false);
-    f.EdCodigoSCP->setText(d.codigoScp);
-    ui::HabilitaCampo(f.EdCodigoSCP, false);
-    f.edtHash->setText(d.hash);
-    ui::HabilitaCampo(f.edtHash, false);
-    f.exec();
-}
-
-using AbreGeradorEcd = void (*)(const DadosGeradorEcd&, QWidget*);
-using GeraEcf = void (*)(ecf::AvisosGeracao&, double idApuracao, double codigoEmpresa, const QString& versao,
-                         const QString& arquivo);
-
-// The generators by exact layout text. The older layouts (ECD 1.00 and 3.00 to
-// 8.00, ECF 0001 to 0009) have none in this module yet: their texts open nothing.
-const std::pair<const char*, AbreGeradorEcd> geradoresEcd[] = {
-    {"9.00", &abreGeradorEcd<ecd::TF_ExportacaoECD_90>},
-};
-const std::pair<const char*, GeraEcf> geradoresEcf[] = {
-    {"0010",
-     [](ecf::AvisosGeracao& a, double id, double empresa, const QString&, const QString& arquivo) {
-         ecf::TF_ExportacaoECF_10(a).GerarArquivoECF(id, empresa, arquivo);
-     }},
-    {"0011",
-     [](ecf::AvisosGeracao& a, double id, double empresa, const QString& versao, const QString& arquivo) {
-         ecf::TF_ExportacaoECF_11(a).GerarArquivoECF(id, empresa, versao, arquivo);
-     }},
-};
-
-template <typename Gerador, std::size_t N>
-Gerador daVersao(const std::pair<const char*, Gerador> (&tabela)[N], const QString& versao)
-{
-    for (const auto& [texto, gerador] : tabela)
-        if (versao == QLatin1String(texto)) return gerador;
-    return nullptr;
-}
-
-// An ECF run seen from the closing detail: its progress window, its message
-// boxes, and the written file stored in the closing.
-class AvisosDetalhe : public ecf::AvisosGeracao {
+// An ECF run seen from the closing detail: its progress window and its message
+// boxes; between blocks the window is repainted.
+class InteracaoDetalhe : public ui::InteracaoRepassada {
 public:
-    explicit AvisosDetalhe(const GeracaoArquivos::Tela& tela) : tela_(tela)
-    {
-        relogio_.start();
-    }
+    explicit InteracaoDetalhe(const GeracaoArquivos::Tela& tela) : tela_(tela) { relogio_.start(); }
     void mostraMensagem(bool ativa, const QString& tipoArquivo) override { tela_.mostraMensagem(ativa, tipoArquivo); }
-    void progresso(const QString&) override
+    void etapa(const QString&, qint64) override
     {
         // The run is on the interface's thread: repaint between blocks, without taking clicks.
         if (relogio_.elapsed() < 100) return;
         relogio_.restart();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    void informa(const QString& titulo, const QString& texto) override { ui::interacao().informacao(texto, titulo); }
-    void avisa(const QString& titulo, const QString& texto) override { ui::interacao().aviso(texto, titulo); }
-    void gravaArquivoECF() override { tela_.gravaArquivo(ArquivoSped::ECF); }
 
 private:
     const GeracaoArquivos::Tela& tela_;
@@ -143,12 +68,27 @@ void GeracaoArquivos::gravaEEdita()
     ds_.edita();
 }
 
+// The store of the file wrote who generated and when; the row takes the same
+// values so that its own save keeps them.
 void GeracaoArquivos::registraGeracao(ArquivoSped tipo)
 {
     const bool ecd = tipo == ArquivoSped::ECD;
-    ds_.defineValor(ecd ? QStringLiteral("USUARIO_ECD") : QStringLiteral("USUARIO_ECF"), suite::UsuarioBanco());
-    ds_.defineValor(ecd ? QStringLiteral("ULTIMA_DATA_GERACAO_ECD") : QStringLiteral("ULTIMA_DATA_GERACAO_ECF"),
-                    suite::DataHoraServidor().date());
+    const QString usuario = ecd ? QStringLiteral("USUARIO_ECD") : QStringLiteral("USUARIO_ECF");
+    const QString data = ecd ? QStringLiteral("ULTIMA_DATA_GERACAO_ECD") : QStringLiteral("ULTIMA_DATA_GERACAO_ECF");
+    QVariant quem;
+    QDate quando;
+    {
+        db::Query q(QStringLiteral("SELECT %1, %2 FROM KELMA_FIS.APURACAO_CONTABIL WHERE ID_APURACAO_CONTABIL = :id")
+                        .arg(usuario, data));
+        q.bindInteiro(QStringLiteral("id"), idApuracao());
+        q.abre();
+        if (q.eof()) return;
+        quem = q.valor(0);
+        quando = q.data(1);
+    }
+    if (!ds_.editando()) ds_.edita();
+    ds_.defineValor(usuario, quem);
+    ds_.defineValor(data, quando);
 }
 
 void GeracaoArquivos::geraEcd(const QString& caminho, const QString& versao, int finalidade)
@@ -167,9 +107,10 @@ void GeracaoArquivos::geraEcd(const QString& caminho, const QString& versao, int
                                       "Finalidade da Escrituração for Substituta."));
         return;
     }
-    if (const AbreGeradorEcd abre = daVersao(geradoresEcd, versao)) {
+    bool armazenado = false;
+    if (const ecd::GeradorEcdRegistrado* gerador = ecd::GeradorEcdDaVersao(versao)) {
         const QVariant tipo = ds_.valor(QStringLiteral("ECF_ECD_TIPO"));
-        abre({.idApuracao = idApuracao(),
+        gerador->abre({.idApuracao = idApuracao(),
               .codigoEmpresa = qint64(ds_.numero(QStringLiteral("CODIGO_EMPRESA"))),
               .inicio = ds_.data(QStringLiteral("DATA_INICIAL")),
               .fim = ds_.data(QStringLiteral("DATA_FINAL")),
@@ -178,13 +119,16 @@ void GeracaoArquivos::geraEcd(const QString& caminho, const QString& versao, int
               .tipoEcd = tipo.isNull() ? -1 : tipo.toInt(),
               .codigoScp = ds_.texto(QStringLiteral("ECF_ECD_COD_SCP")),
               .hash = ds_.texto(QStringLiteral("ECD_HASH_ESCRITU_SUBSTITUIDA")),
-              .gravaArquivo = [this] { tela_.gravaArquivo(ArquivoSped::ECD); }},
+              .gravaArquivo =
+                  [this, &armazenado] {
+                      tela_.gravaArquivo(ArquivoSped::ECD);
+                      armazenado = true;
+                  }},
              tela_.janela);
     }
-    // The attempt is recorded whether or not a file came out; the values are
-    // saved with the next save of the row.
+    // Only a run that stored its file counts as a generation.
+    if (armazenado) registraGeracao(ArquivoSped::ECD);
     gravaEEdita();
-    registraGeracao(ArquivoSped::ECD);
 }
 
 void GeracaoArquivos::geraEcf(const QString& caminho, bool finalidadeEscolhida)
@@ -200,11 +144,20 @@ void GeracaoArquivos::geraEcf(const QString& caminho, bool finalidadeEscolhida)
     const QString versao = ecf::versaoEcf(id);
     tela_.mostraMensagem(true, QStringLiteral("ECF"));
     try {
-        if (const GeraEcf gera = daVersao(geradoresEcf, versao)) {
-            AvisosDetalhe avisos(tela_);
-            gera(avisos, double(id), double(qint64(ds_.numero(QStringLiteral("CODIGO_EMPRESA")))), versao, caminho);
-            registraGeracao(ArquivoSped::ECF);
-            gravaEEdita();
+        if (const ecf::GeradorEcfRegistrado* gerador = ecf::GeradorEcfDaVersao(versao)) {
+            InteracaoDetalhe interacao(tela_);
+            bool armazenado = false;
+            gerador->gera(
+                interacao,
+                [this, &armazenado] {
+                    tela_.gravaArquivo(ArquivoSped::ECF);
+                    armazenado = true;
+                },
+                double(id), double(qint64(ds_.numero(QStringLiteral("CODIGO_EMPRESA")))), versao, caminho);
+            if (armazenado) {
+                registraGeracao(ArquivoSped::ECF);
+                gravaEEdita();
+            }
         }
     } catch (...) {
         tela_.mostraMensagem(false, QStringLiteral("ECF"));

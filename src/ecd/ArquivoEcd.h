@@ -1,17 +1,14 @@
 #pragma once
 
+#include "sped/SegundaPassagem.h"
+
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace ecd {
 
-// The three names of one generation: the work file written record by record,
-// the temporary file of the second pass and the final file.
-struct NomesArquivoEcd {
-    QString trabalho;
-    QString temporario;
-    QString final;
-};
+using NomesArquivoEcd = sped::NomesArquivo;
 
 // From the target: "x/ECD_2019.txt" is written as "x/ECD_2019_BKP.txt", copied
 // to "x/ECD_2019<ddmmyyyyhhnn>.txt" and renamed "x/ECD_2019.txt". A target
@@ -24,16 +21,19 @@ struct Totalizadores {
     qint64 linhaJ900 = 0;
     qint64 linhaI990 = 0;
     qint64 blocoI = 0;       // QTD_LIN_I990
+    // QTD_LIN_9900, for a layout that writes it as a placeholder (a whole-file pass).
+    std::optional<qint64> linhas9900;
 };
 
-// Second pass: copies the work file to the temporary one, putting the totals in
-// place of the placeholders on their lines, then gives it the final name in one
-// step and removes the work file. Raises on any failure; the final file of an
-// earlier run then stays as it was.
-void SubstituiTotalizadores(const NomesArquivoEcd& nomes, const Totalizadores& t);
+// Second pass: the totals in place of their placeholders (QTD_LIN_I030, QTD_LIN_J900,
+// QTD_LIN_I990 and, when given, QTD_LIN_9900) in the layout's way; see
+// sped::SubstituiMarcadores. Raises on any failure; the final file of an earlier
+// run then stays as it was.
+void SubstituiTotalizadores(const NomesArquivoEcd& nomes, const Totalizadores& t,
+                            sped::TipoSegundaPassagem tipo = sped::TipoSegundaPassagem::PorNumeroDeLinha);
 
-// Stores the bytes of the file in the closing (ECD_ARQUIVO_GERADO); nothing when
-// the file does not exist.
-void GravaArquivoECD(qint64 idApuracao, const QString& arquivo);
+// Stores the bytes of the file in the closing (ECD_ARQUIVO_GERADO) with the user
+// and date of the generation; nothing when the file does not exist (false).
+bool GravaArquivoECD(qint64 idApuracao, const QString& arquivo);
 
 } // namespace ecd

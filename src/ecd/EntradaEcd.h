@@ -22,22 +22,4 @@ struct EntradaEcd {
     bool caminhoEhArquivo = true;
 };
 
-// Controls a refused check puts the focus on.
-enum class CampoEcd { Filiais, DataInicial, DataFinal, Ordem, Caminho };
-
-// What the generation needs from a person: the form answers with dialogs, the
-// command line with standard error, tests with a script.
-class InteracaoEcd {
-public:
-    virtual ~InteracaoEcd() = default;
-    virtual void aviso(const QString& texto) = 0;
-    virtual void erro(const QString& texto) = 0;
-    virtual void informacao(const QString& texto) = 0;
-    virtual void foca(CampoEcd) {}
-    // The progress window: shown with "Gerando arquivo " + tipo, or hidden.
-    virtual void mostraMensagem(bool ativa, const QString& tipoArquivo) = 0;
-    // A chance to repaint between record groups; `registro` is the record just written.
-    virtual void progresso(const QString& registro, qint64 linhas) { Q_UNUSED(registro) Q_UNUSED(linhas) }
-};
-
 } // namespace ecd

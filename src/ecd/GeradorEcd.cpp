@@ -1,6 +1,7 @@
 #include "ecd/GeradorEcd.h"
 
 #include "ecd/ConsultasEcd.h"
+#include "ecd/RegrasEcd.h"
 #include "ecd/RotinasEcd.h"
 #include "ecd/SqlEcd.h"
 #include "sped/EscritorSped.h"
@@ -10,11 +11,13 @@
 #include "platform/db/Montante.h"
 #include "platform/db/Query.h"
 #include "platform/suite/Rotinas.h"
+#include "platform/ui/Interacao.h"
+#include "sped/Descendentes.h"
+#include "sped/Valores.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <cmath>
 #include <map>
 
 namespace ecd {
@@ -28,30 +31,29 @@ namespace {
 const QString SEP = QStringLiteral("|");
 const QString FRASE_ERRO = QStringLiteral("Ocorreu um erro tentar gerar o arquivo ECD. Segue abaixo o erro retornado.");
 
-QString ddmmyyyy(const QDate& d) { return d.toString(QStringLiteral("ddMMyyyy")); }
+using sped::ddmmyyyy;
 
-// Cents read from a column that may come back as integer, double or numeric text.
-qint64 centavos(const db::Query& q, int i)
-{
-    const QVariant v = q.valor(i);
-    if (v.isNull()) return 0;
-    bool ok = false;
-    const qint64 n = v.toLongLong(&ok);
-    if (ok) return n;
-    return std::llround(v.toDouble());
-}
+// The controls a refused check points at, by the names the form gives them.
+const QString CAMPO_FILIAIS = QStringLiteral("MemoFilial");
+const QString CAMPO_DATA_INICIAL = QStringLiteral("cxDateEdit1");
+const QString CAMPO_DATA_FINAL = QStringLiteral("cxDateEdit2");
+const QString CAMPO_ORDEM = QStringLiteral("Edit2");
+const QString CAMPO_CAMINHO = QStringLiteral("EditCaminho");
 
 // A column as the file writes it: a null is an empty field, whatever its type.
-QString txt(const db::Query& q, int i) { return q.nulo(i) ? QString() : q.texto(i); }
 QString txt(const db::Query& q, const QString& nome) { return q.nulo(nome) ? QString() : q.texto(nome); }
+qint64 centavos(const db::Query& q, const QString& nome) { return sped::Centavos(q, nome).centavos(); }
 
-QString geral(qint64 c) { return db::Montante::deCentavos(c).geral(); }
-QString duasCasas(qint64 c) { return db::Montante::deCentavos(c).duasCasas(); }
-
-QString percentual(const QVariant& v)
+// The written fields of the current row as text: every column before the end marker.
+QStringList camposAteFim(const db::Query& q)
 {
-    if (v.isNull()) return {};
-    return QString::number(v.toDouble(), 'f', 4).replace(u'.', u',');
+    QStringList campos;
+    for (int i = 0; i < q.colunas(); ++i) {
+        const QString t = q.nulo(i) ? QString() : q.texto(i);
+        if (t == QLatin1String("#FIM#")) break;
+        campos << t;
+    }
+    return campos;
 }
 
 // The document of J801 as text: a byte-order mark selects UTF-8 or UTF-16,
@@ -85,9 +87,11 @@ ErroGeracaoEcd::ErroGeracaoEcd(const QString& causa)
 
 struct GeradorEcd::Execucao {
     const LayoutEcd& layout;
-    InteracaoEcd& ui;
+    ui::Interacao& ui;
     const EntradaEcd& e;
     const db::Dialect& dialeto;
+    // Charts without separators below their top: the descendant rule follows parent links.
+    const bool elos = sped::PlanoComElosSemSeparador();
     std::unique_ptr<sped::EscritorSped> arq;
     QString indEsc;
     QString numOrd;
@@ -95,15 +99,14 @@ struct GeradorEcd::Execucao {
     qint64 quebrasJ801 = 0;
     bool consolidada = false;
 
-    Execucao(const LayoutEcd& l, InteracaoEcd& i, const EntradaEcd& en)
+    Execucao(const LayoutEcd& l, ui::Interacao& i, const EntradaEcd& en)
         : layout(l), ui(i), e(en), dialeto(db::conexao().dialeto())
     {
     }
 
     QString sql(const QString& registro) const
     {
-        const auto it = layout.consultas.find(registro);
-        return ExpandeSql(it != layout.consultas.end() ? it->second : ConsultaBase(registro), dialeto);
+        return ExpandeSql(layout.consulta(registro, ConsultaBase(registro)), dialeto, elos);
     }
 
     // Binds the run's common parameters that the statement names.
@@ -140,15 +143,43 @@ struct GeradorEcd::Execucao {
         return q;
     }
 
-    void linha(const db::Query& q, int campos, const QStringList& montantes = {})
+    // The current row of a record's statement: its select list up to the end marker,
+    // the layout's amount columns of the record written as amounts.
+    void linha(const db::Query& q, const QString& registro)
     {
-        arq->defineColunasMontante(montantes);
-        arq->escreveLinha(q, campos + 1, SEP, 1);
+        const auto it = layout.montantes.find(registro);
+        arq->defineColunasMontante(it != layout.montantes.end() ? it->second : QStringList());
+        arq->escreveLinha(q, 0, SEP, 1);
+    }
+    void todas(db::Query& q, const QString& registro)
+    {
+        for (q.abre(); !q.eof(); q.proximo()) linha(q, registro);
+    }
+
+    // The fields of a record the layout assembles from the current row, each in its format.
+    QStringList montaCampos(const db::Query& q, const QString& registro) const
+    {
+        static const QStringList nenhum;
+        auto de = [&registro](const std::map<QString, QStringList>& m) -> const QStringList& {
+            const auto it = m.find(registro);
+            return it != m.end() ? it->second : nenhum;
+        };
+        const QStringList& geral = de(layout.montantes);
+        const QStringList& duas = de(layout.montantesDuasCasas);
+        const QStringList& percentuais = de(layout.percentuais);
+        QStringList campos;
+        for (const QString& c : de(layout.camposMontados)) {
+            if (geral.contains(c)) campos << sped::Centavos(q, c).geral();
+            else if (duas.contains(c)) campos << sped::Centavos(q, c).duasCasas();
+            else if (percentuais.contains(c)) campos << Percentual(q.valor(c));
+            else campos << txt(q, c);
+        }
+        return campos;
     }
     void campos(const QStringList& valores) { arq->escreveCampos(valores, SEP, 1); }
 
     qint64 bloco(char b) const { return arq->linhasBloco(QChar::fromLatin1(b)); }
-    void progresso(const QString& registro) { ui.progresso(registro, arq->linhas()); }
+    void progresso(const QString& registro) { ui.etapa(registro, arq->linhas()); }
 
     // ---- block 0
     void bloco0()
@@ -157,12 +188,11 @@ struct GeradorEcd::Execucao {
             auto q = consulta(QStringLiteral("0000"));
             q->abre();
             if (!q->eof()) consolidada = txt(*q, QStringLiteral("IND_ESC_CONS")) == QLatin1String("S");
-            for (; !q->eof(); q->proximo()) linha(*q, 22);
+            for (; !q->eof(); q->proximo()) linha(*q, QStringLiteral("0000"));
         }
         campos({QStringLiteral("0001"), QStringLiteral("0")});
         {
-            auto q = consulta(QStringLiteral("0007"));
-            for (q->abre(); !q->eof(); q->proximo()) linha(*q, 2);
+            todas(*consulta(QStringLiteral("0007")), QStringLiteral("0007"));
         }
         campos({QStringLiteral("0990"), QString::number(bloco('0') + 1)});
         progresso(QStringLiteral("0990"));
@@ -177,7 +207,7 @@ struct GeradorEcd::Execucao {
             q->abre();
             if (!q->eof()) {
                 indEsc = txt(*q, QStringLiteral("IND_DESC"));
-                linha(*q, 2);
+                linha(*q, QStringLiteral("I010"));
             }
         }
         if (indEsc != QLatin1String("G")) {
@@ -194,7 +224,7 @@ struct GeradorEcd::Execucao {
         {
             auto q = consulta(QStringLiteral("I030"));
             for (q->abre(); !q->eof(); q->proximo()) {
-                linha(*q, 11);
+                linha(*q, QStringLiteral("I030"));
                 linhaI030 = bloco('0') + bloco('I');
             }
         }
@@ -204,12 +234,10 @@ struct GeradorEcd::Execucao {
         if (indEsc != QLatin1String("B")) {
             progresso(QStringLiteral("I052"));
             // Few rows after DISTINCT: a cursor would only steer PostgreSQL to a fast-start plan.
-            auto q = consulta(QStringLiteral("I075"));
-            for (q->abre(); !q->eof(); q->proximo()) linha(*q, 2);
+            todas(*consulta(QStringLiteral("I075")), QStringLiteral("I075"));
         }
         {
-            auto q = consulta(QStringLiteral("I100"));
-            for (q->abre(); !q->eof(); q->proximo()) linha(*q, 3);
+            todas(*consulta(QStringLiteral("I100")), QStringLiteral("I100"));
         }
         progresso(QStringLiteral("I100"));
     }
@@ -221,11 +249,11 @@ struct GeradorEcd::Execucao {
         q->bindTexto(QStringLiteral("COD_HASH_AUX"), comHash ? sped::Sha1Hex(contador).trimmed().toUpper() : QString());
         auto i015 = consulta(QStringLiteral("I015"));
         for (q->abre(); !q->eof(); q->proximo()) {
-            linha(*q, 4);
+            linha(*q, QStringLiteral("I012"));
             const qint64 natureza = q->inteiro(QStringLiteral("NATUREZA_LIVRO"));
             for (int n : {3, 4, 5})
                 i015->bindTexto(QStringLiteral("NATUREZA_LIVRO%1").arg(n), natureza == n ? QStringLiteral("S") : QStringLiteral("N"));
-            for (i015->abre(); !i015->eof(); i015->proximo()) linha(*i015, 1);
+            todas(*i015, QStringLiteral("I015"));
         }
     }
 
@@ -254,7 +282,7 @@ struct GeradorEcd::Execucao {
     void preparacao()
     {
         LimpaClausulaIn(5);
-        if (layout.blocoK) {
+        if (layout.escreve(QStringLiteral("K001"))) {
             insereSuperiores(5, QStringLiteral("K200"));
             fechaAscendentes(5);
             progresso(QStringLiteral("K200"));
@@ -291,8 +319,9 @@ struct GeradorEcd::Execucao {
     std::unique_ptr<db::Query> consultaJ005()
     {
         auto q = consulta(QStringLiteral("J005"));
-        q->bindData(QStringLiteral("INICIO_ANTERIOR"), layout.exercicioAnteriorJ150 ? e.dataInicial.addMonths(-12) : QDate(1, 1, 1));
-        q->bindData(QStringLiteral("FIM_ANTERIOR"), layout.exercicioAnteriorJ150 ? e.dataFinal.addMonths(-12) : QDate(1, 1, 1));
+        const bool anterior = layout.formaJ150 == LayoutEcd::FormaJ150::ExercicioAnterior;
+        q->bindData(QStringLiteral("INICIO_ANTERIOR"), anterior ? e.dataInicial.addMonths(-12) : QDate(1, 1, 1));
+        q->bindData(QStringLiteral("FIM_ANTERIOR"), anterior ? e.dataFinal.addMonths(-12) : QDate(1, 1, 1));
         return q;
     }
 
@@ -309,18 +338,19 @@ struct GeradorEcd::Execucao {
         auto i052 = consulta(QStringLiteral("I052"));
         auto q = consulta(QStringLiteral("I050"), true);
         for (q->abre(); !q->eof(); q->proximo()) {
-            linha(*q, 7);
-            if (!q->nulo(8)) {
-                i051->bindInteiro(QStringLiteral("ID_PLANO_CONTAS_REFERENCIAL"), q->inteiro(8));
-                for (i051->abre(); !i051->eof(); i051->proximo()) linha(*i051, 2);
+            linha(*q, QStringLiteral("I050"));
+            const QString referencial = QStringLiteral("ID_PLANO_CONTAS_REFERENCIAL");
+            if (!q->nulo(referencial)) {
+                i051->bindInteiro(referencial, q->inteiro(referencial));
+                todas(*i051, QStringLiteral("I051"));
             }
-            i052->bindTexto(QStringLiteral("CLASSIFICACAO"), txt(*q, 5));
+            i052->bindTexto(QStringLiteral("CLASSIFICACAO"), txt(*q, QStringLiteral("COD_CTA")));
             for (const Encerramento& enc : encerramentos) {
                 i052->bindData(QStringLiteral("DATA_INICIAL"), enc.inicio);
                 i052->bindData(QStringLiteral("DATA_FINAL"), enc.fim);
                 i052->abre();
                 if (!i052->eof()) {
-                    linha(*i052, 2);
+                    linha(*i052, QStringLiteral("I052"));
                     break;
                 }
             }
@@ -343,66 +373,42 @@ struct GeradorEcd::Execucao {
 
     void escreveI150()
     {
-        // Month starts: the start date, then the first day of each later month of its year.
-        std::vector<QDate> inicios{e.dataInicial};
-        for (int mes = e.dataInicial.month() + 1; mes <= 12; ++mes) inicios.emplace_back(e.dataInicial.year(), mes, 1);
         auto i155 = consulta(QStringLiteral("I155"));
-        for (const QDate& d : inicios) {
-            if (d < e.dataInicial || d > e.dataFinal) continue;
-            const QDate ultimo(d.year(), d.month(), d.daysInMonth());
-            const QDate fim = (e.dataFinal.year() == d.year() && e.dataFinal.month() == d.month() && e.dataFinal.day() < ultimo.day())
-                                  ? e.dataFinal
-                                  : ultimo;
-            campos({QStringLiteral("I150"), ddmmyyyy(d), ddmmyyyy(fim)});
-            i155->bindData(QStringLiteral("DATA_INICIAL"), d);
+        for (const auto& [inicio, fim] : MesesI150(e.dataInicial, e.dataFinal)) {
+            campos({QStringLiteral("I150"), ddmmyyyy(inicio), ddmmyyyy(fim)});
+            i155->bindData(QStringLiteral("DATA_INICIAL"), inicio);
             i155->bindData(QStringLiteral("DATA_FINAL"), fim);
-            for (i155->abre(); !i155->eof(); i155->proximo())
-                linha(*i155, 8, {QStringLiteral("VL_SLD_INI"), QStringLiteral("VL_DEB"), QStringLiteral("VL_CRED"),
-                                 QStringLiteral("VL_SLD_FIN")});
+            todas(*i155, QStringLiteral("I155"));
             progresso(QStringLiteral("I155"));
         }
     }
 
-    // One pass over the items of the entries: an entry's items are held until the
-    // next entry starts, then its I200 (when its debit in the branch set is above
-    // zero and it has an item to write) and its I250 lines are written.
+    // One pass over the items of the entries (AgrupaI200): each row carries the
+    // entry's I200 fields, the item's I250 fields and the two filters.
     void escreveI200()
     {
+        const QStringList cabecalho{QStringLiteral("REG"), QStringLiteral("NUM_LCTO"), QStringLiteral("DT_LCTO"),
+                                    QStringLiteral("IND_LCTO"), QStringLiteral("DT_LCTO_EXT")};
         auto q = consulta(QStringLiteral("I200"), true);
-        q->abre();
-        qint64 lancamento = -1;
-        QString indicador;
-        QStringList i200;
-        std::vector<QStringList> i250;
-        qint64 valor = 0;
+        AgrupaI200 agrupa;
+        ItemLancamento item;
         qint64 n = 0;
-        auto fechaLancamento = [&] {
-            if (lancamento >= 0 && valor > 0 && !i250.empty()) {
-                i200[3] = geral(valor);
-                campos(i200);
-                for (const QStringList& l : i250) campos(l);
-            }
-            i250.clear();
-            valor = 0;
+        auto escreve = [this](const std::vector<QStringList>& linhas) {
+            for (const QStringList& l : linhas) campos(l);
         };
-        for (; !q->eof(); q->proximo()) {
-            const qint64 numero = q->inteiro(1);
-            const QString ind = txt(*q, 3);
-            if (numero != lancamento || ind != indicador) {
-                fechaLancamento();
-                lancamento = numero;
-                indicador = ind;
-                i200 = {QStringLiteral("I200"), txt(*q, 1), txt(*q, 2), QString(), ind, txt(*q, 4)};
-            }
-            if (q->inteiro(14) == 0) continue; // branch outside the set
-            const qint64 centavosItem = centavos(*q, 8);
-            if (txt(*q, 9) == QLatin1String("D")) valor += centavosItem;
-            if (q->inteiro(15) == 0) continue; // account failing the parent rule
-            i250.push_back({QStringLiteral("I250"), txt(*q, 6), txt(*q, 7), geral(centavosItem), txt(*q, 9), txt(*q, 10),
-                            txt(*q, 11), txt(*q, 12), txt(*q, 13)});
-            if (++n % 4096 == 0) progresso(QStringLiteral("I250"));
+        for (q->abre(); !q->eof(); q->proximo()) {
+            item.numero = q->inteiro(QStringLiteral("NUM_LCTO"));
+            item.i200.clear();
+            for (const QString& c : cabecalho) item.i200 << txt(*q, c);
+            item.naChave = q->inteiro(QStringLiteral("NA_CHAVE")) != 0;
+            item.paiOk = q->inteiro(QStringLiteral("PAI_OK")) != 0;
+            item.valor = item.naChave ? centavos(*q, QStringLiteral("VL_DC")) : 0;
+            item.debito = txt(*q, QStringLiteral("IND_DC")) == QLatin1String("D");
+            item.i250 = item.naChave && item.paiOk ? montaCampos(*q, QStringLiteral("I250")) : QStringList();
+            escreve(agrupa.adiciona(item));
+            if (item.naChave && item.paiOk && ++n % 4096 == 0) progresso(QStringLiteral("I250"));
         }
-        fechaLancamento();
+        escreve(agrupa.fecha());
         progresso(QStringLiteral("I250"));
     }
 
@@ -411,10 +417,9 @@ struct GeradorEcd::Execucao {
         auto dias = consulta(QStringLiteral("I300"));
         auto i310 = consulta(QStringLiteral("I310"));
         for (dias->abre(); !dias->eof(); dias->proximo()) {
-            linha(*dias, 1);
-            i310->bindData(QStringLiteral("DT_BCTE"), dias->data(2));
-            for (i310->abre(); !i310->eof(); i310->proximo())
-                linha(*i310, 4, {QStringLiteral("VAL_DEBD"), QStringLiteral("VAL_CRED")});
+            linha(*dias, QStringLiteral("I300"));
+            i310->bindData(QStringLiteral("DT_BCTE"), dias->data(QStringLiteral("DATA")));
+            todas(*i310, QStringLiteral("I310"));
         }
     }
 
@@ -423,9 +428,9 @@ struct GeradorEcd::Execucao {
         auto q = consulta(QStringLiteral("I350"));
         auto i355 = consulta(QStringLiteral("I355"));
         for (q->abre(); !q->eof(); q->proximo()) {
-            linha(*q, 1);
-            i355->bindData(QStringLiteral("DATA_ENCERRAMENTO"), q->data(2));
-            for (i355->abre(); !i355->eof(); i355->proximo()) linha(*i355, 4, {QStringLiteral("VL_CTA")});
+            linha(*q, QStringLiteral("I350"));
+            i355->bindData(QStringLiteral("DATA_ENCERRAMENTO"), q->data(QStringLiteral("DATA_BASE")));
+            todas(*i355, QStringLiteral("I355"));
         }
         progresso(QStringLiteral("I355"));
     }
@@ -433,35 +438,23 @@ struct GeradorEcd::Execucao {
     void escreveI500()
     {
         campos({QStringLiteral("I500"), QStringLiteral("6")});
-        static const char* const colunas[][6] = {
-            {"CONTA", "Conta", "C", "20", "0", "16"},         {"DATA", "Data", "C", "8", "0", "9"},
-            {"OBJETO_CUSTO", "O. custo", "N", "6", "0", "8"}, {"CONTRA_PARTIDA", "C.Partida", "C", "20", "0", "14"},
-            {"DOCUMENTO", "Documento", "C", "20", "0", "10"}, {"HISTORICO", "Histórico", "C", "100", "0", "50"},
-            {"DEBITO", "Débito", "N", "14", "2", "13"},       {"CREDITO", "Crédito", "N", "14", "2", "13"},
-            {"SALDO", "Saldo", "N", "14", "2", "13"},         {"TIPO", "Tipo", "C", "1", "0", "2"}};
-        for (const auto& c : colunas) {
-            QStringList l{QStringLiteral("I510")};
-            for (const char* v : c) l << QString::fromUtf8(v);
-            campos(l);
-        }
+        for (const QStringList& l : LinhasI510(layout.colunasI510)) campos(l);
         auto contas = consulta(QStringLiteral("CONTAS_RAZAO"));
         auto i550 = consulta(QStringLiteral("I550"), true);
         auto i555 = consulta(QStringLiteral("I555"));
         auto saldo = consulta(QStringLiteral("SALDO_ANTERIOR_RAZAO"));
         for (contas->abre(); !contas->eof(); contas->proximo()) {
-            const qint64 conta = contas->inteiro(0);
+            const qint64 conta = contas->inteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"));
             i550->bindInteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"), conta);
-            for (i550->abre(); !i550->eof(); i550->proximo())
-                linha(*i550, 10, {QStringLiteral("DEBITO"), QStringLiteral("CREDITO"), QStringLiteral("SALDO_ABSOLUTO")});
+            todas(*i550, QStringLiteral("I550"));
             progresso(QStringLiteral("I550"));
             i555->bindInteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"), conta);
             i555->abre();
-            saldo->bindInteiro(QStringLiteral("CONTA"), contas->inteiro(1));
+            saldo->bindInteiro(QStringLiteral("CONTA"), contas->inteiro(QStringLiteral("CONTA")));
             saldo->bindData(QStringLiteral("DATA_SALDO"), e.dataFinal.addDays(1));
             saldo->abre();
-            const qint64 s = centavos(*saldo, 0);
-            campos({QStringLiteral("I555"), {}, {}, {}, {}, {}, {}, geral(centavos(*i555, 0)), geral(centavos(*i555, 1)),
-                    geral(std::llabs(s)), s < 0 ? QStringLiteral("C") : QStringLiteral("D")});
+            campos(LinhaI555(centavos(*i555, QStringLiteral("TOTAL_DEBITO_CONTA")),
+                             centavos(*i555, QStringLiteral("TOTAL_CREDITO_CONTA")), centavos(*saldo, QStringLiteral("SALDO"))));
         }
     }
 
@@ -470,40 +463,32 @@ struct GeradorEcd::Execucao {
     {
         campos({QStringLiteral("J001"), QStringLiteral("0")});
         escreveDemonstracoes();
-        if (layout.registroJ801) escreveJ801();
+        if (layout.escreve(QStringLiteral("J801"))) escreveJ801();
         {
             auto q = consulta(QStringLiteral("J900"));
             for (q->abre(); !q->eof(); q->proximo()) {
-                linha(*q, 7);
+                linha(*q, QStringLiteral("J900"));
                 linhaJ900 = bloco('0') + bloco('I') + bloco('J') + quebrasJ801;
             }
         }
-        {
-            auto q = consulta(QStringLiteral("J930"));
-            for (q->abre(); !q->eof(); q->proximo()) linha(*q, 11);
-        }
-        if (layout.registroJ932) {
-            auto q = consulta(QStringLiteral("J932"));
-            for (q->abre(); !q->eof(); q->proximo()) linha(*q, 10);
-        }
+        todas(*consulta(QStringLiteral("J930")), QStringLiteral("J930"));
+        if (layout.escreve(QStringLiteral("J932"))) todas(*consulta(QStringLiteral("J932")), QStringLiteral("J932"));
         campos({QStringLiteral("J990"), QString::number(bloco('J') + 1)});
         progresso(QStringLiteral("J990"));
     }
 
-    struct SaldoJ150 { qint64 saldo; QString indicador; };
-
     void escreveDemonstracoes()
     {
+        // J005 is read whole first: each of its lines drives J100 and J150 queries.
         struct LinhaJ005 { QStringList campos; QDate inicio, fim, encerramento; bool anterior; };
         std::vector<LinhaJ005> linhas;
         {
             auto q = consultaJ005();
             for (q->abre(); !q->eof(); q->proximo())
-                linhas.push_back({{QStringLiteral("J005"), txt(*q, 1), txt(*q, 2), txt(*q, 3), txt(*q, 4)},
-                                  q->data(5), q->data(6), q->data(7), q->inteiro(8) != 0});
+                linhas.push_back({camposAteFim(*q), q->data(QStringLiteral("DATA_INICIAL")), q->data(QStringLiteral("DATA_FINAL")),
+                                  q->data(QStringLiteral("DATA_ENCERRAMENTO")), q->inteiro(QStringLiteral("PERIODO_ANTERIOR")) != 0});
         }
-        const std::size_t qtdeLinha = linhas.size();
-        std::map<std::pair<QString, int>, SaldoJ150> anteriores;
+        AnterioresJ150 anteriores;
         auto j100 = consulta(QStringLiteral("J100"));
         int periodo = 1;
         for (const LinhaJ005& l : linhas) {
@@ -511,86 +496,37 @@ struct GeradorEcd::Execucao {
                 campos(l.campos);
                 j100->bindData(QStringLiteral("DATA_INICIAL"), l.inicio);
                 j100->bindData(QStringLiteral("DATA_FINAL"), l.fim);
-                for (j100->abre(); !j100->eof(); j100->proximo())
-                    linha(*j100, 11, {QStringLiteral("VL_CTA_INI"), QStringLiteral("VL_CTA")});
+                todas(*j100, QStringLiteral("J100"));
                 progresso(QStringLiteral("J100"));
             }
-            escreveJ150(l.encerramento, periodo, qtdeLinha, !l.anterior, anteriores);
+            escreveJ150(l.encerramento, periodo, linhas.size(), !l.anterior, anteriores);
             ++periodo;
         }
     }
 
-    void escreveJ150(const QDate& encerramento, int periodo, std::size_t qtdeLinha, bool escreve,
-                     std::map<std::pair<QString, int>, SaldoJ150>& anteriores)
+    void escreveJ150(const QDate& encerramento, int periodo, std::size_t qtdeJ005, bool escreve, AnterioresJ150& anteriores)
     {
-        struct Linha {
-            QString codAgl, descricao, codAglSup, indCodAgl, indGrpDre;
-            qint64 saldo, saldoInicial, nivel;
-        };
-        std::vector<Linha> linhas;
+        std::vector<ContaJ150> contas;
         {
             auto q = consulta(QStringLiteral("J150"));
             q->bindData(QStringLiteral("DATA_ENCERRAMENTO"), encerramento);
             for (q->abre(); !q->eof(); q->proximo())
-                linhas.push_back({txt(*q, 0), txt(*q, 1), txt(*q, 4), txt(*q, 6), txt(*q, 7), centavos(*q, 2),
-                                  centavos(*q, 3), q->inteiro(5)});
+                contas.push_back({.codAgl = txt(*q, QStringLiteral("COD_AGL")),
+                                  .descricao = txt(*q, QStringLiteral("DESCR_COD_AGL")),
+                                  .codAglSup = txt(*q, QStringLiteral("COD_AGL_SUP")),
+                                  .indCodAgl = txt(*q, QStringLiteral("IND_COD_AGL")),
+                                  .indGrpDre = txt(*q, QStringLiteral("IND_GRP_DRE")),
+                                  .saldo = centavos(*q, QStringLiteral("SALDO")),
+                                  .saldoInicial = centavos(*q, QStringLiteral("SALDO_INICIAL")),
+                                  .nivel = q->inteiro(QStringLiteral("NIVEL_AGL"))});
         }
-        qint64 grupos = 0;
-        QString resultado;
-        {
-            auto q = consulta(QStringLiteral("J150_GRUPOS"));
-            q->abre();
-            grupos = q->inteiro(0);
-            resultado = txt(*q, 1);
-        }
-        const bool desloca = grupos > 1;
-        auto nivelDe = [&](const Linha& l) {
-            return !desloca || (!resultado.isEmpty() && l.codAgl.startsWith(resultado)) ? l.nivel : l.nivel + 1;
-        };
-        QString topo;
-        if (desloca)
-            for (const Linha& l : linhas)
-                if (nivelDe(l) == 1 && l.codAgl > topo) topo = l.codAgl;
-        auto indicador = [&](qint64 valor, qint64 nivel) {
-            if (!desloca) return valor < 0 ? QStringLiteral("C") : QStringLiteral("D");
-            if (valor < 0) return nivel != 1 ? QStringLiteral("C") : QStringLiteral("D");
-            if (valor > 0) return nivel != 1 ? QStringLiteral("D") : QStringLiteral("C");
-            return QStringLiteral("D");
-        };
-        qint64 ordem = 0;
-        for (const Linha& l : linhas) {
-            ++ordem;
-            const qint64 nivel = nivelDe(l);
-            QString sup = l.codAglSup;
-            if (desloca && nivel == 2 && sup.isEmpty()) sup = topo;
-            const QString indFin = indicador(l.saldo, nivel);
-            const qint64 fin = std::llabs(l.saldo);
-            anteriores[{l.codAgl, periodo}] = {fin, indFin};
-            qint64 ini = 0;
-            QString indIni;
-            if (!layout.exercicioAnteriorJ150 || periodo == 1) {
-                if (qtdeLinha > 2) {
-                    ini = std::llabs(l.saldoInicial);
-                    indIni = indicador(l.saldoInicial, nivel);
-                } else {
-                    ini = fin;
-                    indIni = indFin;
-                }
-            } else {
-                const auto it = anteriores.find({l.codAgl, periodo - 1});
-                if (it != anteriores.end()) {
-                    ini = it->second.saldo;
-                    indIni = it->second.indicador;
-                } else {
-                    ini = fin;
-                    indIni = indFin;
-                }
-            }
-            if (escreve)
-                campos({QStringLiteral("J150"), QString::number(ordem), l.codAgl, l.indCodAgl, QString::number(nivel), sup,
-                        l.descricao, geral(ini), indIni, geral(fin), indFin, l.indGrpDre, QStringLiteral(" ")});
-        }
-        if (escreve) progresso(QStringLiteral("J150"));
+        auto g = consulta(QStringLiteral("J150_GRUPOS"));
+        g->abre();
+        const auto linhas = LinhasJ150(contas, g->inteiro(QStringLiteral("GRUPOS")), txt(*g, QStringLiteral("CONTA_RESULTADO")),
+                                       periodo, qtdeJ005, layout.formaJ150, anteriores);
+        if (!escreve) return;
+        for (const QStringList& l : linhas) campos(l);
+        progresso(QStringLiteral("J150"));
     }
 
     void escreveJ801()
@@ -598,10 +534,13 @@ struct GeradorEcd::Execucao {
         auto q = consulta(QStringLiteral("J801"));
         q->abre();
         if (q->eof()) return;
-        const QString documento = textoDocumento(q->blob(2));
+        // The document goes whole into one field: its text comes from the stored bytes.
+        const QString documento = textoDocumento(q->blob(QStringLiteral("ECD_ARQUIVO_RTF")));
         quebrasJ801 = documento.count(QStringLiteral("\r\n"));
-        const QString nome = QFileInfo(QString(txt(*q, 4)).replace(u'\\', u'/')).fileName();
-        arq->escreveCampos({QStringLiteral("J801"), QStringLiteral("001"), nome, txt(*q, 3), QString(), documento,
+        const QString nome =
+            QFileInfo(txt(*q, QStringLiteral("ECD_NOME_ARQUIVO_RTF")).replace(u'\\', u'/')).fileName();
+        arq->escreveCampos({txt(*q, QStringLiteral("REG")), txt(*q, QStringLiteral("TIPO_DOC")), nome,
+                            txt(*q, QStringLiteral("CODIGO_MOTIVO_SUBSTITUICAO")), QString(), documento,
                             QStringLiteral("J801FIM")},
                            SEP, 1, sped::EscritorSped::Conteudo::DocumentoIntegral);
     }
@@ -612,23 +551,20 @@ struct GeradorEcd::Execucao {
         {
             auto q = consulta(QStringLiteral("K001"));
             q->abre();
-            linha(*q, 1);
+            linha(*q, QStringLiteral("K001"));
         }
         auto k030 = consulta(QStringLiteral("K030"));
         k030->abre();
         if (!k030->eof()) {
-            linha(*k030, 2);
+            linha(*k030, QStringLiteral("K030"));
             auto k100 = consulta(QStringLiteral("K100"));
-            for (k100->abre(); !k100->eof(); k100->proximo())
-                campos({QStringLiteral("K100"), txt(*k100, 1), txt(*k100, 2), txt(*k100, 3), txt(*k100, 4),
-                        percentual(k100->valor(5)), txt(*k100, 6), percentual(k100->valor(7)), txt(*k100, 8),
-                        txt(*k100, 9)});
+            for (k100->abre(); !k100->eof(); k100->proximo()) campos(montaCampos(*k100, QStringLiteral("K100")));
             auto k200 = consulta(QStringLiteral("K200"), true);
             auto k210 = consulta(QStringLiteral("K210"));
             for (k200->abre(); !k200->eof(); k200->proximo()) {
-                linha(*k200, 6);
-                k210->bindInteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"), k200->inteiro(7));
-                for (k210->abre(); !k210->eof(); k210->proximo()) linha(*k210, 2);
+                linha(*k200, QStringLiteral("K200"));
+                k210->bindInteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"), k200->inteiro(QStringLiteral("CODIGO_CONTA_CONTABIL")));
+                todas(*k210, QStringLiteral("K210"));
             }
         }
         escreveK300();
@@ -641,22 +577,18 @@ struct GeradorEcd::Execucao {
         auto k310 = consulta(QStringLiteral("K310"));
         auto k315 = consulta(QStringLiteral("K315"));
         for (q->abre(); !q->eof(); q->proximo()) {
-            const qint64 agregado = centavos(*q, 2);
-            const qint64 eliminado = centavos(*q, 3);
-            const qint64 consolidado = agregado - centavos(*q, 4);
-            if (consolidado == 0 && q->inteiro(6) == 0) continue;
-            campos({QStringLiteral("K300"), txt(*q, 1), duasCasas(std::llabs(agregado)),
-                    agregado < 0 ? QStringLiteral("C") : QStringLiteral("D"), duasCasas(eliminado), txt(*q, 5),
-                    duasCasas(std::llabs(consolidado)), consolidado < 0 ? QStringLiteral("C") : QStringLiteral("D")});
-            const qint64 conta = q->inteiro(0);
+            const auto k300 = LinhaK300(txt(*q, QStringLiteral("COD_CTA")), centavos(*q, QStringLiteral("AGREGADO")),
+                                        centavos(*q, QStringLiteral("ELIMINADO")), centavos(*q, QStringLiteral("ELIMINADO_SINAL")),
+                                        txt(*q, QStringLiteral("IND")), q->inteiro(QStringLiteral("CONTRA_PARTIDA")) != 0);
+            if (!k300) continue;
+            campos(*k300);
+            const qint64 conta = q->inteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"));
             k310->bindInteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"), conta);
             k315->bindInteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"), conta);
             for (k310->abre(); !k310->eof(); k310->proximo()) {
-                campos({QStringLiteral("K310"), txt(*k310, 1), duasCasas(centavos(*k310, 2)), txt(*k310, 3)});
-                k315->bindInteiro(QStringLiteral("EMP_COD_PARTE"), k310->inteiro(4));
-                for (k315->abre(); !k315->eof(); k315->proximo())
-                    campos({QStringLiteral("K315"), txt(*k315, 1), txt(*k315, 2), duasCasas(centavos(*k315, 3)),
-                            txt(*k315, 4)});
+                campos(montaCampos(*k310, QStringLiteral("K310")));
+                k315->bindInteiro(QStringLiteral("EMP_COD_PARTE"), k310->inteiro(QStringLiteral("EMPRESA_PARTICIPANTE")));
+                for (k315->abre(); !k315->eof(); k315->proximo()) campos(montaCampos(*k315, QStringLiteral("K315")));
             }
             progresso(QStringLiteral("K315"));
         }
@@ -666,22 +598,11 @@ struct GeradorEcd::Execucao {
     void bloco9()
     {
         campos({QStringLiteral("9001"), QStringLiteral("0")});
-        std::vector<std::pair<QString, qint64>> tipos;
-        for (const QString& t : layout.tipos) {
-            const qint64 n = arq->linhasRegistro(t);
-            if (n > 0) tipos.emplace_back(t, n);
-        }
-        const qint64 linhas9900 = qint64(tipos.size()) + 3;
-        for (const auto& [tipo, n] : tipos) campos({QStringLiteral("9900"), tipo, QString::number(n)});
-        campos({QStringLiteral("9900"), QStringLiteral("9900"), QString::number(linhas9900)});
-        campos({QStringLiteral("9900"), QStringLiteral("9990"), QStringLiteral("1")});
-        campos({QStringLiteral("9900"), QStringLiteral("9999"), QStringLiteral("1")});
-        campos({QStringLiteral("9990"), QString::number(1 + linhas9900 + 2)});
-        campos({QStringLiteral("9999"), QString::number(arq->linhas() + 1)});
+        for (const QStringList& l : LinhasBloco9(layout.registros9900, arq->registros(), arq->linhas())) campos(l);
     }
 };
 
-GeradorEcd::GeradorEcd(const LayoutEcd& layout, InteracaoEcd& interacao) : layout_(layout), interacao_(interacao) {}
+GeradorEcd::GeradorEcd(const LayoutEcd& layout, ui::Interacao& interacao) : layout_(layout), interacao_(interacao) {}
 GeradorEcd::~GeradorEcd() = default;
 
 QString GeradorEcd::ArquivoAlvo(const EntradaEcd& e)
@@ -695,10 +616,20 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
     ResultadoEcd r;
     Execucao x(layout_, interacao_, e);
     try {
+        // 0. a target that must never be written: refused before anything is
+        if (!e.caminho.isEmpty()) {
+            try {
+                sped::VerificaDestino(ArquivoAlvo(e));
+            } catch (const db::Erro& erro) {
+                interacao_.erro(erro.mensagem());
+                interacao_.foca(CAMPO_CAMINHO);
+                throw Recusa{};
+            }
+        }
         // 1. head office of the company, 2. period guard, 3. branch selection
         const qint64 matriz = EmpresaMatriz(double(e.codigoEmpresa));
         const QDate limite(2014, 1, 1);
-        if (layout_.guardaPeriodo && ((e.dataFinal.isValid() && e.dataFinal < limite) ||
+        if (layout_.guardaPeriodo == LayoutEcd::GuardaPeriodo::Antes2014Recusado && ((e.dataFinal.isValid() && e.dataFinal < limite) ||
                                       (e.dataInicial.isValid() && e.dataInicial < limite))) {
             interacao_.aviso(QStringLiteral("Período não permitido nesta versão. Para datas até 31/12/2013 utilizar a "
                                             "versão anterior específica para o período!"));
@@ -720,37 +651,38 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
                 }
                 if (!achou) {
                     interacao_.erro(QStringLiteral("Filial (%1) não cadastrada para empresa informada!").arg(linha));
-                    interacao_.foca(CampoEcd::Filiais);
+                    interacao_.foca(CAMPO_FILIAIS);
                     throw Recusa{};
                 }
-                InsereClausulaIn(3, q->inteiro(0));
+                InsereClausulaIn(3, q->inteiro(QStringLiteral("ID_FILIAL")));
             }
         }
         // 4. branches of the consolidated companies
-        if (layout_.blocoK) {
+        if (layout_.escreve(QStringLiteral("K001"))) {
             LimpaClausulaIn(4);
             db::Query c(QStringLiteral("SELECT ESCRITURACAO_CONSOLIDADA FROM KELMA_FIS.APURACAO_CONTABIL"
                                        " WHERE ID_APURACAO_CONTABIL = :ID"));
             c.bindInteiro(QStringLiteral("ID"), e.idApuracao);
             c.abre();
-            if (!c.eof() && !c.nulo(0) && c.inteiro(0) == 1)
+            const QString consolidada = QStringLiteral("ESCRITURACAO_CONSOLIDADA");
+            if (!c.eof() && !c.nulo(consolidada) && c.inteiro(consolidada) == 1)
                 InsereClausulaInDe(4, QStringLiteral("NUMERO"),
                                    QStringLiteral("SELECT Q.ID_FILIAL AS VALOR FROM (%1) Q").arg(x.sql(QStringLiteral("CONSOLIDADAS"))),
                                    [&](db::Query& q) { x.liga(q); });
         }
         // 6. checks
-        auto recusa = [&](const QString& texto, CampoEcd campo) {
+        auto recusa = [&](const QString& texto, const QString& campo) {
             interacao_.erro(texto);
             interacao_.foca(campo);
             throw Recusa{};
         };
-        if (!e.dataInicial.isValid()) recusa(QStringLiteral("É necessário informar a Data Inicial!"), CampoEcd::DataInicial);
-        if (!e.dataFinal.isValid()) recusa(QStringLiteral("É necessário informar a Data Final!"), CampoEcd::DataFinal);
+        if (!e.dataInicial.isValid()) recusa(QStringLiteral("É necessário informar a Data Inicial!"), CAMPO_DATA_INICIAL);
+        if (!e.dataFinal.isValid()) recusa(QStringLiteral("É necessário informar a Data Final!"), CAMPO_DATA_FINAL);
         if (e.dataInicial > e.dataFinal)
-            recusa(QStringLiteral("A Data Final deverá ser maior que a Data Inicial!"), CampoEcd::DataInicial);
-        if (e.ordem.isEmpty()) recusa(QStringLiteral("É necessário preencher o campo Ordem!"), CampoEcd::Ordem);
+            recusa(QStringLiteral("A Data Final deverá ser maior que a Data Inicial!"), CAMPO_DATA_INICIAL);
+        if (e.ordem.isEmpty()) recusa(QStringLiteral("É necessário preencher o campo Ordem!"), CAMPO_ORDEM);
         if (e.caminho.isEmpty())
-            recusa(QStringLiteral("É necessário informar o Caminho onde o Arquivo será gerado!"), CampoEcd::Caminho);
+            recusa(QStringLiteral("É necessário informar o Caminho onde o Arquivo será gerado!"), CAMPO_CAMINHO);
     } catch (const Recusa&) {
         return r;
     }
@@ -760,7 +692,7 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
     {
         auto q = x.consulta(QStringLiteral("CONTADOR"));
         q->abre();
-        if (!q->eof()) contador = txt(*q, 0);
+        if (!q->eof()) contador = txt(*q, QStringLiteral("CONTADOR_NOME"));
     }
 
     r.nomes = NomesArquivo(ArquivoAlvo(e));
@@ -776,7 +708,7 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
         x.blocoIAbertura(contador);
         x.blocoISaldos();
         x.blocoJ();
-        if (layout_.blocoK && x.consolidada) x.blocoK();
+        if (layout_.escreve(QStringLiteral("K001")) && x.consolidada) x.blocoK();
         x.bloco9();
         interacao_.mostraMensagem(false, QString());
         x.arq->fecha();
@@ -792,9 +724,9 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
     r.avisoSubstituicoes = x.arq->avisoSubstituicoes();
     r.gerado = true;
     Totalizadores t{.total = r.totalLinhas, .linhaI030 = x.linhaI030, .linhaJ900 = x.linhaJ900,
-                    .linhaI990 = x.linhaI990, .blocoI = x.bloco('I')};
+                    .linhaI990 = x.linhaI990, .blocoI = x.bloco('I'), .linhas9900 = std::nullopt};
     try {
-        SubstituiTotalizadores(r.nomes, t);
+        SubstituiTotalizadores(r.nomes, t, layout_.segundaPassagem);
         r.totalizadoresSubstituidos = true;
         interacao_.informacao(QStringLiteral("Processamento Concluído!"));
     } catch (const std::exception&) {

@@ -14,6 +14,9 @@
 namespace sped {
 class EscritorSped;
 }
+namespace ui {
+class Interacao;
+}
 
 namespace ecd {
 
@@ -40,7 +43,9 @@ struct ResultadoEcd {
 // The ECD engine: one run writes one file of a closing in the given layout.
 class GeradorEcd {
 public:
-    GeradorEcd(const LayoutEcd& layout, InteracaoEcd& interacao);
+    // A refused check puts the focus (ui::Interacao::foca) on the form's control
+    // of the value: MemoFilial, cxDateEdit1, cxDateEdit2, Edit2 or EditCaminho.
+    GeradorEcd(const LayoutEcd& layout, ui::Interacao& interacao);
     ~GeradorEcd();
     GeradorEcd(const GeradorEcd&) = delete;
     GeradorEcd& operator=(const GeradorEcd&) = delete;
@@ -54,7 +59,7 @@ public:
 private:
     struct Execucao;
     const LayoutEcd& layout_;
-    InteracaoEcd& interacao_;
+    ui::Interacao& interacao_;
 };
 
 } // namespace ecd

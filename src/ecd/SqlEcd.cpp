@@ -2,6 +2,8 @@
 
 #include "platform/db/Dialect.h"
 #include "platform/db/Erro.h"
+#include "sped/Descendentes.h"
+#include "sped/ExpansorSql.h"
 
 #include <QStringList>
 
@@ -32,7 +34,7 @@ QString chave(const QString& n)
     return QStringLiteral("(SELECT CK.NUMERO FROM KELMA.CLAUSULA_IN CK WHERE CK.CHAVE = %1)").arg(n);
 }
 
-QString movimento(const QStringList& a)
+QString movimento(const QStringList& a, bool elos)
 {
     if (a.size() != 4) throw db::Erro(QStringLiteral("Fragmento MOV inválido."));
     const QString& k = a[0];
@@ -56,68 +58,44 @@ QString movimento(const QStringList& a)
     return QStringLiteral(
                "(SELECT C.CODIGO_CONTA_CONTABIL, SUM(M.ABERTURA_FILIAIS) AS ABERTURA_FILIAIS,"
                " SUM(M.ABERTURA_MATRIZ) AS ABERTURA_MATRIZ, SUM(M.DEBITO) AS DEBITO, SUM(M.CREDITO) AS CREDITO"
-               " FROM KELMA_FIS.CONTA_CONTABIL C JOIN (%1) M ON M.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
-               " AND (M.CLASSIFICACAO = C.CLASSIFICACAO OR M.CLASSIFICACAO LIKE C.CLASSIFICACAO || '.%%')"
+               " FROM KELMA_FIS.CONTA_CONTABIL C"
+               // The chart's structure pairs the accounts first; the balances join on the key.
+               " JOIN KELMA_FIS.CONTA_CONTABIL CD ON CD.CODIGO_EMPRESA = C.CODIGO_EMPRESA AND %3"
+               " JOIN (%1) M ON M.CODIGO_CONTA_CONTABIL = CD.CODIGO_CONTA_CONTABIL"
                " WHERE %2 GROUP BY C.CODIGO_CONTA_CONTABIL)")
-        .arg(porConta, condicao)
-        .replace(QStringLiteral("%%"), QStringLiteral("%"));
+        .arg(porConta, condicao, sped::Descendente(QStringLiteral("C"), QStringLiteral("CD"), elos));
 }
 
-QString fragmento(const QString& nome, const QString& argumento, const db::Dialect& d)
+sped::Fragmentos fragmentos(bool elos)
 {
-    const QStringList a = argumento.split(u'|');
-    if (nome == QLatin1String("DT")) return d.formataData(argumento, db::FormatoData::DDMMYYYY);
-    if (nome == QLatin1String("DMY")) return d.formataData(argumento, db::FormatoData::DD_MM_YYYY);
-    if (nome == QLatin1String("ANO")) return d.formataData(argumento, db::FormatoData::YYYY);
-    if (nome == QLatin1String("CHAVE")) return chave(argumento);
-    if (nome == QLatin1String("DESC"))
-        return QStringLiteral("(%2.CLASSIFICACAO = %1.CLASSIFICACAO OR %2.CLASSIFICACAO LIKE %1.CLASSIFICACAO || '.%')")
-            .arg(a.value(0), a.value(1));
-    if (nome == QLatin1String("ZEROS")) {
-        const int n = a.value(0).toInt();
-        const QString e = a.mid(1).join(u'|');
-        return QStringLiteral("SUBSTR('%1' || (%2), LENGTH(%2) + 1, %3)").arg(QString(n, u'0'), e).arg(n);
-    }
-    if (nome == QLatin1String("SUP"))
-        return QStringLiteral(
-                   "(CASE WHEN %1 LIKE '%.%' THEN SUBSTR(RTRIM(%1, '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-_ '),"
-                   " 1, LENGTH(RTRIM(%1, '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-_ ')) - 1) END)")
-            .arg(argumento);
-    if (nome == QLatin1String("ABERTURA"))
-        return QStringLiteral("(%1 + %2)").arg(abertura(a.value(0), a.value(1), a.value(2)),
-                                               aberturaMatriz(a.value(0), a.value(1), a.value(2)));
-    if (nome == QLatin1String("MOV")) return movimento(a);
-    throw db::Erro(QStringLiteral("Fragmento de SQL desconhecido: %1").arg(nome));
+    return sped::Fragmentos{
+        {QStringLiteral("PAI_OK"),
+         [](const QStringList&, const db::Dialect&) {
+             return QStringLiteral("(KELMA_FIS.PKG_CONTA_CONTABIL.NIVEL(C.CLASSIFICACAO) = 1 OR P.CLASSIFICACAO IS NOT NULL)");
+         }},
+        {QStringLiteral("CONTAS_PAI_OK"),
+         [](const QStringList&, const db::Dialect&) {
+             return QStringLiteral(
+                 "(SELECT C.CODIGO_CONTA_CONTABIL FROM KELMA_FIS.CONTA_CONTABIL C"
+                 " LEFT JOIN KELMA_FIS.CONTA_CONTABIL P ON P.CODIGO_CONTA_CONTABIL = C.SEQUENCIAL_PAI"
+                 " WHERE (KELMA_FIS.PKG_CONTA_CONTABIL.NIVEL(C.CLASSIFICACAO) = 1 OR P.CLASSIFICACAO IS NOT NULL))");
+         }},
+        {QStringLiteral("ABERTURA"),
+         [](const QStringList& a, const db::Dialect&) {
+             return QStringLiteral("(%1 + %2)").arg(abertura(a.value(0), a.value(1), a.value(2)),
+                                                    aberturaMatriz(a.value(0), a.value(1), a.value(2)));
+         }},
+        {QStringLiteral("MOV"), [elos](const QStringList& a, const db::Dialect&) { return movimento(a, elos); }},
+        {QStringLiteral("DESC"),
+         [elos](const QStringList& a, const db::Dialect&) { return sped::Descendente(a.value(0), a.value(1), elos); }},
+    };
 }
 
 } // namespace
 
-QString ExpandeSql(const QString& texto, const db::Dialect& d)
+QString ExpandeSql(const QString& texto, const db::Dialect& d, bool elos)
 {
-    QString s = texto;
-    s.replace(QStringLiteral("{PAI_OK}"),
-              QStringLiteral("(KELMA_FIS.PKG_CONTA_CONTABIL.NIVEL(C.CLASSIFICACAO) = 1 OR P.CLASSIFICACAO IS NOT NULL)"));
-    s.replace(QStringLiteral("{CONTAS_PAI_OK}"),
-              QStringLiteral("(SELECT C.CODIGO_CONTA_CONTABIL FROM KELMA_FIS.CONTA_CONTABIL C"
-                             " LEFT JOIN KELMA_FIS.CONTA_CONTABIL P ON P.CODIGO_CONTA_CONTABIL = C.SEQUENCIAL_PAI"
-                             " WHERE (KELMA_FIS.PKG_CONTA_CONTABIL.NIVEL(C.CLASSIFICACAO) = 1 OR P.CLASSIFICACAO IS NOT NULL))"));
-    // Innermost fragments first, so an argument may hold another fragment.
-    while (true) {
-        qsizetype fim = -1, inicio = -1;
-        for (qsizetype i = 0; i < s.size(); ++i) {
-            if (s[i] == u'{' && i + 1 < s.size() && s[i + 1].isUpper()) inicio = i;
-            else if (s[i] == u'}' && inicio >= 0) {
-                fim = i;
-                break;
-            }
-        }
-        if (fim < 0) break;
-        const QString dentro = s.mid(inicio + 1, fim - inicio - 1);
-        const qsizetype doisPontos = dentro.indexOf(u':');
-        if (doisPontos < 0) throw db::Erro(QStringLiteral("Fragmento de SQL inválido: %1").arg(dentro));
-        s.replace(inicio, fim - inicio + 1, fragmento(dentro.left(doisPontos), dentro.mid(doisPontos + 1), d));
-    }
-    return s;
+    return sped::ExpandeSql(texto, d, fragmentos(elos));
 }
 
 } // namespace ecd

@@ -30,30 +30,14 @@
 
 namespace ecd {
 
-const LayoutEcd* LayoutDaVersao(const QString& versao)
-{
-    if (versao == QLatin1String("9.00")) return &TF_ExportacaoECD_90::layout();
-    return nullptr;
-}
-
 // The engine's messages and progress over the platform's dialogs; focus goes to
 // the refused control.
-class TF_ExportacaoECD_90::Interacao : public InteracaoEcd {
+class TF_ExportacaoECD_90::Interacao : public ui::InteracaoRepassada {
 public:
     explicit Interacao(TF_ExportacaoECD_90& f) : form_(f) { relogio_.start(); }
-    void aviso(const QString& texto) override { ui::interacao().aviso(texto); }
-    void erro(const QString& texto) override { ui::interacao().erro(texto); }
-    void informacao(const QString& texto) override { ui::interacao().informacao(texto); }
-    void foca(CampoEcd campo) override
+    void foca(const QString& campo) override
     {
-        QWidget* alvo = nullptr;
-        switch (campo) {
-        case CampoEcd::Filiais: alvo = form_.MemoFilial; break;
-        case CampoEcd::DataInicial: alvo = form_.cxDateEdit1; break;
-        case CampoEcd::DataFinal: alvo = form_.cxDateEdit2; break;
-        case CampoEcd::Ordem: alvo = form_.Edit2; break;
-        case CampoEcd::Caminho: alvo = form_.EditCaminho; break;
-        }
+        auto* alvo = form_.findChild<QWidget*>(campo);
         if (alvo && alvo->isEnabled()) alvo->setFocus();
     }
     void mostraMensagem(bool ativa, const QString& tipoArquivo) override
@@ -61,7 +45,7 @@ public:
         ui::interacao().progresso(ativa ? TF_ExportacaoECD_90::tr("Gerando arquivo ") + tipoArquivo : QString());
         if (ativa) QApplication::processEvents();
     }
-    void progresso(const QString&, qint64) override
+    void etapa(const QString&, qint64) override
     {
         // Repaint now and then: once per record would cost more than the record.
         if (relogio_.elapsed() < 100) return;

@@ -97,7 +97,4 @@ private:
     QLabel* lblCaminho_;
 };
 
-// The layout of an ECD version text ("9.00"); null for a version without a generator.
-const LayoutEcd* LayoutDaVersao(const QString& versao);
-
 } // namespace ecd

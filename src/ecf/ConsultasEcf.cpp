@@ -1,6 +1,7 @@
 #include "ecf/ConsultasEcf.h"
 
 #include "platform/db/Dialect.h"
+#include "sped/ExpansorSql.h"
 
 #include <QHash>
 
@@ -8,9 +9,8 @@ namespace ecf {
 
 namespace {
 
-// Balances of the company's accounts C over their descendants F (the accounts
-// whose classification starts with C's), for the branches of the run (key 3 of
-// KELMA.CLAUSULA_IN): SAF opening of the branches, SAM opening of the head
+// Balances of the company's accounts C over themselves and their descendants F
+// (sped/Descendentes.h), for the branches of the run (key 3 of KELMA.CLAUSULA_IN): SAF opening of the branches, SAM opening of the head
 // office (branch 0), DEB and CRED the movement of the period. Only accounts with
 // a non-zero part take part. `filtro` restricts C and F.
 QString saldos(const QString& filtro)
@@ -31,7 +31,7 @@ QString saldos(const QString& filtro)
         "SELECT C.CODIGO_CONTA_CONTABIL, SUM(M.SAF) AS SAF, SUM(M.SAM) AS SAM, SUM(M.DEB) AS DEB, SUM(M.CRED) AS CRED"
         " FROM KELMA_FIS.CONTA_CONTABIL C"
         " JOIN KELMA_FIS.CONTA_CONTABIL F ON F.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
-        " AND SUBSTR(F.CLASSIFICACAO, 1, LENGTH(C.CLASSIFICACAO)) = C.CLASSIFICACAO"
+        " AND {DESC:C|F}"
         " JOIN MOV M ON M.CODIGO_CONTA_CONTABIL = F.CODIGO_CONTA_CONTABIL"
         " WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA%1"
         " GROUP BY C.CODIGO_CONTA_CONTABIL"
@@ -427,36 +427,18 @@ QHash<QString, QString> consultas()
 
 } // namespace
 
-QString expandeSql(const QString& sql, const db::Dialect& d)
+const QString& consultaBaseEcf(const QString& nome)
 {
-    QString r = sql;
-    // Innermost first: a token holds no braces once its inner tokens are expanded.
-    for (;;) {
-        const qsizetype fim = r.indexOf(u'}');
-        if (fim < 0) break;
-        const qsizetype inicio = r.lastIndexOf(u'{', fim);
-        if (inicio < 0) break;
-        const QString token = r.mid(inicio + 1, fim - inicio - 1);
-        const qsizetype doisPontos = token.indexOf(u':');
-        const QString nome = doisPontos < 0 ? token : token.left(doisPontos);
-        const QString arg = doisPontos < 0 ? QString() : token.mid(doisPontos + 1);
-        QString troca;
-        if (nome == QStringLiteral("DDMMYYYY")) troca = d.formataData(arg, db::FormatoData::DDMMYYYY);
-        else if (nome == QStringLiteral("DATA")) troca = d.comoData(arg);
-        else if (nome == QStringLiteral("HOJE")) troca = d.hoje();
-        else troca = token;  // not ours: leave it, braces and all
-        if (troca == token) break;
-        r.replace(inicio, fim - inicio + 1, troca);
-    }
-    return r;
+    static const QHash<QString, QString> textos = consultas();
+    static const QString nenhuma;
+    const auto it = textos.constFind(nome);
+    return it == textos.constEnd() ? nenhuma : *it;
 }
 
 QString consultaEcf(const QString& nome, const db::Dialect& dialeto)
 {
-    static const QHash<QString, QString> textos = consultas();
-    const auto it = textos.constFind(nome);
-    if (it == textos.constEnd()) return QString();
-    return expandeSql(*it, dialeto);
+    const QString& texto = consultaBaseEcf(nome);
+    return texto.isEmpty() ? QString() : sped::ExpandeSql(texto, dialeto);
 }
 
 } // namespace ecf

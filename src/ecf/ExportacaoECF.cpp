@@ -3,6 +3,8 @@
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transacao.h"
+#include "platform/suite/RotinasBanco.h"
+#include "sped/Leiaute.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +14,7 @@ namespace ecf {
 
 namespace {
 
-QTextStream& erro()
+QTextStream& saidaErro()
 {
     static QTextStream saida(stderr);
     return saida;
@@ -20,20 +22,25 @@ QTextStream& erro()
 
 } // namespace
 
-void GravaArquivoECF(qint64 idApuracao, const QString& caminho)
+bool GravaArquivoECF(qint64 idApuracao, const QString& caminho)
 {
     QFile arquivo(caminho);
-    if (!arquivo.exists()) return;
+    if (!arquivo.exists()) return false;
     if (!arquivo.open(QIODevice::ReadOnly))
         throw db::Erro(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.").arg(caminho, arquivo.errorString()));
     const QByteArray bytes = arquivo.readAll();
     db::Transacao t;
-    db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECF_ARQUIVO_GERADO = :ECF_ARQUIVO_GERADO"
+    // Who generated and when go with the stored file, never without it.
+    db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECF_ARQUIVO_GERADO = :ECF_ARQUIVO_GERADO,"
+                               " USUARIO_ECF = :USUARIO, ULTIMA_DATA_GERACAO_ECF = :DATA"
                                " WHERE ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL"));
     q.bindBlob(QStringLiteral("ECF_ARQUIVO_GERADO"), bytes);
+    q.bindTexto(QStringLiteral("USUARIO"), suite::UsuarioBanco());
+    q.bindData(QStringLiteral("DATA"), suite::DataHoraServidor().date());
     q.bindInteiro(QStringLiteral("ID_APURACAO_CONTABIL"), idApuracao);
     q.executa();
     t.confirma();
+    return true;
 }
 
 QString versaoEcf(qint64 idApuracao)
@@ -46,40 +53,67 @@ QString versaoEcf(qint64 idApuracao)
     return q.texto(0);
 }
 
-void AvisosTerminal::mostraMensagem(bool ativa, const QString& tipoArquivo)
+void InteracaoTerminalEcf::erro(const QString& texto, const QString&) { saidaErro() << texto << Qt::endl; }
+
+void InteracaoTerminalEcf::aviso(const QString& texto, const QString&)
 {
-    if (ativa) erro() << QStringLiteral("Gerando arquivo %1...").arg(tipoArquivo) << Qt::endl;
+    saidaErro() << QStringLiteral("Aviso: ") << texto << Qt::endl;
 }
 
-void AvisosTerminal::progresso(const QString& etapa) { erro() << QStringLiteral("  %1").arg(etapa) << Qt::endl; }
+void InteracaoTerminalEcf::informacao(const QString& texto, const QString&) { saidaErro() << texto << Qt::endl; }
 
-void AvisosTerminal::informa(const QString&, const QString& texto) { erro() << texto << Qt::endl; }
-
-void AvisosTerminal::avisa(const QString&, const QString& texto)
+void InteracaoTerminalEcf::mostraMensagem(bool ativa, const QString& tipoArquivo)
 {
-    erro() << QStringLiteral("Aviso: ") << texto << Qt::endl;
+    if (ativa) saidaErro() << QStringLiteral("Gerando arquivo %1...").arg(tipoArquivo) << Qt::endl;
 }
+
+void InteracaoTerminalEcf::etapa(const QString& etapa, qint64) { saidaErro() << QStringLiteral("  %1").arg(etapa) << Qt::endl; }
+
+const std::vector<GeradorEcfRegistrado>& GeradoresEcf()
+{
+    static const std::vector<GeradorEcfRegistrado> registro{
+        {&LayoutEcf::versao0010(),
+         [](ui::Interacao& i, std::function<void()> grava, double id, double empresa, const QString&, const QString& arquivo) {
+             TF_ExportacaoECF_10 f(i, std::move(grava));
+             f.GerarArquivoECF(id, empresa, arquivo);
+             return LinhasEcf{f.gerador().linhasPorBloco(), f.gerador().linhas()};
+         }},
+        {&LayoutEcf::versao0011(),
+         [](ui::Interacao& i, std::function<void()> grava, double id, double empresa, const QString& versao,
+            const QString& arquivo) {
+             TF_ExportacaoECF_11 f(i, std::move(grava));
+             f.GerarArquivoECF(id, empresa, versao, arquivo);
+             return LinhasEcf{f.gerador().linhasPorBloco(), f.gerador().linhas()};
+         }},
+    };
+    return registro;
+}
+
+const GeradorEcfRegistrado* GeradorEcfDaVersao(const QString& versao) { return sped::DaVersao(GeradoresEcf(), versao); }
 
 ResultadoEcf geraArquivoEcf(qint64 idApuracao, const QString& arquivo, const QString& versao)
 {
-    db::Query q(QStringLiteral("SELECT CODIGO_EMPRESA, USUARIO_FECHAMENTO, DATA_FECHAMENTO FROM KELMA_FIS.APURACAO_CONTABIL"
-                               " WHERE ID_APURACAO_CONTABIL = :ID"));
-    q.bindInteiro(QStringLiteral("ID"), idApuracao);
-    q.abre();
-    if (q.eof()) throw db::Erro(QStringLiteral("A apuração contábil %1 não foi encontrada.").arg(idApuracao));
-    const qint64 empresa = q.inteiro(0);
+    qint64 empresa = 0;
+    {
+        // Released before the run: an SQLite statement left on its row would keep the run's scratch table locked.
+        db::Query q(QStringLiteral("SELECT CODIGO_EMPRESA FROM KELMA_FIS.APURACAO_CONTABIL WHERE ID_APURACAO_CONTABIL = :ID"));
+        q.bindInteiro(QStringLiteral("ID"), idApuracao);
+        q.abre();
+        if (q.eof()) throw db::Erro(QStringLiteral("A apuração contábil %1 não foi encontrada.").arg(idApuracao));
+        empresa = q.inteiro(0);
+    }
 
     ResultadoEcf r;
     r.versao = versao.isEmpty() ? versaoEcf(idApuracao) : versao;
-    const LayoutEcf* layout = LayoutEcf::daVersao(r.versao);
-    if (!layout)
+    const GeradorEcfRegistrado* gerador = GeradorEcfDaVersao(r.versao);
+    if (!gerador)
         throw db::Erro(QStringLiteral("O leiaute %1 do ECF ainda não está disponível nesta versão do módulo.").arg(r.versao));
-    AvisosTerminal avisos(idApuracao, arquivo);
-    avisos.mostraMensagem(true, QStringLiteral("ECF"));
-    GeradorEcf gerador(*layout, avisos);
-    gerador.GerarArquivoECF(double(idApuracao), double(empresa), r.versao, arquivo);
-    r.blocos = gerador.linhasPorBloco();
-    r.linhas = gerador.linhas();
+    InteracaoTerminalEcf terminal;
+    terminal.mostraMensagem(true, QStringLiteral("ECF"));
+    const LinhasEcf l = gerador->gera(terminal, [&] { GravaArquivoECF(idApuracao, arquivo); }, double(idApuracao),
+                                      double(empresa), r.versao, arquivo);
+    r.blocos = l.blocos;
+    r.linhas = l.linhas;
     return r;
 }
 

@@ -2,7 +2,11 @@
 
 #include "ecf/GeradorEcf.h"
 
+#include "platform/ui/Interacao.h"
+
 #include <QString>
+#include <functional>
+#include <vector>
 
 namespace ecf {
 
@@ -10,7 +14,10 @@ namespace ecf {
 // one engine with its layout's description.
 class TF_ExportacaoECF_11 {
 public:
-    explicit TF_ExportacaoECF_11(AvisosGeracao& avisos) : gerador_(LayoutEcf::versao0011(), avisos) {}
+    TF_ExportacaoECF_11(ui::Interacao& interacao, std::function<void()> gravaArquivo = {})
+        : gerador_(LayoutEcf::versao0011(), interacao, std::move(gravaArquivo))
+    {
+    }
     void GerarArquivoECF(double IdApuracao, double CodigoEmpresa, const QString& Versao, const QString& Arquivo)
     {
         gerador_.GerarArquivoECF(IdApuracao, CodigoEmpresa, Versao, Arquivo);
@@ -23,7 +30,10 @@ private:
 
 class TF_ExportacaoECF_10 {
 public:
-    explicit TF_ExportacaoECF_10(AvisosGeracao& avisos) : gerador_(LayoutEcf::versao0010(), avisos) {}
+    TF_ExportacaoECF_10(ui::Interacao& interacao, std::function<void()> gravaArquivo = {})
+        : gerador_(LayoutEcf::versao0010(), interacao, std::move(gravaArquivo))
+    {
+    }
     void GerarArquivoECF(double IdApuracao, double CodigoEmpresa, const QString& Arquivo)
     {
         gerador_.GerarArquivoECF(IdApuracao, CodigoEmpresa, QString(), Arquivo);
@@ -34,26 +44,40 @@ private:
     GeradorEcf gerador_;
 };
 
+// One ECF layout the module generates: its description and a run of its
+// generator class (`versao` is the closing's layout text; `gravaArquivo` stores the
+// written file in the closing).
+struct LinhasEcf {
+    std::vector<std::pair<QChar, qint64>> blocos;
+    qint64 linhas = 0;
+};
+struct GeradorEcfRegistrado {
+    const LayoutEcf* leiaute;
+    LinhasEcf (*gera)(ui::Interacao& interacao, std::function<void()> gravaArquivo, double idApuracao,
+                      double codigoEmpresa, const QString& versao, const QString& arquivo);
+};
+
+// The ECF layouts, oldest first. The older layouts (0001 to 0009) have no
+// generator in this module yet: their texts find nothing.
+const std::vector<GeradorEcfRegistrado>& GeradoresEcf();
+const GeradorEcfRegistrado* GeradorEcfDaVersao(const QString& versao);
+
 // The closing detail's GravaArquivoECF: stores the bytes of the file at
-// `caminho` in the closing's ECF_ARQUIVO_GERADO; nothing when there is no file.
-void GravaArquivoECF(qint64 idApuracao, const QString& caminho);
+// `caminho` in the closing's ECF_ARQUIVO_GERADO with the user and date of the
+// generation; nothing when there is no file (false).
+bool GravaArquivoECF(qint64 idApuracao, const QString& caminho);
 
 // The ECF layout text of a closing, as the closing detail asks the database.
 QString versaoEcf(qint64 idApuracao);
 
-// Progress and messages on standard error; the file stored in the closing at the end.
-class AvisosTerminal : public AvisosGeracao {
+// Progress and messages on standard error.
+class InteracaoTerminalEcf : public ui::InteracaoSemTela {
 public:
-    AvisosTerminal(qint64 idApuracao, QString arquivo) : id_(idApuracao), arquivo_(std::move(arquivo)) {}
+    void erro(const QString& texto, const QString& titulo = {}) override;
+    void aviso(const QString& texto, const QString& titulo = {}) override;
+    void informacao(const QString& texto, const QString& titulo = {}) override;
     void mostraMensagem(bool ativa, const QString& tipoArquivo) override;
-    void progresso(const QString& etapa) override;
-    void informa(const QString& titulo, const QString& texto) override;
-    void avisa(const QString& titulo, const QString& texto) override;
-    void gravaArquivoECF() override { GravaArquivoECF(id_, arquivo_); }
-
-private:
-    qint64 id_;
-    QString arquivo_;
+    void etapa(const QString& etapa, qint64 linhas) override;
 };
 
 // Headless run for a closing: the layout of `versao` (the closing's own when

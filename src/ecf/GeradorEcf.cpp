@@ -9,6 +9,10 @@
 #include "platform/db/Erro.h"
 #include "platform/db/Montante.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Interacao.h"
+#include "sped/Descendentes.h"
+#include "sped/ExpansorSql.h"
+#include "sped/Valores.h"
 
 #include <QHash>
 #include <algorithm>
@@ -22,30 +26,7 @@ namespace {
 const QString SEPARADOR = QStringLiteral("|");
 const QString TITULO = QStringLiteral("Apuração Contábil");
 
-QString ddmmyyyy(const QDate& d) { return d.toString(QStringLiteral("ddMMyyyy")); }
-
-// Columns holding integer cents, per record.
-QStringList colunasMontante(const QString& reg)
-{
-    static const QHash<QString, QStringList> colunas{
-        {QStringLiteral("K155"), {QStringLiteral("VL_SLD_INI"), QStringLiteral("VL_DEB"), QStringLiteral("VL_CRED"), QStringLiteral("VL_SLD_FIN")}},
-        {QStringLiteral("K156"), {QStringLiteral("VL_SLD_INI"), QStringLiteral("VL_DEB"), QStringLiteral("VL_CRED"), QStringLiteral("VL_SLD_FIN")}},
-        {QStringLiteral("K355"), {QStringLiteral("VL_SLD_FIN")}},
-        {QStringLiteral("K356"), {QStringLiteral("VL_SLD_FIN")}},
-        {QStringLiteral("K915"), {QStringLiteral("SLD_INI_PRE"), QStringLiteral("VL_DEB_PRE"), QStringLiteral("VL_CRED_PRE"), QStringLiteral("SLD_FIN_PRE")}},
-        {QStringLiteral("K935"), {QStringLiteral("SLD_FIN_PRE")}},
-        {QStringLiteral("L100"), {QStringLiteral("VAL_CTA_REF_INI"), QStringLiteral("VAL_CTA_REF_DEB"), QStringLiteral("VAL_CTA_REF_CRED"), QStringLiteral("VAL_CTA_REF_FIN")}},
-        {QStringLiteral("L210"), {QStringLiteral("VALOR")}},
-        {QStringLiteral("L300"), {QStringLiteral("VALOR")}},
-        {QStringLiteral("M010"), {QStringLiteral("VL_SALDO_INI")}},
-        {QStringLiteral("M305"), {QStringLiteral("VL_CTA")}},
-        {QStringLiteral("M310"), {QStringLiteral("VL_CTA")}},
-        {QStringLiteral("M355"), {QStringLiteral("VL_CTA")}},
-        {QStringLiteral("M360"), {QStringLiteral("VL_CTA")}},
-        {QStringLiteral("Y600"), {QStringLiteral("VL_REM_TRAB"), QStringLiteral("VL_LUC_DIV"), QStringLiteral("VL_JUR_CAP"), QStringLiteral("VL_DEM_REND"), QStringLiteral("VL_IR_RET")}},
-    };
-    return colunas.value(reg);
-}
+using sped::ddmmyyyy;
 
 // Field counts of block M, whose queries carry no end marker.
 int camposBlocoM(const QString& reg)
@@ -71,30 +52,47 @@ struct Entrada {
 // parameters and the record queries, prepared once and rebound per use.
 class Execucao {
 public:
-    Execucao(const LayoutEcf& layout, AvisosGeracao& avisos, qint64 idApuracao, qint64 empresa, const QString& versao,
+    Execucao(const LayoutEcf& layout, ui::Interacao& avisos, qint64 idApuracao, qint64 empresa, const QString& versao,
              const QString& arquivo)
         : layout_(layout), avisos_(avisos), id_(idApuracao), empresa_(empresa), versao_(versao),
           escritor_(GeradorEcf::caminhoTrabalho(arquivo))
     {
     }
+    Execucao(const Execucao&) = delete;
+    Execucao& operator=(const Execucao&) = delete;
+
+    // The run leaves nothing behind on the connection: its statements are
+    // finalized before its scratch table goes (SQLite refuses to drop a table
+    // while any statement of the connection is still reading).
+    ~Execucao()
+    {
+        consultas_.clear();
+        try {
+            db::executaSql(QStringLiteral("DROP TABLE IF EXISTS ECF_RESULTADO_DIA"));
+        } catch (...) {
+            // Not dropped now, dropped by the next run before it reads anything.
+        }
+    }
 
     void executa()
     {
+        // A scratch table left by a run that could not drop it goes before any statement of this run reads.
+        db::executaSql(QStringLiteral("DROP TABLE IF EXISTS ECF_RESULTADO_DIA"));
         leFechamento();
         montaFiliais();
         montaResultadoDia();
-        avisos_.progresso(QStringLiteral("Bloco 0"));
+        etapa(QStringLiteral("Bloco 0"));
         bloco0();
-        avisos_.progresso(QStringLiteral("Bloco J"));
+        etapa(QStringLiteral("Bloco J"));
         blocoJ();
-        avisos_.progresso(QStringLiteral("Bloco K"));
+        etapa(QStringLiteral("Bloco K"));
         blocoK();
-        avisos_.progresso(QStringLiteral("Bloco L"));
+        etapa(QStringLiteral("Bloco L"));
         blocoL();
-        avisos_.progresso(QStringLiteral("Bloco M"));
+        etapa(QStringLiteral("Bloco M"));
         if (layout_.blocoM == LayoutEcf::BlocoM::LalurLacs) GeraLalurLacs();
         else if (layout_.blocoM == LayoutEcf::BlocoM::Lalur && param_.lucroRealOuEstimado()) GeraLalurLacs();
-        avisos_.progresso(QStringLiteral("Blocos V, W, Y e 9"));
+        etapa(QStringLiteral("Blocos V, W, Y e 9"));
         blocoV();
         blocoW();
         blocoY();
@@ -104,11 +102,18 @@ public:
     sped::EscritorSped& escritor() { return escritor_; }
 
 private:
+    void etapa(const QString& nome) { avisos_.etapa(nome, escritor_.linhas()); }
+
     db::Query& consulta(const QString& nome)
     {
         auto it = consultas_.find(nome);
         if (it != consultas_.end()) return *it->second;
-        const QString sql = consultaEcf(nome, db::conexao().dialeto());
+        const sped::Fragmentos descendentes{
+            {QStringLiteral("DESC"), [this](const QStringList& a, const db::Dialect&) {
+                 return sped::Descendente(a.value(0), a.value(1), elos_);
+             }}};
+        const QString sql =
+            sped::ExpandeSql(layout_.consulta(nome, consultaBaseEcf(nome)), db::conexao().dialeto(), descendentes);
         if (sql.isEmpty()) throw db::Erro(QStringLiteral("Registro %1 do ECF sem consulta definida.").arg(nome));
         auto q = std::make_unique<db::Query>(sql);
         db::Query& ref = *q;
@@ -136,7 +141,8 @@ private:
     void defineMontantes(const QString& reg)
     {
         if (reg == montantesDe_) return;
-        escritor_.defineColunasMontante(colunasMontante(reg));
+        const auto it = layout_.montantes.find(reg);
+        escritor_.defineColunasMontante(it != layout_.montantes.end() ? it->second : QStringList());
         montantesDe_ = reg;
     }
 
@@ -206,7 +212,6 @@ private:
     {
         const db::Dialect& d = db::conexao().dialeto();
         const QString codigo = QStringLiteral("VARCHAR(60)") + d.colacaoBinaria();
-        db::executaSql(QStringLiteral("DROP TABLE IF EXISTS ECF_RESULTADO_DIA"));
         db::executaSql(QStringLiteral("CREATE TEMP TABLE ECF_RESULTADO_DIA (CODIGO_CONTA_CONTABIL %1, CLASSIFICACAO %2,"
                                       " CONTA_REFERENCIAL %2, DATA_INICIO_VALIDADE %3, DATA_FIM_VALIDADE %3, ANO_FIM %1,"
                                       " ATIVA %1, DATA %3, ENCERRAMENTO %1, DEBITO %4, CREDITO %4)")
@@ -279,7 +284,7 @@ private:
     void blocoK()
     {
         registroAbertura(QStringLiteral("K001"), 0);
-        const std::vector<PeriodoEcf> periodos = periodosK030(param_);
+        const std::vector<PeriodoEcf> periodos = periodosKL(QStringLiteral("K030"));
         for (const PeriodoEcf& p : periodos) {
             db::Query& enc = abre(QStringLiteral("ENCERRAMENTO"), p.inicio, p.fim);
             executaConsulta(enc);
@@ -310,7 +315,9 @@ private:
                 if (!encerramento.isValid() || !layout_.escreve(QStringLiteral("K356"))) continue;
                 k356.bindInteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"), k355.inteiro(conta355));
                 k356.bindData(QStringLiteral("DATA_ENCERRAMENTO"), encerramento);
-                k356.bindMontante(QStringLiteral("MOVIMENTO"), k355.montante(debito) - k355.montante(credito));
+                k356.bindMontante(QStringLiteral("MOVIMENTO"),
+                                  sped::Centavos(k355.valor(debito), QStringLiteral("DEBITO")) -
+                                      sped::Centavos(k355.valor(credito), QStringLiteral("CREDITO")));
                 executaConsulta(k356);
                 escreveTodas(k356, QStringLiteral("K356"));
             }
@@ -336,6 +343,16 @@ private:
         return q;
     }
 
+    // The periods of K030 and L030 in the layout's way.
+    std::vector<PeriodoEcf> periodosKL(const QString& registro) const
+    {
+        switch (layout_.periodosKL) {
+        case LayoutEcf::PeriodosKL::PelaFormaDeApuracao:
+            break;
+        }
+        return registro == QLatin1String("K030") ? periodosK030(param_) : periodosL030(param_);
+    }
+
     // ---- Block L ----
     void blocoL()
     {
@@ -343,7 +360,7 @@ private:
         executaConsulta(l100);
         registroAbertura(QStringLiteral("L001"), l100.eof() ? 1 : 0);
         const bool comL210 = layout_.escreve(QStringLiteral("L210")) && param_.lucroRealOuEstimado();
-        for (const PeriodoEcf& p : periodosL030(param_)) {
+        for (const PeriodoEcf& p : periodosKL(QStringLiteral("L030"))) {
             escreve({QStringLiteral("L030"), ddmmyyyy(p.inicio), ddmmyyyy(p.fim), p.perApur});
             db::Query& q100 = abre(QStringLiteral("L100"), p.inicio, p.fim);
             executaConsulta(q100, true);
@@ -409,7 +426,8 @@ private:
         for (; !q.eof(); q.proximo()) {
             Entrada e;
             for (int i = 0; i < camposBlocoM(reg); ++i)
-                e.campos << (i == valor ? (q.nulo(i) ? QString() : q.montante(i).geral()) : q.texto(i));
+                e.campos << (i == valor ? (q.nulo(i) ? QString() : sped::Centavos(q.valor(i), QStringLiteral("VALOR")).geral())
+                                        : q.texto(i));
             e.ordem = OrdemCodigo::de(q.texto(QStringLiteral("CODIGO")));
             e.id = q.inteiro(idLinha);
             e.relacao = int(q.inteiro(relacao));
@@ -462,7 +480,8 @@ private:
         const bool socios = layout_.escreve(QStringLiteral("Y600"));
         db::Query& y600 = abre(QStringLiteral("Y600"));
         if (socios) executaConsulta(y600);
-        registroAbertura(QStringLiteral("Y001"), (socios && layout_.y001PelosSocios && !y600.eof()) ? 0 : 1);
+        const bool pelosSocios = layout_.indicadorY001 == LayoutEcf::IndicadorY001::PelosSocios;
+        registroAbertura(QStringLiteral("Y001"), (socios && pelosSocios && !y600.eof()) ? 0 : 1);
         if (socios) escreveTodas(y600, QStringLiteral("Y600"));
         encerraBloco(u'Y');
     }
@@ -474,10 +493,10 @@ private:
         for (const auto& [reg, n] : escritor_.registros())
             if (!layout_.escreve(reg))
                 throw db::Erro(QStringLiteral("O registro %1 foi gravado mas não pertence ao leiaute %2 do ECF.")
-                                   .arg(reg, layout_.codigo));
+                                   .arg(reg, layout_.versao));
         const QStringList finais{QStringLiteral("9900"), QStringLiteral("9990"), QStringLiteral("9999")};
         std::vector<std::pair<QString, qint64>> linhas;
-        for (const QString& reg : layout_.registros) {
+        for (const QString& reg : layout_.registros9900) {
             if (finais.contains(reg)) continue;
             const qint64 n = escritor_.linhasRegistro(reg);
             if (n > 0) linhas.emplace_back(reg, n);
@@ -494,7 +513,7 @@ private:
     }
 
     const LayoutEcf& layout_;
-    AvisosGeracao& avisos_;
+    ui::Interacao& avisos_;
     qint64 id_;
     qint64 empresa_;
     QString versao_;
@@ -502,6 +521,8 @@ private:
     QString mesBalRedFechamento_;
     sped::EscritorSped escritor_;
     std::map<QString, std::unique_ptr<db::Query>> consultas_;
+    // Charts without separators below their top: the descendant rule follows parent links.
+    const bool elos_ = sped::PlanoComElosSemSeparador();
     QString montantesDe_ = QStringLiteral("-");
 };
 
@@ -513,23 +534,25 @@ void GeradorEcf::GerarArquivoECF(double IdApuracao, double CodigoEmpresa, const 
     linhas_ = 0;
     try {
         if (Arquivo.isEmpty()) throw db::Erro(QStringLiteral("É necessário informar o Caminho! Por favor, verifique!"));
-        const QString versao = layout_.versaoDoArgumento ? Versao.rightJustified(4, u'0', true) : layout_.codigo;
-        Execucao execucao(layout_, avisos_, qint64(IdApuracao), qint64(CodigoEmpresa), versao, Arquivo);
+        sped::VerificaDestino(Arquivo);
+        const QString versao =
+            layout_.codVer == LayoutEcf::CodVer::DoArgumento ? Versao.rightJustified(4, u'0', true) : layout_.versao;
+        Execucao execucao(layout_, interacao_, qint64(IdApuracao), qint64(CodigoEmpresa), versao, Arquivo);
         execucao.executa();
         execucao.escritor().fecha();
         execucao.escritor().publicaComo(Arquivo);
         blocos_ = execucao.escritor().blocos();
         linhas_ = execucao.escritor().linhas();
-        avisos_.mostraMensagem(false, QStringLiteral("ECF"));
+        interacao_.mostraMensagem(false, QStringLiteral("ECF"));
         const QString aviso = execucao.escritor().avisoSubstituicoes();
-        if (!aviso.isEmpty()) avisos_.avisa(TITULO, aviso);
-        avisos_.informa(TITULO, QStringLiteral("O arquivo do SPED ECF foi gerado com sucesso!"));
+        if (!aviso.isEmpty()) interacao_.aviso(aviso, TITULO);
+        interacao_.informacao(QStringLiteral("O arquivo do SPED ECF foi gerado com sucesso!"), TITULO);
     } catch (...) {
         // The work file is gone with the writer; the target and the stored file stay as they were.
-        avisos_.mostraMensagem(false, QStringLiteral("ECF"));
+        interacao_.mostraMensagem(false, QStringLiteral("ECF"));
         throw;
     }
-    avisos_.gravaArquivoECF();
+    if (gravaArquivo_) gravaArquivo_();
 }
 
 } // namespace ecf

@@ -6,23 +6,32 @@ const LayoutEcf& LayoutEcf::versao0011()
 {
     static const LayoutEcf layout = [] {
         LayoutEcf l;
-        l.codigo = QStringLiteral("0011");
-        l.versaoDoArgumento = true;
-        l.registros = QStringList{
-            QStringLiteral("0000"), QStringLiteral("0001"), QStringLiteral("0010"), QStringLiteral("0020"),
-            QStringLiteral("0021"), QStringLiteral("0030"), QStringLiteral("0035"), QStringLiteral("0930"),
-            QStringLiteral("0990"), QStringLiteral("J001"), QStringLiteral("J050"), QStringLiteral("J051"),
-            QStringLiteral("J100"), QStringLiteral("J990"), QStringLiteral("K001"), QStringLiteral("K030"),
-            QStringLiteral("K155"), QStringLiteral("K156"), QStringLiteral("K355"), QStringLiteral("K356"),
-            QStringLiteral("K915"), QStringLiteral("K935"), QStringLiteral("K990"), QStringLiteral("L001"),
-            QStringLiteral("L030"), QStringLiteral("L100"), QStringLiteral("L200"), QStringLiteral("L210"),
-            QStringLiteral("L300"), QStringLiteral("L990"), QStringLiteral("M001"), QStringLiteral("M010"),
-            QStringLiteral("M030"), QStringLiteral("M300"), QStringLiteral("M305"), QStringLiteral("M310"),
-            QStringLiteral("M312"), QStringLiteral("M350"), QStringLiteral("M355"), QStringLiteral("M360"),
-            QStringLiteral("M362"), QStringLiteral("M990"), QStringLiteral("V001"), QStringLiteral("V990"),
-            QStringLiteral("W001"), QStringLiteral("W990"), QStringLiteral("Y001"), QStringLiteral("Y600"),
-            QStringLiteral("Y990"), QStringLiteral("9001"), QStringLiteral("9900"), QStringLiteral("9990"),
-            QStringLiteral("9999")};
+        l.versao = QStringLiteral("0011");
+        l.codVer = CodVer::DoArgumento;
+        l.registros9900 = QStringList{
+            "0000", "0001", "0010", "0020", "0021", "0030", "0035", "0930", "0990", "J001", "J050", "J051", "J100",
+            "J990", "K001", "K030", "K155", "K156", "K355", "K356", "K915", "K935", "K990", "L001", "L030", "L100",
+            "L200", "L210", "L300", "L990", "M001", "M010", "M030", "M300", "M305", "M310", "M312", "M350", "M355",
+            "M360", "M362", "M990", "V001", "V990", "W001", "W990", "Y001", "Y600", "Y990", "9001", "9900", "9990",
+            "9999"};
+        const QStringList saldos{"VL_SLD_INI", "VL_DEB", "VL_CRED", "VL_SLD_FIN"};
+        l.montantes = {
+            {"K155", saldos},
+            {"K156", saldos},
+            {"K355", {"VL_SLD_FIN"}},
+            {"K356", {"VL_SLD_FIN"}},
+            {"K915", {"SLD_INI_PRE", "VL_DEB_PRE", "VL_CRED_PRE", "SLD_FIN_PRE"}},
+            {"K935", {"SLD_FIN_PRE"}},
+            {"L100", {"VAL_CTA_REF_INI", "VAL_CTA_REF_DEB", "VAL_CTA_REF_CRED", "VAL_CTA_REF_FIN"}},
+            {"L210", {"VALOR"}},
+            {"L300", {"VALOR"}},
+            {"M010", {"VL_SALDO_INI"}},
+            {"M305", {"VL_CTA"}},
+            {"M310", {"VL_CTA"}},
+            {"M355", {"VL_CTA"}},
+            {"M360", {"VL_CTA"}},
+            {"Y600", {"VL_REM_TRAB", "VL_LUC_DIV", "VL_JUR_CAP", "VL_DEM_REND", "VL_IR_RET"}},
+        };
         return l;
     }();
     return layout;
@@ -32,18 +41,11 @@ const LayoutEcf& LayoutEcf::versao0010()
 {
     static const LayoutEcf layout = [] {
         LayoutEcf l = versao0011();
-        l.codigo = QStringLiteral("0010");
-        l.versaoDoArgumento = false;
+        l.versao = QStringLiteral("0010");
+        l.codVer = CodVer::DoLeiaute;
         return l;
     }();
     return layout;
-}
-
-const LayoutEcf* LayoutEcf::daVersao(const QString& versao)
-{
-    if (versao == QStringLiteral("0011")) return &versao0011();
-    if (versao == QStringLiteral("0010")) return &versao0010();
-    return nullptr;
 }
 
 } // namespace ecf

@@ -1,11 +1,15 @@
 #include "sped/EscritorSped.h"
 
+#include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Montante.h"
 #include "platform/db/Query.h"
 #include "sped/ErroSistema.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <cerrno>
 #include <cmath>
 #include <sys/stat.h>
@@ -102,6 +106,31 @@ void textoDoValor(const db::Query& q, int i, bool montante, QString& destino)
 }
 
 } // namespace
+
+void VerificaDestino(const QString& caminho)
+{
+    const auto recusa = [&](const char* texto) {
+        throw db::Erro(QCoreApplication::translate("sped", texto).arg(QDir::toNativeSeparators(caminho)));
+    };
+    struct stat alvo {};
+    // stat follows symbolic links: a link to a folder or a device is judged by what it names.
+    if (::stat(QFile::encodeName(caminho).constData(), &alvo) != 0) return;
+    if (S_ISDIR(alvo.st_mode))
+        recusa(QT_TRANSLATE_NOOP("sped", "O destino \"%1\" é uma pasta: informe o nome de um arquivo."));
+    if (!S_ISREG(alvo.st_mode))
+        recusa(QT_TRANSLATE_NOOP("sped", "O destino \"%1\" não é um arquivo comum (dispositivo, FIFO ou soquete) e "
+                                         "não pode ser substituído."));
+    if (!db::conexao().aberta() || !db::conexao().dialeto().sqlite()) return;
+    // The database and its journal files, whatever name reaches them.
+    const QString banco = db::conexao().banco().databaseName();
+    for (const QString& sufixo : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        struct stat arquivoBanco {};
+        if (::stat(QFile::encodeName(banco + sufixo).constData(), &arquivoBanco) == 0 && arquivoBanco.st_dev == alvo.st_dev
+            && arquivoBanco.st_ino == alvo.st_ino)
+            recusa(QT_TRANSLATE_NOOP("sped", "O destino \"%1\" é um arquivo do banco de dados em uso e não pode ser "
+                                             "substituído."));
+    }
+}
 
 QString TextoNumeroGeral(double valor)
 {

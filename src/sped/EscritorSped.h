@@ -108,6 +108,11 @@ private:
 void EscreveLinhaSped(const db::Query& query, int quantidade, const QString& separador, EscritorSped& arquivo,
                       int modo);
 
+// Refuses, with its reason, a target that a generation must never write or
+// replace: a folder, a device, a FIFO or socket (also behind a symbolic link),
+// or the database file the session has open. A missing file is a fine target.
+void VerificaDestino(const QString& caminho);
+
 // Text of a number in the files' general format: decimal comma, no trailing
 // zeros, no exponent, at most fifteen significant digits.
 QString TextoNumeroGeral(double valor);

@@ -9,6 +9,7 @@
 #include "platform/ui/CamposDados.h"
 #include "platform/ui/GradeDados.h"
 #include "platform/ui/Interacao.h"
+#include "support/InteracaoRoteirizada.h"
 
 #include <QPlainTextEdit>
 #include <QTabWidget>

@@ -3,6 +3,7 @@
 #include "support/FixturaEcd.h"
 #include "support/ApoioFormas.h"
 #include "FixtureApuracao.h"
+#include "cli/Comandos.h"
 #include "closing/TF_ApuracaoContabil.h"
 #include "closing/TF_ApuracaoContabilDetalhe.h"
 #include "ecd/ApuracaoEcd.h"
@@ -10,12 +11,19 @@
 #include "forms/RotinasSuite.h"
 #include "forms/TF_Mensagem.h"
 #include "platform/suite/Demo.h"
+#include "platform/suite/Esquema.h"
 #include "platform/suite/RotinasBanco.h"
 #include "platform/ui/Interacao.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Erro.h"
+#include "support/InteracaoRoteirizada.h"
 #include "support/BancoDeTeste.h"
 #include "support/VerificaSped.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <qplatformdefs.h>
+#include <sys/stat.h>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -218,8 +226,7 @@ private slots:
     }
 
     // Layout 9.00 (on the ECD fixture) opens its generator with the closing's values, fixed; the file it
-    // writes is kept in the closing, and the date and user of the run wait in the
-    // row for its next save.
+    // writes is kept in the closing together with the date and user of the run.
     void ecdPeloDetalhe()
     {
         Cena cena;
@@ -243,7 +250,7 @@ private slots:
             f.Edit2->setText(QStringLiteral("1"));
             clica(f.B_Visualiza);
         });
-        QVariant usuario, data, usuarioGravadoAntes;
+        QVariant usuario, data, usuarioGravado;
         QString versao;
         cena.noDetalhe(id, [&](TF_ApuracaoContabilDetalhe& det, db::Dataset& ds) {
             versao = det.txtVersaoECD->text();
@@ -251,7 +258,7 @@ private slots:
             clica(det.btnGerarECD);
             usuario = ds.valor(QStringLiteral("USUARIO_ECD"));
             data = ds.valor(QStringLiteral("ULTIMA_DATA_GERACAO_ECD"));
-            usuarioGravadoAntes = teste::valorDe(id, QStringLiteral("USUARIO_ECD"));
+            usuarioGravado = teste::valorDe(id, QStringLiteral("USUARIO_ECD"));
             teste::Fotografo::foto(&det, QStringLiteral("geracao-ecd"));
             clica(det.B_Grava);
         });
@@ -272,14 +279,14 @@ private slots:
         QCOMPARE(teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_GERADO")).toByteArray(), conteudo(caminho));
         QCOMPARE(usuario.toString(), suite::UsuarioBanco());
         QCOMPARE(db::Query::paraData(data), suite::DataHoraServidor().date());
-        QVERIFY(usuarioGravadoAntes.isNull());
+        QCOMPARE(usuarioGravado.toString(), suite::UsuarioBanco());
         QCOMPARE(teste::valorDe(id, QStringLiteral("USUARIO_ECD")).toString(), suite::UsuarioBanco());
         QCOMPARE(db::Query::paraData(teste::valorDe(id, QStringLiteral("ULTIMA_DATA_GERACAO_ECD"))),
                  suite::DataHoraServidor().date());
     }
 
     // A layout text without a generator ("2.00") opens nothing, yet the row is
-    // saved and the attempt recorded; no file is kept.
+    // saved; no file is kept, so no generation is recorded.
     void ecdSemGerador()
     {
         Cena cena;
@@ -301,9 +308,122 @@ private slots:
         QCOMPARE(int(mensagens(cena.pessoa).size()), 0);
         QCOMPARE(teste::valorDe(id, QStringLiteral("ECF_JUSTITICATIVA_DIFERENCA")).toString(),
                  QStringLiteral("diferença explicada"));
-        QCOMPARE(usuario.toString(), suite::UsuarioBanco());
-        QCOMPARE(db::Query::paraData(data), suite::DataHoraServidor().date());
+        QVERIFY(usuario.isNull() && data.isNull());
+        QVERIFY(teste::valorDe(id, QStringLiteral("USUARIO_ECD")).isNull());
+        QVERIFY(teste::valorDe(id, QStringLiteral("ULTIMA_DATA_GERACAO_ECD")).isNull());
         QVERIFY(teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_GERADO")).isNull());
+    }
+
+    // The generator closed without generating: no file, no record of a generation.
+    void ecdFechadoSemGerar()
+    {
+        Cena cena;
+        const qint64 id = demoFechada();
+        QVERIFY(id > 0);
+        VigiaGerador vigia;
+        QVariant usuario;
+        cena.noDetalhe(id, [&](TF_ApuracaoContabilDetalhe& det, db::Dataset& ds) {
+            det.edtCaminhoECD->setText(cena.caminho("ECD.txt"));
+            clica(det.btnGerarECD);
+            usuario = ds.valor(QStringLiteral("USUARIO_ECD"));
+            clica(det.B_Grava);
+        });
+        QCOMPARE(vigia.aberturas, 1);
+        QVERIFY(usuario.isNull());
+        QVERIFY(teste::valorDe(id, QStringLiteral("USUARIO_ECD")).isNull());
+        QVERIFY(teste::valorDe(id, QStringLiteral("ULTIMA_DATA_GERACAO_ECD")).isNull());
+        QVERIFY(!QFile::exists(cena.caminho("ECD.txt")));
+    }
+
+    // One session generating again and again: no run leaves anything open on the
+    // connection that would stop the next (SQLite refused to drop the ECF's
+    // scratch table from the second run on).
+    void geracoesSeguidas()
+    {
+        Cena cena;
+        const qint64 id = demoFechada();
+        QVERIFY(id > 0);
+        VigiaGerador vigia([](ecd::TF_ExportacaoECD_90& f) {
+            f.Edit2->setText(QStringLiteral("1"));
+            f.MemoFilial->clear(); // the head office alone
+            clica(f.B_Visualiza);
+        });
+        const QString ecdTxt = cena.caminho("ECD.txt"), ecfTxt = cena.caminho("ECF.txt");
+        QByteArray primeiroEcf;
+        cena.noDetalhe(id, [&](TF_ApuracaoContabilDetalhe& det, db::Dataset&) {
+            det.edtCaminhoECD->setText(ecdTxt);
+            det.edtCaminhoECF->setText(ecfTxt);
+            for (int i = 0; i < 5; ++i) {
+                clica(det.btnGerarECD);
+                clica(det.btnGerarECF);
+                if (i == 0) primeiroEcf = conteudo(ecfTxt);
+            }
+            // A table can be dropped only while no statement of the connection is reading.
+            db::executaSql(QStringLiteral("CREATE TEMP TABLE SONDA_LEITURAS (X INTEGER)"));
+            db::executaSql(QStringLiteral("DROP TABLE SONDA_LEITURAS"));
+        });
+        QCOMPARE(cena.pessoa.textos(Tipo::Erro).join(u'\n'), QString());
+        QCOMPARE(vigia.aberturas, 5);
+        QCOMPARE(cena.pessoa.textos(Tipo::Informacao).count(QStringLiteral("O arquivo do SPED ECF foi gerado com sucesso!")), 5);
+        QCOMPARE(cena.pessoa.textos(Tipo::Informacao).count(QStringLiteral("Processamento Concluído!")), 5);
+        QVERIFY(primeiroEcf.startsWith("|0000|LECF|"));
+        QCOMPARE(conteudo(ecfTxt), primeiroEcf);
+        QCOMPARE(teste::valorDe(id, QStringLiteral("ECF_ARQUIVO_GERADO")).toByteArray(), primeiroEcf);
+        QCOMPARE(teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_GERADO")).toByteArray(), conteudo(ecdTxt));
+    }
+
+    // The command line records who generated and when exactly when it stored a
+    // file; a refusal of the generator comes out in its own words, nothing stored.
+    void linhaDeComando_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("formaEscrituracao");
+        QTest::addColumn<QString>("recusa");
+        QTest::addColumn<bool>("ecd");
+        QTest::addColumn<bool>("ecf");
+        QTest::newRow("ecd") << QStringList{"ecd", "--out", "ECD.txt"} << "" << "" << true << false;
+        QTest::newRow("ecf") << QStringList{"ecf", "--out", "ECF.txt"} << "" << "" << false << true;
+        QTest::newRow("demo") << QStringList{"demo", "--out", "."} << "" << "" << true << true;
+        QTest::newRow("ecd R sem natureza") << QStringList{"ecd", "--out", "ECD.txt"} << "R"
+                                            << "É necessário selecionar a Natureza do Livro!" << false << false;
+    }
+    void linhaDeComando()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, formaEscrituracao);
+        QFETCH(QString, recusa);
+        QFETCH(bool, ecd);
+        QFETCH(bool, ecf);
+        Cena cena;
+        const qint64 id = demoFechada();
+        QVERIFY(id > 0);
+        if (!formaEscrituracao.isEmpty()) {
+            db::Query q(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET FORMA_ESCRITURACAO_SPED = :f WHERE CODIGO_EMPRESA = :e"));
+            q.bindTexto(QStringLiteral("f"), formaEscrituracao);
+            q.bindInteiro(QStringLiteral("e"), suite::Demo::EMPRESA);
+            q.executa();
+        }
+        QStringList linha{QStringLiteral("apuracao"), argumentos.takeFirst(), QStringLiteral("--db"), cena.banco.textoEspec()};
+        if (linha[1] != QLatin1String("demo")) linha << QStringLiteral("--id") << QString::number(id);
+        for (int i = 0; i < argumentos.size(); ++i)
+            linha << (i % 2 ? cena.pasta.filePath(argumentos[i]) : argumentos[i]);
+        QString erro;
+        int codigo = -1;
+        try {
+            codigo = cli::executa(linha);
+        } catch (const db::Erro& e) {
+            erro = e.mensagem();
+        }
+        db::conexao().abre(cena.banco.espec());
+        QCOMPARE(erro, recusa);
+        QCOMPARE(codigo, recusa.isEmpty() ? 0 : -1);
+        for (const auto& [tipo, gerado] : {std::pair{QStringLiteral("ECD"), ecd}, std::pair{QStringLiteral("ECF"), ecf}}) {
+            QCOMPARE(!teste::valorDe(id, tipo + QStringLiteral("_ARQUIVO_GERADO")).isNull(), gerado);
+            QCOMPARE(teste::valorDe(id, QStringLiteral("USUARIO_") + tipo).toString(), gerado ? suite::UsuarioBanco() : QString());
+            QCOMPARE(db::Query::paraData(teste::valorDe(id, QStringLiteral("ULTIMA_DATA_GERACAO_") + tipo)),
+                     gerado ? suite::DataHoraServidor().date() : QDate());
+            QCOMPARE(QFile::exists(cena.pasta.filePath(tipo + QStringLiteral(".txt"))), gerado);
+        }
     }
 
     // The ECF of layout 0010 is written, kept in the closing, and its date and user
@@ -449,6 +569,106 @@ private slots:
         QCOMPARE(escolhas[0].proposto, QDir(QDir::homePath()).filePath(QStringLiteral("ECD.txt")));
         QCOMPARE(escolhas[0].titulo, QStringLiteral("Arquivo Texto (*.txt *.TXT);;Todos (*)"));
         QCOMPARE(escolhas[1].proposto, cena.caminho("livros/ECF.txt"));
+    }
+
+    // A target that must never be written is refused before anything is, on the
+    // command line as in the forms (the same checks of the generators).
+    void destinosRecusados_data()
+    {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<QString>("destino");
+        QTest::addColumn<QString>("motivo");
+        const struct {
+            const char* destino;
+            const char* motivo;
+        } casos[] = {{"banco", "é um arquivo do banco de dados em uso"},
+                     {"fifo", "não é um arquivo comum"},
+                     {"/dev/null", "não é um arquivo comum"},
+                     {"pasta.txt", "é uma pasta"},
+                     {"link-pasta.txt", "é uma pasta"},
+                     {"link-null.txt", "não é um arquivo comum"}};
+        for (const char* comando : {"ecd", "ecf"})
+            for (const auto& c : casos)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(comando), QLatin1String(c.destino))))
+                    << QString::fromLatin1(comando) << QString::fromLatin1(c.destino) << QString::fromUtf8(c.motivo);
+    }
+    void destinosRecusados()
+    {
+        QFETCH(QString, comando);
+        QFETCH(QString, destino);
+        QFETCH(QString, motivo);
+        Cena cena;
+        QString caminho;
+        if (destino == QLatin1String("banco")) {
+            if (teste::BancoDeTeste::postgres()) QSKIP("PostgreSQL keeps no database file here");
+            caminho = db::conexao().banco().databaseName();
+        } else if (destino.startsWith(u'/')) {
+            caminho = destino;
+        } else {
+            caminho = cena.caminho(destino.toLatin1().constData());
+            QVERIFY(QDir().mkpath(cena.caminho("pasta.txt")));
+            QVERIFY(::mkfifo(QFile::encodeName(cena.caminho("fifo")).constData(), 0600) == 0);
+            QVERIFY(QFile::link(cena.caminho("pasta.txt"), cena.caminho("link-pasta.txt")));
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), cena.caminho("link-null.txt")));
+        }
+        const qint64 id = demoFechada();
+        QVERIFY(id > 0);
+        QString erro;
+        try {
+            cli::executa({QStringLiteral("apuracao"), comando, QStringLiteral("--db"), cena.banco.textoEspec(),
+                          QStringLiteral("--id"), QString::number(id), QStringLiteral("--out"), caminho});
+        } catch (const db::Erro& e) {
+            erro = e.mensagem();
+        }
+        db::conexao().abre(cena.banco.espec());
+        QVERIFY2(erro.startsWith(QStringLiteral("O destino \"%1\" %2").arg(caminho, motivo)), qPrintable(erro));
+        QVERIFY(teste::valorDe(id, comando.toUpper() + QStringLiteral("_ARQUIVO_GERADO")).isNull());
+        QVERIFY(teste::valorDe(id, QStringLiteral("USUARIO_") + comando.toUpper()).isNull());
+        // Nothing was written beside the targets, and /dev/null is still a device.
+        QCOMPARE(QDir(cena.pasta.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size(),
+                 destino.startsWith(u'/') || destino == QLatin1String("banco") ? 0 : 4);
+        QT_STATBUF info;
+        QVERIFY(QT_STAT("/dev/null", &info) == 0 && S_ISCHR(info.st_mode));
+    }
+
+    // Input that cannot be right is refused before the schema or anything else is written.
+    void entradasRecusadas_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QString>("erro");
+        const QString ordem = QStringLiteral("Valor inválido para --ordem: \"%1\" (use um número inteiro positivo).");
+        for (const QString& o : {QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("-1"), QStringLiteral("0"),
+                                 QStringLiteral("1,5"), QStringLiteral("1.5"), QStringLiteral(" 1"), QString(309, u'9')})
+            QTest::newRow(qPrintable(QStringLiteral("ordem %1").arg(o.left(12))))
+                << QStringList{"ecd", "--id", "1", "--out", "ECD.txt", "--ordem", o} << ordem.arg(o);
+        for (const QString& f : {QStringLiteral(","), QStringLiteral(" "), QStringLiteral(" , ,")})
+            QTest::newRow(qPrintable(QStringLiteral("filiais '%1'").arg(f)))
+                << QStringList{"ecd", "--id", "1", "--out", "ECD.txt", "--filiais", f}
+                << QStringLiteral("Valor inválido para --filiais: \"%1\" (informe os códigos das filiais separados por "
+                                  "vírgula).").arg(f);
+        for (const char* e : {"0", "abc", "10001"})
+            QTest::newRow(qPrintable(QStringLiteral("scale %1").arg(QLatin1String(e))))
+                << QStringList{"demo", "--scale", e}
+                << QStringLiteral("Escala inválida: \"%1\" (use um número inteiro de 1 a 10000).").arg(QLatin1String(e));
+    }
+    void entradasRecusadas()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QString, erro);
+        teste::BancoDeTeste banco(false);
+        QTemporaryDir pasta;
+        QStringList linha{QStringLiteral("apuracao"), argumentos.takeFirst(), QStringLiteral("--db"), banco.textoEspec()};
+        for (const QString& a : argumentos) linha << (a == QLatin1String("ECD.txt") ? pasta.filePath(a) : a);
+        QString visto;
+        try {
+            cli::executa(linha);
+        } catch (const db::Erro& e) {
+            visto = e.mensagem();
+        }
+        db::conexao().abre(banco.espec());
+        QCOMPARE(visto, erro);
+        QCOMPARE(suite::Esquema::versaoInstalada(), 0);
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
     }
 
 private:

@@ -45,6 +45,12 @@ private slots:
         QTest::newRow(".TXT maiúsculo") << "/x/E.TXT" << "/x/E.TXT_BKP" << "/x/E.TXT_150320241005" << "/x/E.TXT";
         QTest::newRow("alvo já com _BKP.txt") << "/x/E_BKP.txt" << "/x/E_BKP_BKP.txt" << "/x/E_BKP150320241005.txt"
                                               << "/x/E_BKP.txt";
+        QTest::newRow("pasta notas.txt.d") << "/x/notas.txt.d/ECD.txt" << "/x/notas.txt.d/ECD_BKP.txt"
+                                           << "/x/notas.txt.d/ECD150320241005.txt" << "/x/notas.txt.d/ECD.txt";
+        QTest::newRow("pasta .txt, nome sem") << "/x/notas.txt.d/ECD" << "/x/notas.txt.d/ECD_BKP"
+                                              << "/x/notas.txt.d/ECD_150320241005" << "/x/notas.txt.d/ECD";
+        QTest::newRow("pasta a_BKP.txt") << "/x/a_BKP.txt/E.txt" << "/x/a_BKP.txt/E_BKP.txt"
+                                         << "/x/a_BKP.txt/E150320241005.txt" << "/x/a_BKP.txt/E.txt";
     }
     void nomes()
     {
@@ -64,7 +70,7 @@ private slots:
         const auto n = ecd::NomesArquivo(pasta_.filePath(QStringLiteral("ECD.txt")));
         grava(n.final, "antigo\r\n");
         grava(n.trabalho, "|I030|QTD_LIN_I030|\r\n|X|QTD_LIN_I030|\r\n|I990|QTD_LIN_I990|\r\n|J900|QTD_LIN_J900|\r\n");
-        ecd::SubstituiTotalizadores(n, {.total = 4, .linhaI030 = 1, .linhaJ900 = 4, .linhaI990 = 3, .blocoI = 3});
+        ecd::SubstituiTotalizadores(n, {.total = 4, .linhaI030 = 1, .linhaJ900 = 4, .linhaI990 = 3, .blocoI = 3, .linhas9900 = {}});
         QCOMPARE(le(n.final), QByteArray("|I030|4|\r\n|X|QTD_LIN_I030|\r\n|I990|3|\r\n|J900|4|\r\n"));
         QVERIFY(!QFile::exists(n.trabalho));
         QVERIFY(!QFile::exists(n.temporario));

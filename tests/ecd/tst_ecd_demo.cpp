@@ -5,6 +5,7 @@
 #include "ecd/TF_ExportacaoECD_90.h"
 #include "platform/db/Query.h"
 #include "platform/suite/Demo.h"
+#include "platform/ui/Interacao.h"
 #include "support/BancoDeTeste.h"
 #include "support/VerificaSped.h"
 
@@ -13,12 +14,11 @@
 
 namespace {
 
-class Silenciosa : public ecd::InteracaoEcd {
+class Silenciosa : public ui::InteracaoSemTela {
 public:
-    void aviso(const QString& t) override { mensagens << t; }
-    void erro(const QString& t) override { mensagens << t; }
-    void informacao(const QString& t) override { mensagens << t; }
-    void mostraMensagem(bool, const QString&) override {}
+    void aviso(const QString& t, const QString& = {}) override { mensagens << t; }
+    void erro(const QString& t, const QString& = {}) override { mensagens << t; }
+    void informacao(const QString& t, const QString& = {}) override { mensagens << t; }
     QStringList mensagens;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/CamposDados.h"
 #include "platform/ui/Interacao.h"
+#include "support/InteracaoRoteirizada.h"
 #include "support/BancoDeTeste.h"
 #include "support/VerificaSped.h"
 

@@ -6,6 +6,7 @@
 #include "ecd/RotinasEcd.h"
 #include "ecd/TF_ExportacaoECD_90.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Interacao.h"
 #include "support/BancoDeTeste.h"
 #include "support/Esperado.h"
 #include "support/VerificaSped.h"
@@ -17,15 +18,15 @@
 
 namespace {
 
-class InteracaoRoteiro : public ecd::InteracaoEcd {
+class InteracaoRoteiro : public ui::InteracaoSemTela {
 public:
-    void aviso(const QString& t) override { mensagens << QStringLiteral("aviso: ") + t; }
-    void erro(const QString& t) override { mensagens << QStringLiteral("erro: ") + t; }
-    void informacao(const QString& t) override { mensagens << QStringLiteral("informação: ") + t; }
-    void foca(ecd::CampoEcd c) override { foco = int(c); }
+    void aviso(const QString& t, const QString& = {}) override { mensagens << QStringLiteral("aviso: ") + t; }
+    void erro(const QString& t, const QString& = {}) override { mensagens << QStringLiteral("erro: ") + t; }
+    void informacao(const QString& t, const QString& = {}) override { mensagens << QStringLiteral("informação: ") + t; }
+    void foca(const QString& campo) override { foco = campo; }
     void mostraMensagem(bool ativa, const QString&) override { progressoVisivel = ativa; }
     QStringList mensagens;
-    int foco = -1;
+    QString foco;
     bool progressoVisivel = false;
 };
 
@@ -310,18 +311,22 @@ private slots:
     {
         QTest::addColumn<QString>("caso");
         QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("campo"); // the control that gets the focus
         QTest::newRow("período") << "periodo"
                                  << "aviso: Período não permitido nesta versão. Para datas até 31/12/2013 utilizar a versão "
-                                    "anterior específica para o período!";
-        QTest::newRow("filial") << "filial" << "erro: Filial (9) não cadastrada para empresa informada!";
-        QTest::newRow("datas") << "datas" << "erro: A Data Final deverá ser maior que a Data Inicial!";
-        QTest::newRow("ordem") << "ordem" << "erro: É necessário preencher o campo Ordem!";
-        QTest::newRow("caminho") << "caminho" << "erro: É necessário informar o Caminho onde o Arquivo será gerado!";
+                                    "anterior específica para o período!"
+                                 << "";
+        QTest::newRow("filial") << "filial" << "erro: Filial (9) não cadastrada para empresa informada!" << "MemoFilial";
+        QTest::newRow("datas") << "datas" << "erro: A Data Final deverá ser maior que a Data Inicial!" << "cxDateEdit1";
+        QTest::newRow("ordem") << "ordem" << "erro: É necessário preencher o campo Ordem!" << "Edit2";
+        QTest::newRow("caminho") << "caminho" << "erro: É necessário informar o Caminho onde o Arquivo será gerado!"
+                                 << "EditCaminho";
     }
     void recusas()
     {
         QFETCH(QString, caso);
         QFETCH(QString, mensagem);
+        QFETCH(QString, campo);
         auto e = entrada();
         if (caso == QLatin1String("periodo")) e.dataInicial = QDate(2013, 12, 31);
         if (caso == QLatin1String("filial")) e.filiais = {QStringLiteral("1"), QStringLiteral("9")};
@@ -332,6 +337,7 @@ private slots:
         const auto r = gera(e, ui);
         QVERIFY(!r.gerado);
         QCOMPARE(ui.mensagens, QStringList{mensagem});
+        QCOMPARE(ui.foco, campo);
         QVERIFY(pasta_->isValid() && QDir(pasta_->path()).isEmpty());
     }
 

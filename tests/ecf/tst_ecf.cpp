@@ -5,6 +5,7 @@
 #include "ecf/ExportacaoECF.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Interacao.h"
 #include "support/BancoDeTeste.h"
 #include "support/Esperado.h"
 #include "support/VerificaSped.h"
@@ -19,16 +20,23 @@ using namespace fixture;
 namespace {
 
 // Records what the engine asks of the person: messages, notices, the storing.
-class AvisosGravados : public ecf::AvisosGeracao {
+class AvisosGravados : public ui::InteracaoSemTela {
 public:
     explicit AvisosGravados(QString arquivo) : arquivo_(std::move(arquivo)) {}
     void mostraMensagem(bool ativa, const QString& tipo) override { eventos << QStringLiteral("mostra %1 %2").arg(ativa).arg(tipo); }
-    void informa(const QString& titulo, const QString& texto) override { eventos << titulo + QStringLiteral(": ") + texto; }
-    void avisa(const QString&, const QString& texto) override { eventos << QStringLiteral("aviso: ") + texto; }
-    void gravaArquivoECF() override
+    void informacao(const QString& texto, const QString& titulo = {}) override
     {
-        eventos << QStringLiteral("grava");
-        ecf::GravaArquivoECF(APURACAO, arquivo_);
+        eventos << titulo + QStringLiteral(": ") + texto;
+    }
+    void aviso(const QString& texto, const QString& = {}) override { eventos << QStringLiteral("aviso: ") + texto; }
+    void erro(const QString& texto, const QString& = {}) override { eventos << QStringLiteral("erro: ") + texto; }
+    // The detail form's GravaArquivoECF.
+    std::function<void()> grava()
+    {
+        return [this] {
+            eventos << QStringLiteral("grava");
+            ecf::GravaArquivoECF(APURACAO, arquivo_);
+        };
     }
     QStringList eventos;
 
@@ -92,7 +100,7 @@ class TstEcf : public QObject {
     QByteArray gera()
     {
         AvisosGravados avisos(arquivo());
-        ecf::TF_ExportacaoECF_11 gerador(avisos);
+        ecf::TF_ExportacaoECF_11 gerador(avisos, avisos.grava());
         try {
             gerador.GerarArquivoECF(double(APURACAO), double(EMPRESA), QStringLiteral("11"), arquivo());
         } catch (...) {
@@ -326,7 +334,7 @@ private slots:
     void apuracaoInexistente()
     {
         AvisosGravados avisos(arquivo());
-        ecf::TF_ExportacaoECF_11 gerador(avisos);
+        ecf::TF_ExportacaoECF_11 gerador(avisos, avisos.grava());
         try {
             gerador.GerarArquivoECF(999, 1, QStringLiteral("0011"), arquivo());
             QFAIL("sem erro");

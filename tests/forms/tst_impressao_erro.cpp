@@ -9,6 +9,7 @@
 #include "platform/db/Erro.h"
 #include "platform/ui/GradeDados.h"
 #include "platform/ui/Interacao.h"
+#include "support/InteracaoRoteirizada.h"
 #include "platform/ui/TrataErro.h"
 #include "support/BancoDeTeste.h"
 

@@ -10,6 +10,7 @@
 #include "platform/db/Erro.h"
 #include "platform/ui/GradeDados.h"
 #include "platform/ui/Interacao.h"
+#include "support/InteracaoRoteirizada.h"
 #include "support/BancoDeTeste.h"
 
 #include <QComboBox>

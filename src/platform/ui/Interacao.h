@@ -2,11 +2,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <deque>
 #include <exception>
-#include <functional>
 #include <memory>
-#include <vector>
 
 class QWidget;
 
@@ -35,12 +32,58 @@ public:
     virtual QString arquivoParaAbrir(const QString& titulo, const QString& filtros) = 0;
     // Shows (or updates) the notice of a long run; empty text removes it.
     virtual void progresso(const QString& texto) = 0;
+
+    // A file generation: its notice ("Gerando arquivo " + tipo) shown or hidden, the
+    // step just done with the lines written so far (a chance to repaint), and the
+    // control (by its object name) a refused value points at. Nothing by default.
+    virtual void mostraMensagem(bool ativa, const QString& tipoArquivo) { (void)ativa, (void)tipoArquivo; }
+    virtual void etapa(const QString& etapa, qint64 linhas) { (void)etapa, (void)linhas; }
+    virtual void foca(const QString& campo) { (void)campo; }
+};
+
+// A run without a screen: a question answers No (or Cancel when offered), a file
+// choice gives up and the progress notice goes nowhere; the messages are the
+// subclass's to put somewhere.
+class InteracaoSemTela : public Interacao {
+public:
+    Resposta confirma(const QString&, const QString& = {}) override { return Resposta::Nao; }
+    Resposta perguntaSimNaoCancela(const QString&, const QString& = {}) override { return Resposta::Cancela; }
+    QString arquivoParaSalvar(const QString&, const QString&, const QString& = {}, const QString& = {}) override
+    {
+        return {};
+    }
+    QString arquivoParaAbrir(const QString&, const QString&) override { return {}; }
+    void progresso(const QString&) override {}
 };
 
 // The interaction in use; the real dialogs unless a test installed another.
 Interacao& interacao();
 // Installs `nova` (not owned) and returns the previous one; nullptr restores the dialogs.
 Interacao* defineInteracao(Interacao* nova);
+
+// Hands every question to the interaction in use (the real dialogs, or a test's
+// script); a run that needs its own progress window or focus overrides only those.
+class InteracaoRepassada : public Interacao {
+public:
+    void erro(const QString& texto, const QString& titulo = {}) override { interacao().erro(texto, titulo); }
+    void aviso(const QString& texto, const QString& titulo = {}) override { interacao().aviso(texto, titulo); }
+    void informacao(const QString& texto, const QString& titulo = {}) override { interacao().informacao(texto, titulo); }
+    Resposta confirma(const QString& texto, const QString& titulo = {}) override { return interacao().confirma(texto, titulo); }
+    Resposta perguntaSimNaoCancela(const QString& texto, const QString& titulo = {}) override
+    {
+        return interacao().perguntaSimNaoCancela(texto, titulo);
+    }
+    QString arquivoParaSalvar(const QString& titulo, const QString& filtros, const QString& proposto = {},
+                              const QString& extensao = {}) override
+    {
+        return interacao().arquivoParaSalvar(titulo, filtros, proposto, extensao);
+    }
+    QString arquivoParaAbrir(const QString& titulo, const QString& filtros) override
+    {
+        return interacao().arquivoParaAbrir(titulo, filtros);
+    }
+    void progresso(const QString& texto) override { interacao().progresso(texto); }
+};
 
 // The real dialogs, parented to the active window.
 class InteracaoQt : public Interacao {
@@ -60,53 +103,6 @@ public:
 private:
     struct Progresso;
     std::unique_ptr<Progresso> progresso_;
-};
-
-// A scripted person for tests: records every call and answers from queues.
-// An unscripted question answers Cancela (or No when Cancel is not offered)
-// and an unscripted file choice gives up; both are recorded as such.
-class InteracaoRoteirizada : public Interacao {
-public:
-    enum class Tipo { Erro, Aviso, Informacao, Confirma, Pergunta, Arquivo, Progresso };
-    struct Chamada {
-        Tipo tipo;
-        QString texto;
-        QString titulo;
-        QString proposto; // the name a file choice offered
-    };
-
-    InteracaoRoteirizada();            // installs itself
-    ~InteracaoRoteirizada() override;  // restores what was installed before
-
-    void responde(Resposta r) { respostas_.push_back(r); }
-    void escolheArquivo(const QString& caminho) { arquivos_.push_back(caminho); }
-    // Runs while a question or message is "on screen" (e.g. to look at the form).
-    std::function<void(const Chamada&)> aoPerguntar;
-
-    const std::vector<Chamada>& chamadas() const { return chamadas_; }
-    std::vector<Chamada> chamadas(Tipo tipo) const;
-    QStringList textos(Tipo tipo) const;
-    void limpa() { chamadas_.clear(); }
-    bool roteiroConsumido() const { return respostas_.empty() && arquivos_.empty(); }
-
-    void erro(const QString& texto, const QString& titulo = {}) override;
-    void aviso(const QString& texto, const QString& titulo = {}) override;
-    void informacao(const QString& texto, const QString& titulo = {}) override;
-    Resposta confirma(const QString& texto, const QString& titulo = {}) override;
-    Resposta perguntaSimNaoCancela(const QString& texto, const QString& titulo = {}) override;
-    QString arquivoParaSalvar(const QString& titulo, const QString& filtros, const QString& proposto = {},
-                              const QString& extensao = {}) override;
-    QString arquivoParaAbrir(const QString& titulo, const QString& filtros) override;
-    void progresso(const QString& texto) override;
-
-private:
-    void registra(Tipo tipo, const QString& texto, const QString& titulo, const QString& proposto = {});
-    Resposta proxima(Resposta semRoteiro);
-
-    Interacao* anterior_ = nullptr;
-    std::deque<Resposta> respostas_;
-    std::deque<QString> arquivos_;
-    std::vector<Chamada> chamadas_;
 };
 
 } // namespace ui

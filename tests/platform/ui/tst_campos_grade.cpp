@@ -7,6 +7,7 @@
 #include "platform/ui/GradeDados.h"
 #include "platform/ui/LocalizadorGrade.h"
 #include "platform/ui/Interacao.h"
+#include "support/InteracaoRoteirizada.h"
 #include "support/BancoDeTeste.h"
 #include "support/LeituraPlanilha.h"
 

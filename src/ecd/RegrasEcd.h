@@ -1,0 +1,92 @@
+#pragma once
+
+#include "ecd/LayoutEcd.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// The parts of the ECD records that a select list cannot hold: levels, months,
+// grouping and sums. Plain functions of what the statements returned, without a
+// database, so each rule is checked by a table of cases.
+namespace ecd {
+
+// I150: the months of the period, each cut to the period: the start date, then the
+// first day of each later month of the start's year up to the end.
+std::vector<std::pair<QDate, QDate>> MesesI150(const QDate& inicio, const QDate& fim);
+
+// I200 with its I250 lines from one stream of items in the entries' order.
+struct ItemLancamento {
+    qint64 numero = 0;              // NUM_LCTO
+    QStringList i200;               // REG, NUM_LCTO, DT_LCTO, IND_LCTO, DT_LCTO_EXT
+    bool naChave = true;            // the item's branch is in the run's set
+    bool paiOk = true;              // its account passes the parent rule
+    bool debito = false;            // IND_DC = 'D'
+    qint64 valor = 0;               // VL_DC in cents
+    QStringList i250;               // the I250 line of the item
+};
+
+// An entry is written when it ends: its I200 (VL_LCTO is the debit of its items in
+// the branch set) when that debit is above zero and it has an item to write, then
+// those items. An entry ends where the number or the indicator changes.
+class AgrupaI200 {
+public:
+    // The lines of the entry this item ends (none while the entry goes on).
+    std::vector<QStringList> adiciona(const ItemLancamento& item);
+    // The lines of the last entry.
+    std::vector<QStringList> fecha();
+
+private:
+    std::vector<QStringList> encerra();
+    qint64 numero_ = -1;
+    QString indicador_;
+    QStringList i200_;
+    std::vector<QStringList> i250_;
+    qint64 valor_ = 0;
+};
+
+// J150: one account of the result statement as the statement returns it.
+struct ContaJ150 {
+    QString codAgl, descricao, codAglSup, indCodAgl, indGrpDre;
+    qint64 saldo = 0, saldoInicial = 0, nivel = 0;
+};
+struct SaldoJ150 {
+    qint64 saldo = 0;
+    QString indicador;
+};
+// The final values of each account per period of the file, for the opening values of the next.
+using AnterioresJ150 = std::map<std::pair<QString, int>, SaldoJ150>;
+
+// The J150 lines of one period (the `periodo`-th J005 line of `qtdeJ005`). With more
+// than one group of result accounts the accounts outside the result group go one
+// level down under the greatest top account, and the indicators of the top level
+// turn. `anteriores` receives this period's final values.
+std::vector<QStringList> LinhasJ150(const std::vector<ContaJ150>& contas, qint64 grupos, const QString& contaResultado,
+                                    int periodo, std::size_t qtdeJ005, LayoutEcd::FormaJ150 forma,
+                                    AnterioresJ150& anteriores);
+
+// K300: aggregated, eliminated and consolidated values of one account; none when
+// nothing is consolidated and the account is no counterpart of an elimination.
+std::optional<QStringList> LinhaK300(const QString& codCta, qint64 agregado, qint64 eliminado, qint64 eliminadoComSinal,
+                                     const QString& indicador, bool contraPartida);
+
+// I510: the ledger's columns of the layout.
+std::vector<QStringList> LinhasI510(const std::vector<ColunaI510>& colunas);
+
+// I555: the account's totals and its balance after the period.
+QStringList LinhaI555(qint64 debito, qint64 credito, qint64 saldo);
+
+// A percentage of K100 with four decimals and a decimal comma (empty for a null).
+QString Percentual(const QVariant& valor);
+
+// Block 9 after 9001: one 9900 line per record type of the layout written (in the
+// layout's order), those of 9900, 9990 and 9999, then 9990 and 9999.
+// `linhasAntes` counts every line written before the first 9900.
+std::vector<QStringList> LinhasBloco9(const QStringList& tipos, const std::vector<std::pair<QString, qint64>>& contagens,
+                                      qint64 linhasAntes);
+
+} // namespace ecd

@@ -1,0 +1,32 @@
+#include "sped/Descendentes.h"
+
+#include "platform/db/Query.h"
+
+namespace sped {
+
+QString Descendente(const QString& a, const QString& d, bool elos)
+{
+    QString s = QStringLiteral("(%2.CLASSIFICACAO = %1.CLASSIFICACAO OR %2.CLASSIFICACAO LIKE %1.CLASSIFICACAO || '.%'");
+    if (elos)
+        // The pairs (ancestor, account) of the accounts without a separator, gathered
+        // once per statement, never walked per pair of accounts.
+        s += QStringLiteral(
+            " OR (%1.CODIGO_CONTA_CONTABIL, %2.CODIGO_CONTA_CONTABIL) IN (WITH RECURSIVE ACIMA(ANCESTRAL, CONTA) AS ("
+            "SELECT PD.SEQUENCIAL_PAI, PD.CODIGO_CONTA_CONTABIL FROM KELMA_FIS.CONTA_CONTABIL PD"
+            " WHERE PD.SEQUENCIAL_PAI IS NOT NULL AND PD.CLASSIFICACAO NOT LIKE '%.%'"
+            " UNION ALL SELECT PA.SEQUENCIAL_PAI, ACIMA.CONTA FROM ACIMA"
+            " JOIN KELMA_FIS.CONTA_CONTABIL PA ON PA.CODIGO_CONTA_CONTABIL = ACIMA.ANCESTRAL"
+            " WHERE PA.SEQUENCIAL_PAI IS NOT NULL)"
+            " SELECT ACIMA.ANCESTRAL, ACIMA.CONTA FROM ACIMA)");
+    return (s + u')').arg(a, d);
+}
+
+bool PlanoComElosSemSeparador()
+{
+    db::Query q(QStringLiteral("SELECT 1 AS ACHOU FROM KELMA_FIS.CONTA_CONTABIL F"
+                               " WHERE F.SEQUENCIAL_PAI IS NOT NULL AND F.CLASSIFICACAO NOT LIKE '%.%' LIMIT 1"));
+    q.abre();
+    return !q.eof();
+}
+
+} // namespace sped

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace sped {
+
+// The three names of one generation: the work file written record by record, the
+// temporary file of the second pass and the final file.
+struct NomesArquivo {
+    QString trabalho;
+    QString temporario;
+    QString final;
+};
+
+// A placeholder written in the first pass and the total that takes its place.
+// `linha` (from 1) is where the first pass wrote it; only the line-number pass reads it.
+struct Marcador {
+    QByteArray texto;
+    QByteArray valor;
+    qint64 linha = 0;
+};
+
+// How the totals known only at the end reach the lines written before them.
+enum class TipoSegundaPassagem {
+    PorNumeroDeLinha, // each placeholder on its own line only; a line takes the first that names it
+    LinhaALinha,      // every line, every placeholder found on it
+    ArquivoInteiro,   // the whole file read at once, every occurrence replaced
+};
+
+// Copies the work file to the temporary one with the placeholders replaced, then
+// gives it the final name in one step and removes the work file. Raises on any
+// failure; the final file of an earlier run then stays as it was, and the work
+// file is kept for a person to finish by hand.
+void SubstituiMarcadores(TipoSegundaPassagem tipo, const NomesArquivo& nomes, const std::vector<Marcador>& marcadores);
+
+} // namespace sped
