@@ -89,6 +89,10 @@
         <source>Não é permitido informar Contas Sintéticas! Por favor, verifique!</source>
         <translation>Summary accounts are not allowed! Please check!</translation>
     </message>
+    <message>
+        <source>A Empresa %1 já participa desta Consolidação! Por favor, verifique! </source>
+        <translation>Company %1 already takes part in this consolidation! Please check! </translation>
+    </message>
 </context>
 <context>
     <name>closing::GeracaoArquivos</name>
@@ -1742,6 +1746,14 @@
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
     </message>
+    <message>
+        <source>&amp;Configura</source>
+        <translation>&amp;Setup</translation>
+    </message>
+    <message>
+        <source>Configurar a impressora</source>
+        <translation>Printer setup</translation>
+    </message>
 </context>
 <context>
     <name>forms::TF_ProcessarContabilizacaoInconsistencia</name>
@@ -1930,6 +1942,17 @@
     <message>
         <source>Valor numérico inválido: %1</source>
         <translation>Invalid numeric value: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::GradeDados</name>
+    <message>
+        <source>&lt;Sem dados para exibir&gt;</source>
+        <translation>&lt;No data to display&gt;</translation>
+    </message>
+    <message>
+        <source>Clique no título da coluna para ordenar</source>
+        <translation>Click a column title to sort</translation>
     </message>
 </context>
 </TS>

@@ -89,6 +89,10 @@
         <source>Não é permitido informar Contas Sintéticas! Por favor, verifique!</source>
         <translation>¡No se permite informar Cuentas Sintéticas! Por favor, verifique.</translation>
     </message>
+    <message>
+        <source>A Empresa %1 já participa desta Consolidação! Por favor, verifique! </source>
+        <translation>¡La Empresa %1 ya participa de esta Consolidación! Por favor, verifique. </translation>
+    </message>
 </context>
 <context>
     <name>closing::GeracaoArquivos</name>
@@ -1742,6 +1746,14 @@
         <source>Fechar a janela</source>
         <translation>Cerrar la ventana</translation>
     </message>
+    <message>
+        <source>&amp;Configura</source>
+        <translation>&amp;Configurar</translation>
+    </message>
+    <message>
+        <source>Configurar a impressora</source>
+        <translation>Configurar la impresora</translation>
+    </message>
 </context>
 <context>
     <name>forms::TF_ProcessarContabilizacaoInconsistencia</name>
@@ -1930,6 +1942,17 @@
     <message>
         <source>Valor numérico inválido: %1</source>
         <translation>Valor numérico inválido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::GradeDados</name>
+    <message>
+        <source>&lt;Sem dados para exibir&gt;</source>
+        <translation>&lt;No hay datos para mostrar&gt;</translation>
+    </message>
+    <message>
+        <source>Clique no título da coluna para ordenar</source>
+        <translation>Haga clic en el título de la columna para ordenar</translation>
     </message>
 </context>
 </TS>

@@ -172,6 +172,13 @@ void RegrasConsolidacao::antesDeGravarEmpresa(db::Dataset& ds, const QDate& inic
     // A row without a company cannot be stored at all: the same answer as an unknown one.
     if (codigo(ds.valor(QStringLiteral("CODIGO_EMPRESA"))) <= 0) throw RecusaConsolidacao(empresaInvalida());
     aplicaEmpresa(ds, empresaInvalida());
+    // A company takes part once: a second row would write its K100 line twice.
+    const qint64 empresa = codigo(ds.valor(QStringLiteral("CODIGO_EMPRESA")));
+    const int campo = ds.indiceCampo(QStringLiteral("CODIGO_EMPRESA"));
+    const int propria = ds.estado() == db::EstadoDataset::Edicao ? ds.posicao() : -1;
+    for (int i = 0; i < ds.quantidade(); ++i)
+        if (i != propria && codigo(ds.valorNaLinha(i, campo)) == empresa)
+            throw RecusaConsolidacao(tr("A Empresa %1 já participa desta Consolidação! Por favor, verifique! ").arg(empresa));
     const QDate di = ds.data(QStringLiteral("DATA_INICIAL"));
     const QDate df = ds.data(QStringLiteral("DATA_FINAL"));
     // A missing date is no period inside the closing's either.

@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -448,6 +449,7 @@ void TF_ApuracaoContabilDetalhe::criaFechamento()
                                               QStringLiteral("ECD_HASH_ESCRITU_SUBSTITUIDA"));
     edtNomeArquivo = campo<ui::EditDados>(pnlECDRespTermo, ds_, QStringLiteral("edtNomeArquivo"), QStringLiteral("ECD_NOME_ARQUIVO_RTF"));
     edtNomeArquivo->setProperty(SOMENTE_LEITURA, true);
+    ui::HabilitaCampo(edtNomeArquivo, false); // filled by the term's button only: always read-only
     edtNomeArquivo->setReadOnly(true);
     btnBuscarTermo = new QToolButton(pnlECDRespTermo);
     btnBuscarTermo->setObjectName(QStringLiteral("btnBuscarTermo"));
@@ -866,6 +868,11 @@ void TF_ApuracaoContabilDetalhe::FormShow()
     AbreY600();
     MostraExtemporaneos();
     pagGeraisIdentificacaoAssinantes->setCurrentWidget(tbsIdentificacaoAssinantes);
+    // The form is kept between closings: every page starts again at its top.
+    for (QScrollArea* area : findChildren<QScrollArea*>()) {
+        area->verticalScrollBar()->setValue(0);
+        area->horizontalScrollBar()->setValue(0);
+    }
     vistos_.clear();
     observaCampos();
 }

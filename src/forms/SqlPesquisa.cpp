@@ -1,7 +1,14 @@
 #include "forms/SqlPesquisa.h"
 
+#include "platform/db/Conexao.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/Erro.h"
 
+#include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace forms {
@@ -21,6 +28,21 @@ QString trocaCaixa(const QString& s, bool paraMaiusculas)
         if (!paraMaiusculas && u >= u'A' && u <= u'Z') c = QChar(char16_t(u + 32));
     }
     return r;
+}
+
+// The context lupdate gives a free function of this namespace.
+QString tr(const char* texto) { return QCoreApplication::translate("forms", texto); }
+
+const QLocale& brasil()
+{
+    static const QLocale l(QLocale::Portuguese, QLocale::Brazil);
+    return l;
+}
+
+bool operadorLike(const QString& operador)
+{
+    return operador == QStringLiteral("Iniciado") || operador == QStringLiteral("Finalizado")
+           || operador == QStringLiteral("Contendo");
 }
 
 } // namespace
@@ -82,6 +104,76 @@ SqlPesquisa::Condicao SqlPesquisa::condicao(const QString& coluna, bool colunaTe
     else c.valor = p;
     c.linha = QStringLiteral("WHERE ") + expressao + u' ' + (like ? QStringLiteral("LIKE") : operador) + u' ' + parametro;
     return c;
+}
+
+} // namespace forms
+
+namespace forms {
+
+SqlPesquisa::Condicao SqlPesquisa::condicao(const QString& coluna, TipoColunaPesquisa tipo, const QString& operador,
+                                            CaixaLetra caixa, const QString& palavra)
+{
+    if (tipo == TipoColunaPesquisa::Texto || tipo == TipoColunaPesquisa::Inteiro)
+        return condicao(coluna, tipo == TipoColunaPesquisa::Texto, operador, caixa, palavra);
+    const QString p = palavra.trimmed();
+    if (tipo == TipoColunaPesquisa::Data) {
+        if (operadorLike(operador)) {
+            // The pattern is matched against the date as the screens write it.
+            Condicao c = condicao(db::conexao().dialeto().formataData(coluna, db::FormatoData::DD_MM_YYYY), true,
+                                  operador, CaixaLetra::Identico, p);
+            return c;
+        }
+        const QDate d = QDate::fromString(p, QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid()) throw db::Erro(tr("Data Inválida!") + QStringLiteral("\n\r") + tr("Formato válido : DD/MM/AAAA"));
+        Condicao c = condicao(coluna, false, operador, caixa, d.toString(Qt::ISODate));
+        c.tipo = db::TipoParametro::Data;
+        return c;
+    }
+    // A decimal: "1.234,56" is 1234.56; the number's own text has no grouping.
+    QString numero = p;
+    numero.remove(u'.');
+    numero.replace(u',', u'.');
+    if (operadorLike(operador)) return condicao(coluna, false, operador, caixa, numero);
+    bool ok = false;
+    const double x = brasil().toDouble(p, &ok);
+    Condicao c = condicao(coluna, false, operador, caixa, ok ? QString::number(x, 'g', 17) : p);
+    if (ok) c.tipo = db::TipoParametro::Float;
+    return c;
+}
+
+TipoColunaPesquisa SqlPesquisa::tipoDaColuna(const db::Dataset& ds, int campo)
+{
+    switch (ds.tipoCampo(campo)) {
+    case db::TipoParametro::Data:
+    case db::TipoParametro::DataHora: return TipoColunaPesquisa::Data;
+    case db::TipoParametro::Float: return TipoColunaPesquisa::Decimal;
+    case db::TipoParametro::Inteiro: return TipoColunaPesquisa::Inteiro;
+    case db::TipoParametro::Blob: return TipoColunaPesquisa::Texto;
+    case db::TipoParametro::Texto: break;
+    }
+    static const QRegularExpression data(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    static const QRegularExpression decimal(QStringLiteral("^-?\\d+\\.\\d+$"));
+    bool todasDatas = true, todosDecimais = true, algum = false;
+    for (int i = 0; i < ds.quantidade() && (todasDatas || todosDecimais); ++i) {
+        const QVariant v = ds.valorNaLinha(i, campo);
+        if (v.isNull()) continue;
+        algum = true;
+        const QString t = v.toString();
+        todasDatas = todasDatas && data.match(t).hasMatch() && db::Query::paraData(t).isValid();
+        todosDecimais = todosDecimais && decimal.match(t).hasMatch();
+    }
+    if (!algum) return TipoColunaPesquisa::Texto;
+    if (todasDatas) return TipoColunaPesquisa::Data;
+    if (todosDecimais) return TipoColunaPesquisa::Decimal;
+    return TipoColunaPesquisa::Texto;
+}
+
+QString SqlPesquisa::textoDecimal(const QVariant& valor)
+{
+    if (valor.isNull()) return {};
+    bool ok = false;
+    const double x = valor.toString().toDouble(&ok);
+    return ok ? brasil().toString(x, 'f', 2) : valor.toString();
 }
 
 } // namespace forms

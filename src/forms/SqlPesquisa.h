@@ -1,10 +1,19 @@
 #pragma once
 
+#include "platform/db/Query.h"
+
 #include <QString>
+
+namespace db {
+class Dataset;
+}
 
 namespace forms {
 
 enum class CaixaLetra { Maiusculas, Minusculas, Identico };
+
+// What a column of the search holds, as far as showing and searching it goes.
+enum class TipoColunaPesquisa { Texto, Inteiro, Decimal, Data };
 
 // The statement of the search dialog and its rewrites. Its lines are always:
 // "SELECT * FROM (", the caller's statement, ") PESQUISA", "/* Clausula WHERE */",
@@ -19,12 +28,26 @@ struct SqlPesquisa {
 
     struct Condicao {
         QString linha;   // "WHERE <column> <predicate>", the word as :PALAVRA_PESQUISA
-        QString valor;   // the bound text
+        QString valor;   // the bound value, as text
+        db::TipoParametro tipo = db::TipoParametro::Texto;  // how it is bound
     };
     // `colunaCitada` is the quoted column; a column that does not hold text is
     // compared as it is (or, for LIKE, as its text), since letter case means nothing there.
     static Condicao condicao(const QString& colunaCitada, bool colunaTexto, const QString& operador,
                              CaixaLetra caixa, const QString& palavra);
+    // The same for a column of a known kind. Dates and decimals are typed as the
+    // screens show them ("04/12/2023", "1.234,56"): a comparison binds the date or
+    // number; LIKE matches the date's dd/mm/yyyy text, or the number's own text.
+    // A word that is no date for a date comparison is refused ("Data Inválida!").
+    static Condicao condicao(const QString& colunaCitada, TipoColunaPesquisa tipo, const QString& operador,
+                             CaixaLetra caixa, const QString& palavra);
+
+    // The kind of a column of the rows read: dates and decimals as the engine
+    // gives them, and, in a text column, values that are all ISO dates
+    // ("2023-12-04", SQLite) or all decimals written with a point ("1500.00").
+    static TipoColunaPesquisa tipoDaColuna(const db::Dataset& ds, int campo);
+    // A decimal as the screens show it: "1.234,56".
+    static QString textoDecimal(const QVariant& valor);
 };
 
 } // namespace forms

@@ -18,6 +18,8 @@
 
 namespace forms {
 
+CaixaLetra TF_PesquisaGlobal5::caixaEscolhida_ = CaixaLetra::Maiusculas;
+
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* pai) : TF_Global_Form5(pai), Query(new db::Dataset(this))
 {
     setObjectName(QStringLiteral("TF_PesquisaGlobal5"));
@@ -50,6 +52,11 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* pai) : TF_Global_Form5(pai), Que
     RadioIdentico = new QRadioButton(Panel1);
     RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
     RadioMaiuscula->setChecked(true);
+    for (auto [radio, caixa] : {std::pair{RadioMaiuscula, CaixaLetra::Maiusculas}, std::pair{RadioMinuscula, CaixaLetra::Minusculas},
+                                std::pair{RadioIdentico, CaixaLetra::Identico}})
+        connect(radio, &QRadioButton::toggled, this, [caixa](bool marcado) {
+            if (marcado) caixaEscolhida_ = caixa;
+        });
     lblPalavra_->setBuddy(Word_Search);
     painel->addWidget(lblPalavra_, 0, 0);
     painel->addWidget(Word_Search, 1, 0);
@@ -143,13 +150,31 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int Defau
     // The kinds seen now stay for the searches, even when a search finds nothing.
     for (int i = 0; i < Query->campos(); ++i) Query->defineTipoCampo(Query->nomesCampos()[i], Query->tipoCampo(i));
 
+    // Dates and amounts shown as on every other screen: 04/12/2023, 1.234,56.
+    tipos_.clear();
     std::vector<db::DatasetModel::Coluna> colunas;
-    for (int i = 0; i < Query->campos(); ++i)
-        colunas.push_back({Query->nomesCampos()[i], Query->nomeCampoReal(i), {}, Qt::AlignLeft | Qt::AlignVCenter});
+    for (int i = 0; i < Query->campos(); ++i) {
+        const TipoColunaPesquisa tipo = SqlPesquisa::tipoDaColuna(*Query, i);
+        tipos_.push_back(tipo);
+        db::DatasetModel::Coluna c{Query->nomesCampos()[i], Query->nomeCampoReal(i), {}, Qt::AlignLeft | Qt::AlignVCenter};
+        if (tipo == TipoColunaPesquisa::Data) {
+            if (Query->tipoCampo(i) == db::TipoParametro::Texto) Query->defineTipoCampo(Query->nomesCampos()[i], db::TipoParametro::Data);
+        } else if (tipo == TipoColunaPesquisa::Decimal) {
+            Query->defineTipoCampo(Query->nomesCampos()[i], db::TipoParametro::Float);
+            c.formata = [](const QVariant& v) { return SqlPesquisa::textoDecimal(v); };
+            c.alinhamento = Qt::AlignRight | Qt::AlignVCenter;
+        }
+        colunas.push_back(std::move(c));
+    }
     DBGrid1->defineColunas(colunas);
     DBGrid1->ocultaCampo(QStringLiteral("ROWID"));
     DBGrid1->tabela()->resizeColumnsToContents();
 
+    switch (caixaEscolhida_) {
+    case CaixaLetra::Maiusculas: RadioMaiuscula->setChecked(true); break;
+    case CaixaLetra::Minusculas: RadioMinuscula->setChecked(true); break;
+    case CaixaLetra::Identico: RadioIdentico->setChecked(true); break;
+    }
     buscaPorPalavra_ = Style == pgWordSearch;
     Panel1->setVisible(buscaPorPalavra_);
     B_Localiza->setVisible(buscaPorPalavra_);
@@ -188,17 +213,17 @@ void TF_PesquisaGlobal5::Localiza()
 {
     if (ComboBox1->currentIndex() < 0) return;
     const int campo = ComboBox1->currentData().toInt();
-    const db::TipoParametro tipo = Query->tipoCampo(campo);
+    const TipoColunaPesquisa tipo =
+        campo < int(tipos_.size()) ? tipos_[size_t(campo)] : SqlPesquisa::tipoDaColuna(*Query, campo);
     const CaixaLetra caixa = RadioMaiuscula->isChecked()   ? CaixaLetra::Maiusculas
                              : RadioMinuscula->isChecked() ? CaixaLetra::Minusculas
                                                            : CaixaLetra::Identico;
     const SqlPesquisa::Condicao c =
-        SqlPesquisa::condicao(Query->campoCitado(campo), tipo == db::TipoParametro::Texto, ComboBox2->currentText(),
-                              caixa, Word_Search->text());
+        SqlPesquisa::condicao(Query->campoCitado(campo), tipo, ComboBox2->currentText(), caixa, Word_Search->text());
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         Query->sql(SqlPesquisa::comCondicao(Query->sql(), c.linha));
-        Query->bind(QString::fromLatin1(SqlPesquisa::PARAMETRO), db::TipoParametro::Texto, c.valor);
+        Query->bind(QString::fromLatin1(SqlPesquisa::PARAMETRO), c.tipo, c.valor);
         Query->abre();
     } catch (...) {
         QGuiApplication::restoreOverrideCursor();

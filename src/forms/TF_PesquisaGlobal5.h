@@ -75,6 +75,9 @@ private:
     QLabel* lblColuna_;
     QLabel* lblOperador_;
     bool buscaPorPalavra_ = false;
+    std::vector<TipoColunaPesquisa> tipos_;
+    // The letter case chosen last, by whichever search of the session: the next one starts with it.
+    static CaixaLetra caixaEscolhida_;
 };
 
 } // namespace forms

@@ -20,13 +20,14 @@ TDataModule_Library::TDataModule_Library(QObject* parent) : QObject(parent)
 TDataModule_Library::~TDataModule_Library()
 {
     removeTradutores();
+    if (ui::LocalizadorGrade::instalado() == &localizador_) ui::LocalizadorGrade::instala(nullptr);
     db::conexao().libera();
 }
 
 void TDataModule_Library::DataModuleCreate()
 {
     const QString caminho = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(ui::LocalizadorGrade::NOME_ARQUIVO));
-    localizador_.carrega(caminho);
+    if (localizador_.carrega(caminho)) ui::LocalizadorGrade::instala(&localizador_);
 }
 
 void TDataModule_Library::AnexaHost(const QString& nomeConexaoHost) { db::conexao().anexa(nomeConexaoHost); }

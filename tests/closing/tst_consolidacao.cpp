@@ -543,6 +543,43 @@ private slots:
         for (; !busca.eof(); busca.proximo()) achadas << busca.texto(1);
         QCOMPARE(achadas, (QStringList{"2-Beta Indústria", "3-Gama Serviços"}));
     }
+
+    // While a company is typed in its dialog the list behind it keeps its rows and
+    // shows the new one; the same company twice is refused and the dialog stays open.
+    void novaEmpresaNaListaERepetidaRecusada()
+    {
+        Cena cena;
+        const qint64 ap = teste::criaApuracao(1, QDate(2023, 1, 1), {{"ESCRITURACAO_CONSOLIDADA", 1}});
+        empresaConsolidada(500, ap, 2);
+        InteracaoRoteirizada pessoa;
+        QStringList naGrade;
+        bool abertoAposRepetida = false;
+        QStringList erros;
+        naConsolidacao([&](TF_ApuracaoContabilDetalhe* det) {
+            teste::quandoModal([&](QWidget* w) {
+                auto* d = dialogoEmpresa(w);
+                QVERIFY(d);
+                digita(d->DBEdit1, QStringLiteral("2"));
+                d->edtParticipacao->setFocus();
+                const auto* m = det->grdEmpresaConsolidada->modelo();
+                for (int i = 0; i < m->rowCount(); ++i) naGrade << m->index(i, 1).data().toString();
+                teste::Fotografo::foto(det->tbsConsolidacao, QStringLiteral("consolidacao-inserindo"));
+                clica(d->B_Grava);
+                QTest::qWait(10);
+                abertoAposRepetida = d->isVisible();
+                erros = pessoa.textos(Tipo::Erro);
+                digita(d->DBEdit1, QStringLiteral("3"));
+                d->edtParticipacao->setFocus();
+                clica(d->B_Grava);
+            });
+            clica(det->B_InserirEmpConsolidada);
+        });
+        QCOMPARE(naGrade, (QStringList{"Beta Indústria", "Beta Indústria"}));
+        QVERIFY(abertoAposRepetida);
+        QCOMPARE(erros, QStringList{"A Empresa 2 já participa desta Consolidação! Por favor, verifique! "});
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.ECD_EMPRESA_CONSOLIDADA WHERE CODIGO_EMPRESA = 2")), 1);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.ECD_EMPRESA_CONSOLIDADA WHERE CODIGO_EMPRESA = 3")), 1);
+    }
 };
 
 QTEST_MAIN(TstConsolidacao)

@@ -11,12 +11,19 @@
 #include "support/InteracaoRoteirizada.h"
 #include "support/BancoDeTeste.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSet>
+#include "platform/db/Query.h"
+#include "platform/ui/CamposDados.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -60,6 +67,33 @@ void fotografaPaginas(TF_ApuracaoContabilDetalhe& det, const QString& prefixo)
 }
 
 using Cena = teste::CenaApuracao;
+
+// The stored row of a closing, column by column.
+QStringList linhaGravada(qint64 id)
+{
+    db::Query q(QStringLiteral("SELECT * FROM KELMA_FIS.APURACAO_CONTABIL WHERE ID_APURACAO_CONTABIL = :id"));
+    q.bindInteiro(QStringLiteral("id"), id);
+    q.abre();
+    QStringList r;
+    for (int i = 0; i < q.colunas(); ++i) r << q.nomeColuna(i) + u'=' + q.texto(i);
+    return r;
+}
+
+// Every page of the detail in turn (parameter pages, the signatory sub-pages, closing page).
+void percorrePaginas(TF_ApuracaoContabilDetalhe& det, const std::function<void()>& acao)
+{
+    for (int i = 0; i < det.PageControl2->count(); ++i) {
+        if (!det.PageControl2->isTabVisible(i)) continue;
+        det.PageControl1->setCurrentWidget(det.tbsParametros);
+        det.PageControl2->setCurrentIndex(i);
+        for (int j = 0; j < det.pagGeraisIdentificacaoAssinantes->count(); ++j) {
+            det.pagGeraisIdentificacaoAssinantes->setCurrentIndex(j);
+            acao();
+        }
+    }
+    det.PageControl1->setCurrentWidget(det.tbsFechamento);
+    acao();
+}
 
 } // namespace
 
@@ -366,6 +400,132 @@ private slots:
         QCOMPARE(nome, QStringLiteral("termo.rtf"));
         QVERIFY(arquivoVazio);
         QVERIFY(nomeAposExcluir.isEmpty());
+    }
+
+    // A closed closing is read-only on every page: whatever a person types or picks,
+    // saving leaves the stored row as it was, and every field looks read-only.
+    void apuracaoFechadaNaoSeEdita()
+    {
+        Cena cena;
+        const qint64 id = teste::criaApuracao(1, QDate(2023, 1, 1),
+                                              {{"ECF_IND_PJ_HAB", "S"},
+                                               {"ECF_FORMA_TRIB_PER", "R"},
+                                               {"ECD_FINALIDADE_ESCRITURACAO", 1},
+                                               {"ECF_CONTADOR_CNPJ_CPF", "12345678909"},
+                                               {"ECF_PROCURADOR_CNPJ_CPF", "11222333000181"}},
+                                              true);
+        const QStringList antes = linhaGravada(id);
+        InteracaoRoteirizada pessoa;
+        pessoa.responde(Resposta::Sim);
+        TF_ApuracaoContabil reg;
+        reg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reg));
+        QStringList editaveis, semAparencia;
+        int tentados = 0;
+        teste::quandoModal([&](QWidget* w) {
+            auto* det = static_cast<TF_ApuracaoContabilDetalhe*>(w);
+            QSet<QWidget*> vistos;
+            percorrePaginas(*det, [&] {
+                for (QWidget* c : det->findChildren<QWidget*>()) {
+                    // The file paths are no stored fields, and the ECF justification is
+                    // typed for a file generated from the closed closing.
+                    if (!c->isVisible() || vistos.contains(c) || c == det->edtCaminhoECD || c == det->edtCaminhoECF
+                        || c == det->edtJustificativaECFDiferenca)
+                        continue;
+                    auto* linha = qobject_cast<QLineEdit*>(c);
+                    auto* memo = qobject_cast<QPlainTextEdit*>(c);
+                    auto* combo = qobject_cast<QComboBox*>(c);
+                    QAbstractButton* botao = qobject_cast<QRadioButton*>(c);
+                    if (!botao) botao = qobject_cast<QCheckBox*>(c);
+                    if (!linha && !memo && !combo && !botao) continue;
+                    if (linha && qobject_cast<QComboBox*>(c->parentWidget())) continue;
+                    vistos.insert(c);
+                    ++tentados;
+                    if (!c->isEnabled()) continue;
+                    const bool aberto = (linha && !linha->isReadOnly()) || (memo && !memo->isReadOnly())
+                                        || (combo && !static_cast<ui::LookupDados*>(combo)->somenteLeitura()) || botao;
+                    if (aberto) editaveis << c->objectName();
+                    if ((linha || memo || combo) && c->palette().color(QPalette::Base) == QColor(Qt::white))
+                        semAparencia << c->objectName();
+                    c->setFocus();
+                    if (botao) QTest::mouseClick(botao, Qt::LeftButton);
+                    else if (combo) QTest::keyClick(c, Qt::Key_Down);
+                    else QTest::keyClicks(c, QStringLiteral("98765432100"));
+                    sai(*det);
+                }
+            });
+            teste::Fotografo::foto(det, QStringLiteral("apuracao-fechada-fechamento"));
+            det->PageControl1->setCurrentWidget(det->tbsParametros);
+            det->PageControl2->setCurrentWidget(det->tbsGerais);
+            teste::Fotografo::foto(det, QStringLiteral("apuracao-fechada-gerais"));
+            clica(det->B_Grava);
+        });
+        clica(reg.B_Altera);
+        QVERIFY(tentados > 40);
+        QCOMPARE(editaveis.join(u','), QString());
+        QCOMPARE(semAparencia.join(u','), QString());
+        QCOMPARE(linhaGravada(id), antes);
+    }
+
+    // The detail is kept between closings: the next one opens at the top of
+    // "Gerais" with the signatories shown, whatever the last one left.
+    void outraApuracaoAbreNoInicio()
+    {
+        Cena cena;
+        teste::criaApuracao(1, QDate(2022, 1, 1));
+        teste::criaApuracao(1, QDate(2023, 1, 1), {}, true);
+        InteracaoRoteirizada pessoa;
+        pessoa.responde(Resposta::Nao);
+        TF_ApuracaoContabil reg;
+        reg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reg));
+        const auto rolagemGerais = [](TF_ApuracaoContabilDetalhe* det) {
+            return det->tbsGerais->findChild<QScrollArea*>()->verticalScrollBar();
+        };
+        bool rolou = false;
+        teste::quandoModal([&](QWidget* w) {
+            auto* det = static_cast<TF_ApuracaoContabilDetalhe*>(w);
+            det->pagGeraisIdentificacaoAssinantes->setCurrentWidget(det->tbsY600);
+            rolagemGerais(det)->setValue(rolagemGerais(det)->maximum());
+            rolou = rolagemGerais(det)->value() > 0;
+            det->PageControl2->setCurrentWidget(det->tbsQuestionario);
+            det->tbsQuestionario->findChild<QScrollArea*>()->verticalScrollBar()->setValue(10000);
+            det->PageControl1->setCurrentWidget(det->tbsFechamento);
+            det->tbsFechamento->findChild<QScrollArea*>()->verticalScrollBar()->setValue(10000);
+            det->close();
+        });
+        clica(reg.B_Altera);
+        QVERIFY(rolou);
+        reg.MainTable->posiciona(reg.MainTable->posicao() == 0 ? 1 : 0);
+        bool pagina = false, subpagina = false, subpaginaAssinantes = false;
+        int rolagem = -1, rolagemQuestionario = -1;
+        bool botaoVisto = false;
+        QString botao;
+        teste::quandoModal([&](QWidget* w) {
+            auto* det = static_cast<TF_ApuracaoContabilDetalhe*>(w);
+            pagina = det->PageControl1->currentWidget() == det->tbsParametros;
+            subpagina = det->PageControl2->currentWidget() == det->tbsGerais;
+            subpaginaAssinantes = det->pagGeraisIdentificacaoAssinantes->currentWidget() == det->tbsIdentificacaoAssinantes;
+            rolagem = rolagemGerais(det)->value();
+            teste::Fotografo::foto(det, QStringLiteral("apuracao-outra-gerais"));
+            det->PageControl2->setCurrentWidget(det->tbsQuestionario);
+            rolagemQuestionario = det->tbsQuestionario->findChild<QScrollArea*>()->verticalScrollBar()->value();
+            det->PageControl1->setCurrentWidget(det->tbsFechamento);
+            QTest::qWait(10);
+            botaoVisto = det->B_ImprimirApuracao->isVisible() && det->B_ImprimirApuracao->isEnabled()
+                         && det->B_ImprimirApuracao->visibleRegion().boundingRect().size() == det->B_ImprimirApuracao->size();
+            botao = det->B_ImprimirApuracao->text();
+            teste::Fotografo::foto(det, QStringLiteral("apuracao-outra-fechamento"));
+            det->close();
+        });
+        clica(reg.B_Altera);
+        QVERIFY(pagina);
+        QVERIFY(subpagina);
+        QVERIFY(subpaginaAssinantes);
+        QCOMPARE(rolagem, 0);
+        QCOMPARE(rolagemQuestionario, 0);
+        QVERIFY(botaoVisto);
+        QVERIFY(botao == QStringLiteral("Fechar") || botao == QStringLiteral("Reabrir"));
     }
 };
 

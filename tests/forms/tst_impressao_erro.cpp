@@ -15,6 +15,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QPageSetupDialog>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -101,6 +102,27 @@ private slots:
         g.falha = false;
         QTest::mouseClick(g.B_Visualiza, Qt::LeftButton);
         QCOMPARE(g.execucoes, 3);
+    }
+
+    // The printer set-up opens on the form's own printer, and what is chosen stays for its print.
+    void configuracaoDaImpressora()
+    {
+        Gerador g;
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QVERIFY(g.B_Configura->isVisible());
+        QCOMPARE(g.B_Configura->text(), QStringLiteral("&Configura"));
+        bool daImpressora = false;
+        teste::quandoModal([&](QWidget* w) {
+            auto* d = qobject_cast<QPageSetupDialog*>(w);
+            daImpressora = d && d->printer() == &g.impressora();
+            teste::Fotografo::foto(w, QStringLiteral("impressao_erro-configura"));
+            if (d) d->printer()->setPageOrientation(QPageLayout::Landscape);
+            w->close();
+        });
+        QTest::mouseClick(g.B_Configura, Qt::LeftButton);
+        QVERIFY(daImpressora);
+        QCOMPARE(g.impressora().pageLayout().orientation(), QPageLayout::Landscape);
     }
 
     void listagem_data()

@@ -163,6 +163,99 @@ private slots:
         }
     }
 
+    // Dates and amounts read and are searched as on the other screens.
+    void datasEValoresComoNoBrasil_data()
+    {
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<QString>("operador");
+        QTest::addColumn<QString>("palavra");
+        QTest::addColumn<QString>("escolhida");
+        QTest::newRow("data igual") << 2 << "=" << "30/06/2023" << "2";
+        QTest::newRow("data contendo") << 2 << "Contendo" << "/01/2023" << "1";
+        QTest::newRow("data maior") << 2 << ">" << "01/01/2024" << "3";
+        QTest::newRow("valor igual") << 3 << "=" << "1.500,00" << "1";
+        QTest::newRow("valor menor") << 3 << "<" << "100" << "2";
+        QTest::newRow("valor iniciado") << 3 << "Iniciado" << "25,5" << "2";
+    }
+    void datasEValoresComoNoBrasil()
+    {
+        QFETCH(int, coluna);
+        QFETCH(QString, operador);
+        QFETCH(QString, palavra);
+        QFETCH(QString, escolhida);
+        teste::BancoDeTeste banco;
+        teste::criaContas();
+        TF_PesquisaGlobal5 pesquisa;
+        QStringList primeira;
+        teste::quandoModal([&](QWidget*) {
+            const auto* m = pesquisa.DBGrid1->modelo();
+            for (int c = 0; c < m->columnCount(); ++c) primeira << m->index(0, c).data().toString();
+            teste::Fotografo::foto(&pesquisa, QStringLiteral("pesquisa_filtro-datas-valores"));
+            pesquisa.ComboBox1->setCurrentIndex(coluna);
+            pesquisa.ComboBox2->setCurrentText(operador);
+            QTest::keyClicks(pesquisa.Word_Search, palavra);
+            QTest::keyClick(pesquisa.Word_Search, Qt::Key_Return);
+        });
+        const QVariant r = pesquisa.Open(QStringLiteral("SELECT CODIGO AS \"Código\", NOME AS \"Nome\", DATA AS \"Data\", "
+                                                        "VALOR / 100.0 AS \"Valor\" FROM KELMA_FIS.CONTA_FORM"),
+                                         1, 2, 3, pgWordSearch, QStringLiteral("Código"));
+        QCOMPARE(primeira, (QStringList{"1", "Ativo", "15/01/2023", "1.500,00"}));
+        QCOMPARE(r.toString(), escolhida);
+    }
+
+    void dataInvalidaNaPesquisa()
+    {
+        teste::BancoDeTeste banco;
+        teste::criaContas();
+        TF_PesquisaGlobal5 pesquisa;
+        InteracaoRoteirizada pessoa;
+        bool aberta = false;
+        teste::quandoModal([&](QWidget*) {
+            pesquisa.ComboBox1->setCurrentIndex(1);
+            pesquisa.ComboBox2->setCurrentText(QStringLiteral("="));
+            QTest::keyClicks(pesquisa.Word_Search, QStringLiteral("2023-06-30"));
+            QTest::keyClick(pesquisa.Word_Search, Qt::Key_Return);
+            aberta = pesquisa.isVisible();
+            QTest::keyClick(&pesquisa, Qt::Key_Escape);
+        });
+        QVERIFY(pesquisa.Open(QStringLiteral("SELECT CODIGO, DATA AS \"Data\" FROM KELMA_FIS.CONTA_FORM"), 1, 2, 4, pgWordSearch)
+                    .isNull());
+        QVERIFY(aberta);
+        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Erro),
+                 QStringList{QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA")});
+    }
+
+    // The letter case chosen in one search is where the next search starts.
+    void caixaEscolhidaFicaParaAProxima()
+    {
+        teste::BancoDeTeste banco;
+        teste::criaContas();
+        {
+            TF_PesquisaGlobal5 primeira;
+            teste::quandoModal([&](QWidget*) {
+                QTest::mouseClick(primeira.RadioIdentico, Qt::LeftButton);
+                QTest::keyClick(&primeira, Qt::Key_Escape);
+            });
+            primeira.Open(SQL_CONTAS, 1, 2, 3, pgWordSearch);
+        }
+        TF_PesquisaGlobal5 outra;
+        bool identico = false, minusculas = false;
+        teste::quandoModal([&](QWidget*) {
+            identico = outra.RadioIdentico->isChecked();
+            QTest::mouseClick(outra.RadioMinuscula, Qt::LeftButton);
+            QTest::keyClick(&outra, Qt::Key_Escape);
+        });
+        outra.Open(SQL_CONTAS, 1, 2, 3, pgWordSearch);
+        teste::quandoModal([&](QWidget*) {
+            minusculas = outra.RadioMinuscula->isChecked();
+            QTest::mouseClick(outra.RadioMaiuscula, Qt::LeftButton); // back to the usual start
+            QTest::keyClick(&outra, Qt::Key_Escape);
+        });
+        outra.Open(SQL_CONTAS, 1, 2, 3, pgWordSearch);
+        QVERIFY(identico);
+        QVERIFY(minusculas);
+    }
+
     // ---- filter
 
     void partesDoComando()

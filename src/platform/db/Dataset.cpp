@@ -196,8 +196,10 @@ QVariant Dataset::valorAntigo(int i) const
 
 QVariant Dataset::valorNaLinha(int linha, int campo) const
 {
-    if (linha == posicao_ && editando())
-        return buffer_.at(campo);
+    // The row being edited shows what was typed; a row being inserted is not one of
+    // the stored rows yet: it follows them (where posting it will put it).
+    if (estado_ == EstadoDataset::Edicao && linha == linhaEditada_) return buffer_.at(campo);
+    if (estado_ == EstadoDataset::Insercao && linha == quantidade()) return buffer_.at(campo);
     return linhas_.at(linha).valores.at(campo);
 }
 

@@ -73,6 +73,8 @@ public:
     QVariant valor(int i) const;
     QVariant valorAntigo(const QString& nome) const { return valorAntigo(indiceObrigatorio(nome)); }
     QVariant valorAntigo(int i) const;
+    // A stored row's value (the typed one for the row in edit); while inserting,
+    // row quantidade() is the new row.
     QVariant valorNaLinha(int linha, int campo) const;
     bool nulo(const QString& nome) const { return valor(nome).isNull(); }
     QString texto(const QString& nome) const { return Query::textoDe(valor(nome)); }

@@ -22,10 +22,20 @@ DatasetModel::DatasetModel(Dataset* dataset, QObject* parent) : QAbstractTableMo
     connect(dataset, &Dataset::linhasMudaram, this, [this, colunasPadrao] {
         beginResetModel();
         colunasPadrao();
+        mostraInsercao_ = dataset_ && dataset_->estado() == EstadoDataset::Insercao;
         endResetModel();
     });
     connect(dataset, &Dataset::valoresMudaram, this, [this](int linha) {
+        if (mostraInsercao_) linha = rowCount() - 1;
         if (linha >= 0 && linha < rowCount()) emit dataChanged(index(linha, 0), index(linha, columnCount() - 1));
+    });
+    // The row being inserted is shown below the stored ones while it is typed.
+    connect(dataset, &Dataset::estadoMudou, this, [this] {
+        const bool inserindo = dataset_ && dataset_->estado() == EstadoDataset::Insercao;
+        if (inserindo == mostraInsercao_) return;
+        beginResetModel();
+        mostraInsercao_ = inserindo;
+        endResetModel();
     });
 }
 
@@ -38,7 +48,7 @@ void DatasetModel::defineColunas(std::vector<Coluna> colunas)
 
 int DatasetModel::rowCount(const QModelIndex& pai) const
 {
-    return (pai.isValid() || !dataset_) ? 0 : dataset_->quantidade();
+    return (pai.isValid() || !dataset_) ? 0 : dataset_->quantidade() + (mostraInsercao_ ? 1 : 0);
 }
 
 int DatasetModel::columnCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : int(colunas_.size()); }
@@ -57,6 +67,11 @@ QVariant DatasetModel::data(const QModelIndex& indice, int papel) const
     if (!dataset_ || !indice.isValid()) return {};
     const Coluna& c = colunas_.at(indice.column());
     if (papel == Qt::TextAlignmentRole) return QVariant::fromValue(c.alinhamento);
+    // A long text (a reason, a description) is read whole in the tooltip.
+    if (papel == Qt::ToolTipRole) {
+        const QString texto = data(indice, Qt::DisplayRole).toString();
+        return texto.isEmpty() ? QVariant() : QVariant(texto);
+    }
     if (papel != Qt::DisplayRole && papel != Qt::EditRole) return {};
     const int campo = dataset_->indiceCampo(c.campo);
     if (campo < 0) return {};

@@ -29,6 +29,7 @@ public:
     const std::vector<Coluna>& colunas() const { return colunas_; }
     Dataset* dataset() const { return dataset_; }
 
+    // The stored rows, plus the new one while the dataset is inserting.
     int rowCount(const QModelIndex& pai = {}) const override;
     int columnCount(const QModelIndex& pai = {}) const override;
     QVariant data(const QModelIndex& indice, int papel = Qt::DisplayRole) const override;
@@ -50,6 +51,7 @@ private:
     QPointer<Dataset> dataset_;
     std::vector<Coluna> colunas_;
     int colunaOrdenada_ = -1;
+    bool mostraInsercao_ = false;
     Qt::SortOrder ordem_ = Qt::AscendingOrder;
 };
 

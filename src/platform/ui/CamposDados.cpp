@@ -3,6 +3,7 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Montante.h"
+#include "platform/ui/EditDocumento.h"
 #include "platform/ui/TrataErro.h"
 
 #include <QAbstractSpinBox>
@@ -395,7 +396,7 @@ void HabilitaCampo(QWidget* controle, bool habilitar)
     const QColor cor = habilitar ? QColor(Qt::white) : corMenu;
     const Qt::FocusPolicy foco = habilitar ? Qt::StrongFocus : Qt::ClickFocus;
     if (eh<QLineEdit>(controle) || eh<EditDados>(controle) || eh<EditMascaraDados>(controle)
-        || eh<DataDados>(controle) || eh<NumeroDados>(controle)) {
+        || eh<EditDocumento>(controle) || eh<DataDados>(controle) || eh<NumeroDados>(controle)) {
         auto* e = static_cast<QLineEdit*>(controle);
         if (habilitar) e->setEnabled(true);
         e->setReadOnly(!habilitar);

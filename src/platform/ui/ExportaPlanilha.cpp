@@ -39,10 +39,14 @@ planilha::TabelaPlanilha TabelaDaGrade(const GradeDados& grade)
         Tipo tipo = Tipo::Texto;
         if (col.montante) {
             tipo = Tipo::Montante;
-        } else if (campo >= 0 && !col.formata) {
+        } else if (campo >= 0) {
+            // A date stays a date cell however the grid writes it (dd/mm/yyyy, a short
+            // form); a number the grid formats goes as the text shown.
             switch (ds->tipoCampo(campo)) {
             case db::TipoParametro::Float:
-            case db::TipoParametro::Inteiro: tipo = Tipo::Numero; break;
+            case db::TipoParametro::Inteiro:
+                if (!col.formata) tipo = Tipo::Numero;
+                break;
             case db::TipoParametro::Data:
             case db::TipoParametro::DataHora: tipo = Tipo::Data; break;
             default: break;
@@ -50,7 +54,7 @@ planilha::TabelaPlanilha TabelaDaGrade(const GradeDados& grade)
         }
         t.tipos.push_back(tipo);
     }
-    for (int l = 0; l < m->rowCount(); ++l) {
+    for (int l = 0; l < ds->quantidade(); ++l) { // a row still being typed is not exported
         std::vector<QVariant> linha;
         for (size_t i = 0; i < colunas.size(); ++i) {
             const QVariant bruto = campos[i] >= 0 ? ds->valorNaLinha(l, campos[i]) : QVariant();

@@ -1,9 +1,11 @@
 #include "platform/ui/GradeDados.h"
 
 #include "platform/db/Dataset.h"
+#include "platform/ui/LocalizadorGrade.h"
 #include "platform/ui/TrataErro.h"
 
 #include <QApplication>
+#include <QResizeEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -12,10 +14,17 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ui {
 
-GradeDados::GradeDados(QWidget* pai) : QWidget(pai), tabela_(new QTableView(this)), rodape_(new QLabel(this))
+GradeDados::GradeDados(QWidget* pai)
+    : QWidget(pai), tabela_(new QTableView(this)), rodape_(new QLabel(this)), vazia_(new QLabel(tabela_->viewport()))
 {
+    vazia_->setObjectName(QStringLiteral("ListaVazia"));
+    vazia_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    vazia_->setEnabled(false); // drawn in the disabled colour, as a hint
+    vazia_->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -31,6 +40,7 @@ GradeDados::GradeDados(QWidget* pai) : QWidget(pai), tabela_(new QTableView(this
     tabela_->verticalHeader()->hide();
     tabela_->horizontalHeader()->setSectionsClickable(true);
     tabela_->horizontalHeader()->setHighlightSections(false);
+    tabela_->horizontalHeader()->setStretchLastSection(true);
     setFocusProxy(tabela_);
     connect(tabela_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         emit tituloClicado(coluna);
@@ -39,6 +49,36 @@ GradeDados::GradeDados(QWidget* pai) : QWidget(pai), tabela_(new QTableView(this
     connect(tabela_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { atualizaRodape(); });
     connect(tabela_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { atualizaRodape(); });
     connect(tabela_, &QTableView::doubleClicked, this, [this] { emit duploClique(); });
+    traduz();
+    atualizaVazia();
+}
+
+void GradeDados::traduz()
+{
+    vazia_->setText(textoListaVazia());
+    tabela_->horizontalHeader()->setToolTip(
+        ordenavel_ ? LocalizadorGrade::traduz(QString::fromLatin1(LocalizadorGrade::DICA_ORDENA),
+                                              tr("Clique no título da coluna para ordenar"))
+                   : QString());
+    atualizaRodape();
+}
+
+QString GradeDados::textoListaVazia() const
+{
+    return LocalizadorGrade::traduz(QString::fromLatin1(LocalizadorGrade::GRADE_VAZIA), tr("<Sem dados para exibir>"));
+}
+
+void GradeDados::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::LanguageChange) traduz();
+    QWidget::changeEvent(e);
+}
+
+void GradeDados::atualizaVazia()
+{
+    const bool vazia = !modelo_ || modelo_->rowCount() == 0;
+    vazia_->setVisible(vazia);
+    if (vazia) vazia_->setGeometry(0, 4, tabela_->viewport()->width(), vazia_->sizeHint().height());
 }
 
 GradeDados::~GradeDados() = default;
@@ -52,16 +92,19 @@ void GradeDados::defineDataset(db::Dataset* dataset)
             [this](const QModelIndex& atual) {
                 if (sincronizando_ || !atual.isValid()) return;
                 db::Dataset* ds = this->dataset();
-                if (ds && ds->posicao() != atual.row())
+                if (ds && ds->posicao() != atual.row() && atual.row() < ds->quantidade())
                     executaProtegido([&] { ds->posiciona(atual.row()); });
             });
     connect(dataset, &db::Dataset::linhaAtualMudou, this, [this] { sincronizaSelecao(); });
     connect(modelo_.get(), &QAbstractItemModel::modelReset, this, [this] {
+        atualizaVazia();
+        ajustaColunas();
         sincronizaSelecao();
         atualizaRodape();
     });
     sincronizaSelecao();
     atualizaRodape();
+    atualizaVazia();
 }
 
 db::Dataset* GradeDados::dataset() const { return modelo_ ? modelo_->dataset() : nullptr; }
@@ -69,13 +112,34 @@ db::Dataset* GradeDados::dataset() const { return modelo_ ? modelo_->dataset() :
 void GradeDados::defineColunas(std::vector<db::DatasetModel::Coluna> colunas)
 {
     modelo_->defineColunas(std::move(colunas));
-    // Every title readable; the data columns of a closing are never wider than their titles.
-    QHeaderView* cabecalho = tabela_->horizontalHeader();
-    for (int i = 0; i < cabecalho->count(); ++i)
-        tabela_->setColumnWidth(i, std::max(tabela_->columnWidth(i), cabecalho->sectionSizeHint(i) + 8));
+    largurasFixas_.clear();
+    ajustaColunas();
 }
 
-void GradeDados::defineLarguraColuna(int coluna, int largura) { tabela_->setColumnWidth(coluna, largura); }
+void GradeDados::defineLarguraColuna(int coluna, int largura)
+{
+    if (std::find(largurasFixas_.begin(), largurasFixas_.end(), coluna) == largurasFixas_.end())
+        largurasFixas_.push_back(coluna);
+    tabela_->setColumnWidth(coluna, largura);
+}
+
+void GradeDados::ajustaColunas()
+{
+    if (!modelo_) return;
+    // Each column as wide as its title and the rows it shows (a CPF, a name), but
+    // never wider than the grid itself; the last one takes what is left over.
+    QHeaderView* cabecalho = tabela_->horizontalHeader();
+    ajustadaNaLargura_ = isVisible();
+    const int limite = std::max(120, tabela_->viewport()->width() - 8);
+    for (int i = 0; i < cabecalho->count(); ++i) {
+        if (tabela_->isColumnHidden(i)
+            || std::find(largurasFixas_.begin(), largurasFixas_.end(), i) != largurasFixas_.end())
+            continue;
+        tabela_->resizeColumnToContents(i);
+        const int conteudo = std::max(cabecalho->sectionSizeHint(i) + 8, tabela_->columnWidth(i) + 4);
+        tabela_->setColumnWidth(i, std::min(conteudo, limite));
+    }
+}
 
 void GradeDados::ocultaCampo(const QString& campo)
 {
@@ -99,7 +163,8 @@ void GradeDados::atualizaRodape()
 {
     if (colunaRodape_ < 0) return;
     const int n = modelo_ ? modelo_->rowCount() : 0;
-    rodape_->setText(prefixoRodape_ + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n));
+    const QString prefixo = LocalizadorGrade::traduz(QString::fromLatin1(LocalizadorGrade::RODAPE_CONTAGEM), prefixoRodape_);
+    rodape_->setText(prefixo + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n));
     // Under its column, as the grid's footer row.
     const int x = tabela_->horizontalHeader()->sectionViewportPosition(colunaRodape_);
     rodape_->setIndent(std::max(0, x + tabela_->frameWidth()));
@@ -108,6 +173,9 @@ void GradeDados::atualizaRodape()
 void GradeDados::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    atualizaVazia();
+    // Fitted before the grid had its real width: fit again now it can be measured.
+    if (!ajustadaNaLargura_) ajustaColunas();
     atualizaRodape();
 }
 
@@ -115,6 +183,7 @@ void GradeDados::defineOrdenavel(bool sim, bool garanteMarcadorWhere)
 {
     ordenavel_ = sim;
     garanteWhere_ = garanteMarcadorWhere;
+    traduz();
 }
 
 void GradeDados::CliqueTitulo(int coluna)
@@ -137,7 +206,10 @@ void GradeDados::sincronizaSelecao()
     db::Dataset* ds = dataset();
     if (!ds || !tabela_->selectionModel()) return;
     sincronizando_ = true;
-    if (ds->quantidade() > 0) {
+    if (ds->estado() == db::EstadoDataset::Insercao && modelo_->rowCount() > ds->quantidade()) {
+        const int coluna = std::max(0, tabela_->currentIndex().column());
+        tabela_->setCurrentIndex(modelo_->index(ds->quantidade(), coluna));
+    } else if (ds->quantidade() > 0) {
         const int coluna = std::max(0, tabela_->currentIndex().column());
         tabela_->setCurrentIndex(modelo_->index(std::min(ds->posicao(), ds->quantidade() - 1), coluna));
     }

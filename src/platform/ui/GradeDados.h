@@ -33,7 +33,10 @@ public:
 
     // Columns shown (by default every field, titled by its name).
     void defineColunas(std::vector<db::DatasetModel::Coluna> colunas);
+    // A width set here is kept; the other columns fit their title and content
+    // (within the visible width) whenever the rows are read again.
     void defineLarguraColuna(int coluna, int largura);
+    void ajustaColunas();
     // Hides the columns whose field has this name (in any letter case).
     void ocultaCampo(const QString& campo);
     bool colunaVisivel(int coluna) const { return !tabela_->isColumnHidden(coluna); }
@@ -54,19 +57,26 @@ public:
     // Enter in the grid: next column, and from the last back to the first.
     void avancaColuna();
 
+    // The text an empty list shows (the grid localizer's, when one is installed).
+    QString textoListaVazia() const;
+
 signals:
     void duploClique();
     void tituloClicado(int coluna);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void sincronizaSelecao();
     void atualizaRodape();
+    void atualizaVazia();
+    void traduz();
 
     QTableView* tabela_;
     QLabel* rodape_;
+    QLabel* vazia_;
     std::unique_ptr<db::DatasetModel> modelo_;
     int colunaRodape_ = -1;
     QString prefixoRodape_;
@@ -74,6 +84,8 @@ private:
     bool garanteWhere_ = true;
     bool somenteLeitura_ = true;
     bool sincronizando_ = false;
+    std::vector<int> largurasFixas_;
+    bool ajustadaNaLargura_ = false;
 };
 
 } // namespace ui

@@ -5,6 +5,19 @@
 
 namespace ui {
 
+namespace {
+const LocalizadorGrade* instalado_ = nullptr;
+} // namespace
+
+void LocalizadorGrade::instala(const LocalizadorGrade* localizador) { instalado_ = localizador; }
+
+const LocalizadorGrade* LocalizadorGrade::instalado() { return instalado_; }
+
+QString LocalizadorGrade::traduz(const QString& chave, const QString& padrao)
+{
+    return instalado_ && instalado_->ativo() ? instalado_->texto(chave, padrao) : padrao;
+}
+
 bool LocalizadorGrade::carrega(const QString& caminho)
 {
     ativo_ = false;

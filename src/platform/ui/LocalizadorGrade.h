@@ -21,6 +21,18 @@ public:
     QString idioma() const { return idioma_; }
     QString texto(const QString& chave, const QString& padrao) const { return textos_.value(chave, padrao); }
 
+    // The localizer the grids take their texts from (none: their own texts). The
+    // caller keeps it alive while it is installed.
+    static void instala(const LocalizadorGrade* localizador);
+    static const LocalizadorGrade* instalado();
+    // The installed localizer's text for `chave`, or `padrao`.
+    static QString traduz(const QString& chave, const QString& padrao);
+
+    // The keys of the texts the grids show.
+    static constexpr const char* GRADE_VAZIA = "GradeVazia";          // an empty list
+    static constexpr const char* RODAPE_CONTAGEM = "RodapeContagem";  // the count footer's prefix
+    static constexpr const char* DICA_ORDENA = "DicaOrdena";          // a title's hint: click to sort
+
 private:
     bool ativo_ = false;
     QString idioma_;

@@ -5,12 +5,14 @@
 #include "platform/ui/CamposDados.h"
 #include "platform/ui/ExportaPlanilha.h"
 #include "platform/ui/GradeDados.h"
+#include "platform/ui/LocalizadorGrade.h"
 #include "platform/ui/Interacao.h"
 #include "support/InteracaoRoteirizada.h"
 #include "support/BancoDeTeste.h"
 #include "support/LeituraPlanilha.h"
 
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -205,12 +207,17 @@ private slots:
     void exportacao_data()
     {
         QTest::addColumn<QString>("extensao");
-        QTest::newRow("xls") << "xls";
-        QTest::newRow("xlsx") << "xlsx";
+        QTest::addColumn<bool>("dataFormatada");
+        QTest::newRow("xls") << "xls" << false;
+        QTest::newRow("xlsx") << "xlsx" << false;
+        // A date the grid writes itself (dd/mm/yyyy) is still a date cell.
+        QTest::newRow("xls data formatada") << "xls" << true;
+        QTest::newRow("xlsx data formatada") << "xlsx" << true;
     }
     void exportacao()
     {
         QFETCH(QString, extensao);
+        QFETCH(bool, dataFormatada);
         teste::BancoDeTeste banco;
         teste::criaContas();
         db::Dataset ds;
@@ -218,6 +225,12 @@ private slots:
         ui::GradeDados grade;
         grade.defineDataset(&ds);
         defineColunasDasContas(grade);
+        if (dataFormatada) {
+            auto colunas = grade.modelo()->colunas();
+            colunas[2].formata = [](const QVariant& v) { return db::Query::paraData(v).toString(QStringLiteral("dd/MM/yyyy")); };
+            grade.defineColunas(colunas);
+            QCOMPARE(grade.modelo()->index(0, 2).data().toString(), QStringLiteral("15/01/2023"));
+        }
         QTemporaryDir pasta;
         const QString arquivo = pasta.filePath(QStringLiteral("grade.") + extensao.toUpper());
         InteracaoRoteirizada pessoa;
@@ -257,6 +270,122 @@ private slots:
         QVERIFY(!QFile::exists(pasta.filePath(QStringLiteral("grade.csv"))));
         ui::ExportaGridExcel(grade); // cancelled choice: nothing
         QVERIFY(pessoa.textos(InteracaoRoteirizada::Tipo::Informacao).isEmpty());
+    }
+
+    // While a row is typed the grid keeps every stored row and shows the new one
+    // below them, also in an empty list; cancelling takes it away again.
+    void gradeMostraLinhaEmInsercao_data()
+    {
+        QTest::addColumn<bool>("vazia");
+        QTest::newRow("lista com linhas") << false;
+        QTest::newRow("lista vazia") << true;
+    }
+    void gradeMostraLinhaEmInsercao()
+    {
+        QFETCH(bool, vazia);
+        teste::BancoDeTeste banco;
+        teste::criaContas();
+        if (vazia) db::executaSql(QStringLiteral("DELETE FROM KELMA_FIS.CONTA_FORM"));
+        db::Dataset ds;
+        teste::preparaContas(ds);
+        ui::GradeDados grade;
+        grade.setObjectName(QStringLiteral("GradeInsercao"));
+        grade.defineDataset(&ds);
+        defineColunasDasContas(grade);
+        grade.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grade));
+        const auto nomes = [&grade] {
+            QStringList r;
+            for (int i = 0; i < grade.modelo()->rowCount(); ++i) r << grade.modelo()->index(i, 1).data().toString();
+            return r;
+        };
+        const QStringList lidos = nomes();
+        QCOMPARE(lidos.size(), vazia ? 0 : 3);
+        ds.insere();
+        ds.defineValor(QStringLiteral("CODIGO"), QStringLiteral("9"));
+        ds.defineValor(QStringLiteral("NOME"), QStringLiteral("Nova"));
+        QCOMPARE(nomes(), lidos + QStringList{"Nova"});
+        QCOMPARE(grade.tabela()->currentIndex().row(), lidos.size());
+        teste::Fotografo::foto(&grade, QStringLiteral("campos_grade-insercao"));
+        ds.cancela();
+        QCOMPARE(nomes(), lidos);
+        ds.insere();
+        ds.defineValor(QStringLiteral("CODIGO"), QStringLiteral("9"));
+        ds.defineValor(QStringLiteral("NOME"), QStringLiteral("Nova"));
+        ds.grava();
+        QCOMPARE(nomes(), lidos + QStringList{"Nova"});
+        // Editing a stored row shows the typed value in its own line.
+        ds.posiciona(0);
+        ds.edita();
+        ds.defineValor(QStringLiteral("NOME"), QStringLiteral("Alterada"));
+        QCOMPARE(nomes().value(0), QStringLiteral("Alterada"));
+        QCOMPARE(nomes().size(), lidos.size() + 1);
+    }
+
+    // Columns fit what they show (a long name is not cut), within the grid's
+    // width; the whole text of a cell is in its tooltip.
+    void colunasCabemNoConteudo()
+    {
+        teste::BancoDeTeste banco;
+        teste::criaContas();
+        const QString longo = QStringLiteral("Receitas de prestação de serviços a clientes do exterior");
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.CONTA_FORM SET NOME = '%1' WHERE CODIGO = '3'").arg(longo));
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.CONTA_FORM SET NOME = '%1' WHERE CODIGO = '2'")
+                           .arg(QString(60, QLatin1Char('X'))));
+        db::Dataset ds;
+        teste::preparaContas(ds);
+        ui::GradeDados grade;
+        grade.setObjectName(QStringLiteral("GradeLarguras"));
+        grade.resize(900, 200);
+        grade.defineDataset(&ds);
+        grade.defineColunas({{QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignLeft},
+                             {QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft}});
+        grade.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grade));
+        const QFontMetrics fm = grade.tabela()->fontMetrics();
+        QVERIFY(grade.tabela()->columnWidth(1) >= fm.horizontalAdvance(longo));
+        QVERIFY(grade.tabela()->columnWidth(1) <= grade.tabela()->viewport()->width());
+        QVERIFY(grade.tabela()->columnWidth(0) >= fm.horizontalAdvance(QStringLiteral("Código")));
+        QCOMPARE(grade.modelo()->index(1, 1).data(Qt::ToolTipRole).toString(), QString(60, QLatin1Char('X')));
+        // A width the form sets is kept when the rows are read again.
+        grade.defineLarguraColuna(0, 33);
+        ds.fecha();
+        ds.abre();
+        QCOMPARE(grade.tabela()->columnWidth(0), 33);
+        teste::Fotografo::foto(&grade, QStringLiteral("campos_grade-larguras"));
+    }
+
+    // The grid toolkit's translation file gives the grids their own texts.
+    void textosDoLocalizador()
+    {
+        teste::BancoDeTeste banco;
+        teste::criaContas();
+        db::executaSql(QStringLiteral("DELETE FROM KELMA_FIS.CONTA_FORM"));
+        QTemporaryDir pasta;
+        QFile arquivo(pasta.filePath(QString::fromLatin1(ui::LocalizadorGrade::NOME_ARQUIVO)));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("[English]\nGradeVazia=<No data>\n[Spanish]\nGradeVazia=<Sin datos>\nRodapeContagem=Registros: \n"
+                      "DicaOrdena=Ordenar\n");
+        arquivo.close();
+        ui::LocalizadorGrade localizador;
+        QVERIFY(localizador.carrega(arquivo.fileName()));
+        db::Dataset ds;
+        teste::preparaContas(ds);
+        const auto textos = [&ds] {
+            ui::GradeDados grade;
+            grade.defineDataset(&ds);
+            grade.defineRodapeContagem(0, QStringLiteral("Total: "));
+            grade.show();
+            auto* vazia = grade.findChild<QLabel*>(QStringLiteral("ListaVazia"));
+            return QStringList{vazia && vazia->isVisible() ? vazia->text() : QString(), grade.textoRodape(),
+                               grade.tabela()->horizontalHeader()->toolTip()};
+        };
+        const QStringList proprios = textos();
+        ui::LocalizadorGrade::instala(&localizador);
+        const QStringList traduzidos = textos();
+        ui::LocalizadorGrade::instala(nullptr);
+        QCOMPARE(proprios, (QStringList{"<Sem dados para exibir>", "Total: 0", "Clique no título da coluna para ordenar"}));
+        QCOMPARE(traduzidos, (QStringList{"<Sin datos>", "Registros:0", "Ordenar"}));
     }
 };
 
