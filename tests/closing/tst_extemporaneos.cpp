@@ -5,6 +5,7 @@
 #include "closing/RegrasExtemporaneos.h"
 #include "closing/TF_ApuracaoContabilDetalhe.h"
 #include "closing/TF_MotivoLancamentoExtemporaneo.h"
+#include "platform/db/Query.h"
 #include "forms/TF_PesquisaGlobal5.h"
 #include "platform/ui/CamposDados.h"
 #include "platform/ui/GradeDados.h"
@@ -31,12 +32,6 @@ const QString FIM_NAO_ANTERIOR =
     QStringLiteral("Atenção! A Data Final deve ser menor que a Data Inicial da Apuração. Por favor, verifique!");
 const QString PERIODO_INCOMPLETO =
     QStringLiteral("Atenção! É necessário preencher a Data Início e Data Fim da pesquisa. Por favor, verifique!");
-
-void sql(const QString& texto)
-{
-    db::Query q(texto);
-    q.executa();
-}
 
 QVariant valor(const QString& consulta)
 {
@@ -88,8 +83,8 @@ struct Cena : teste::CenaApuracao {
     qint64 ap = 0;
     Cena()
     {
-        sql(QStringLiteral("INSERT INTO KELMA_FIS.HISTORICO (ID_HISTORICO, CODIGO_HISTORICO, DESCRICAO) VALUES (1, 7, 'AJUSTE')"));
-        sql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.HISTORICO (ID_HISTORICO, CODIGO_HISTORICO, DESCRICAO) VALUES (1, 7, 'AJUSTE')"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
                            " DESCRICAO) VALUES (10, 1, 101, '1.1.01', 'CAIXA')"));
         ap = teste::criaApuracao(1, QDate(2023, 1, 1));
     }
@@ -350,7 +345,7 @@ private slots:
             abertaHabilitada = det->B_InserirLancaExtemporaneo->isEnabled() && det->B_ExcluirLancaExtemporaneo->isEnabled()
                                && !det->edtDataIniExtemporaneo->isReadOnly();
             periodo(det, QStringLiteral("01012022"), QStringLiteral("31122022"));
-            sql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET DATA_FECHAMENTO = '2024-01-10', USUARIO_FECHAMENTO = 'OUTRO'"));
+            db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET DATA_FECHAMENTO = '2024-01-10', USUARIO_FECHAMENTO = 'OUTRO'"));
             teste::quandoModal(
                 [&](QWidget* w) {
                     pesquisou = qobject_cast<forms::TF_PesquisaGlobal5*>(w) != nullptr;

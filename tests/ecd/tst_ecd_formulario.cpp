@@ -28,12 +28,6 @@ using ui::InteracaoRoteirizada;
 
 namespace {
 
-void sql(const QString& texto)
-{
-    db::Query q(texto);
-    q.executa();
-}
-
 void defineForma(const QString& forma)
 {
     db::Query q(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET FORMA_ESCRITURACAO_SPED = :f WHERE CODIGO_EMPRESA = 1"));
@@ -107,7 +101,7 @@ private slots:
         QFETCH(bool, coligada);
         QFETCH(QString, lista);
         if (coligada)
-            sql(QStringLiteral("INSERT INTO KELMA_FIS.FILIAL (ID_FILIAL, CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL, CODIGO_FILIAL,"
+            db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.FILIAL (ID_FILIAL, CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL, CODIGO_FILIAL,"
                                " COLIGADA, PADRAO, ATIVO) VALUES (10, 3, 1, 5, 1, 1, 1)"));
         TF_ExportacaoECD_90 f;
         QStringList empresas;

@@ -30,18 +30,6 @@ public:
     bool progressoVisivel = false;
 };
 
-void sql(const QString& texto)
-{
-    db::Query q(texto);
-    q.executa();
-}
-
-QByteArray le(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QStringList linhas(const teste::ArquivoSped& a, const QString& reg)
 {
     QStringList r;
@@ -141,11 +129,11 @@ private slots:
         f.bindTexto(QStringLiteral("f"), forma);
         f.executa();
         if (consolidada) {
-            sql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ESCRITURACAO_CONSOLIDADA = 1"));
-            sql(QStringLiteral("INSERT INTO KELMA_FIS.ECD_EMPRESA_CONSOLIDADA (ID_ECD_EMPRESA_CONSOLIDADA, ID_APURACAO_CONTABIL,"
+            db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ESCRITURACAO_CONSOLIDADA = 1"));
+            db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ECD_EMPRESA_CONSOLIDADA (ID_ECD_EMPRESA_CONSOLIDADA, ID_APURACAO_CONTABIL,"
                                " CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, PARTICIPACAO, PERCENTUAL_CONSOLIDACAO)"
                                " SELECT 1, ID_APURACAO_CONTABIL, 2, DATA_INICIAL, DATA_FINAL, 60, 100 FROM KELMA_FIS.APURACAO_CONTABIL"));
-            sql(QStringLiteral("INSERT INTO KELMA_FIS.ECD_VALOR_ELIMINADO (ID_ECD_VALOR_ELIMINADO, ID_APURACAO_CONTABIL,"
+            db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ECD_VALOR_ELIMINADO (ID_ECD_VALOR_ELIMINADO, ID_APURACAO_CONTABIL,"
                                " CODIGO_CONTA_CONTABIL, EMPRESA_PARTICIPANTE, CONTRA_PARTIDA, VALOR, TIPO)"
                                " SELECT 1, ID_APURACAO_CONTABIL, 102, 2, 105, 15000, 'D' FROM KELMA_FIS.APURACAO_CONTABIL"));
         }
@@ -162,7 +150,7 @@ private slots:
         auto e = entrada();
         for (const QString& n : naturezas.split(u',', Qt::SkipEmptyParts)) e.natureza[std::size_t(n.toInt() - 1)] = true;
         const auto a = geraEVerifica(e);
-        const QString diferenca = teste::comparaComEsperado(le(e.caminho), QStringLiteral(PASTA_ESPERADOS), esperado);
+        const QString diferenca = teste::comparaComEsperado(teste::leArquivo(e.caminho), QStringLiteral(PASTA_ESPERADOS), esperado);
         QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
         for (const QString& r : presentes) QVERIFY2(a.quantidade(r) > 0, qPrintable(r));
         for (const QString& r : ausentes) QVERIFY2(a.quantidade(r) == 0, qPrintable(r));
@@ -197,12 +185,12 @@ private slots:
     void saldosMensais()
     {
         // An account with an opening of -150,50 and a January debit of 50 (head office).
-        sql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
                            " DESCRICAO, GRUPO_CONTAS, ATIVA, SEQUENCIAL_PAI, DATA_CRIACAO) VALUES (120, 1, 120, '1.1.10', 'TESTE',"
                            " 1, 1, 2, '2030-01-01')"));
-        sql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
                            " VALUES (120, '2022-06-01', 0, 0, 15050)"));
-        sql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
                            " VALUES (120, '2023-01-10', 0, 5000, 0)"));
         auto e = entrada();
         e.dataInicial = QDate(2023, 1, 15);
@@ -220,11 +208,11 @@ private slots:
 
     void debitoMensal()
     {
-        sql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
                            " DESCRICAO, GRUPO_CONTAS, ATIVA, SEQUENCIAL_PAI) VALUES (120, 1, 120, '1.1.10', 'TESTE', 1, 1, 2)"));
-        sql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
                            " VALUES (120, '2022-06-01', 0, 0, 15050)"));
-        sql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
                            " VALUES (120, '2023-01-10', 0, 5000, 0)"));
         const auto a = geraEVerifica(entrada());
         QCOMPARE(linhas(a, QStringLiteral("I155")).filter(QStringLiteral("|1.1.10|")).value(0),
@@ -233,18 +221,18 @@ private slots:
 
     void lancamentoExtemporaneo()
     {
-        sql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
                            " ID_HISTORICO, DOCUMENTO) VALUES (900001, 1, '2021-05-04', 1, 1, 'ATRASADO')"));
-        sql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
                            " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL) SELECT 900001, 900001, 100, 1234, 'D', NULL FROM DUAL"
                            " UNION ALL SELECT 900002, 900001, 105, 1234, 'C', 2 FROM DUAL"));
-        sql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_EXTEMPORANEO (ID_LANCAMENTO_EXTEMPORANEO, ID_APURACAO_CONTABIL,"
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_EXTEMPORANEO (ID_LANCAMENTO_EXTEMPORANEO, ID_APURACAO_CONTABIL,"
                            " ID_LANCAMENTO_CONTABIL, MOTIVO) SELECT 1, ID_APURACAO_CONTABIL, 900001, 'ESQUECIDO'"
                            " FROM KELMA_FIS.APURACAO_CONTABIL"));
         // An entry whose debit is outside the branch set is not written.
-        sql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
                            " ID_HISTORICO, DOCUMENTO) VALUES (900002, 1, '2023-03-04', 1, 1, 'FORA')"));
-        sql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
                            " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL) SELECT 900003, 900002, 100, 99, 'D', 2 FROM DUAL"
                            " UNION ALL SELECT 900004, 900002, 105, 99, 'C', 0 FROM DUAL"));
         auto e = entrada();
@@ -262,11 +250,11 @@ private slots:
     // A plain history is one I075 line; one that carries the entry's number gives a line per item.
     void historicosDoI075()
     {
-        sql(QStringLiteral("INSERT INTO KELMA_FIS.HISTORICO (ID_HISTORICO, CODIGO_HISTORICO, DESCRICAO, ENVIA_NUM_LANC_ECD)"
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.HISTORICO (ID_HISTORICO, CODIGO_HISTORICO, DESCRICAO, ENVIA_NUM_LANC_ECD)"
                            " VALUES (4, 104, 'FRETE PAGO', 1)"));
-        sql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
                            " ID_HISTORICO, DOCUMENTO, COMPLEMENTO) VALUES (900010, 1, '2023-06-10', 1, 4, 'NF 12', 'ROTA <SUL>')"));
-        sql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
                            " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL, COMPLEMENTO) SELECT 900011, 900010, 100, 500, 'D', NULL,"
                            " 'ITEM A' FROM DUAL UNION ALL SELECT 900012, 900010, 105, 500, 'C', 0, 'ITEM B' FROM DUAL"));
         const QStringList i075 = linhas(geraEVerifica(entrada()), QStringLiteral("I075"));
@@ -279,7 +267,7 @@ private slots:
     void signatarios()
     {
         // The attorney equal to the accountant is listed once.
-        sql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECF_PROCURADOR_NOME = ECF_CONTADOR_NOME,"
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECF_PROCURADOR_NOME = ECF_CONTADOR_NOME,"
                            " ECF_PROCURADOR_CNPJ_CPF = ECF_CONTADOR_CNPJ_CPF, ECF_PROCURADOR_COD_QUALIF = ECF_CONTADOR_COD_QUALIF,"
                            " ID_ECF_PROC_COD_QUALIFICACAO = ID_ECF_COD_QUALIFICACAO, ECF_PROCURADOR_CRC = ECF_CONTADOR_CRC,"
                            " ECF_PROCURADOR_CRC_UF = ECF_CONTADOR_CRC_UF, ECF_PROCURADOR_CRC_DATA = ECF_CONTADOR_CRC_DATA,"
@@ -359,7 +347,7 @@ private slots:
             f.write("anterior\r\n");
         }
         if (caso == QLatin1String("ordem")) e.ordem = QStringLiteral("abc");
-        if (caso == QLatin1String("natureza")) sql(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET FORMA_ESCRITURACAO_SPED = 'R'"));
+        if (caso == QLatin1String("natureza")) db::executaSql(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET FORMA_ESCRITURACAO_SPED = 'R'"));
         InteracaoRoteiro ui;
         try {
             gera(e, ui);
@@ -371,7 +359,7 @@ private slots:
         if (caso == QLatin1String("natureza"))
             QCOMPARE(ui.mensagens, QStringList{QStringLiteral("erro: É necessário selecionar a Natureza do Livro!")});
         QVERIFY(!ui.progressoVisivel);
-        QCOMPARE(le(e.caminho), QByteArray("anterior\r\n"));
+        QCOMPARE(teste::leArquivo(e.caminho), QByteArray("anterior\r\n"));
         QCOMPARE(QDir(pasta_->path()).entryList(QDir::Files), QStringList{QStringLiteral("ECD.txt")});
     }
 

@@ -44,12 +44,6 @@ private:
     QString arquivo_;
 };
 
-QByteArray le(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QByteArray guardado()
 {
     db::Query q(QStringLiteral("SELECT ECF_ARQUIVO_GERADO FROM KELMA_FIS.APURACAO_CONTABIL WHERE ID_APURACAO_CONTABIL = :id"));
@@ -108,7 +102,7 @@ class TstEcf : public QObject {
             throw;
         }
         eventos_ = avisos.eventos;
-        const QByteArray bytes = le(arquivo());
+        const QByteArray bytes = teste::leArquivo(arquivo());
         const QStringList violacoes = teste::violacoesSped(bytes);
         if (!violacoes.isEmpty()) qWarning().noquote() << violacoes.join(u'\n');
         [&] { QVERIFY(violacoes.isEmpty()); }();
@@ -325,7 +319,7 @@ private slots:
         // Block Y fails: its table is gone.
         executa(QStringLiteral("DROP TABLE KELMA_FIS.APURACAO_CONTABIL_SOCIOS"));
         QVERIFY_THROWS_EXCEPTION(db::Erro, gera());
-        QCOMPARE(le(arquivo()), anterior);
+        QCOMPARE(teste::leArquivo(arquivo()), anterior);
         QCOMPARE(guardado(), anterior);
         QVERIFY(!QFile::exists(ecf::GeradorEcf::caminhoTrabalho(arquivo())));
         QCOMPARE(eventos_, QStringList{QStringLiteral("mostra 0 ECF")});

@@ -9,24 +9,13 @@
 #include "sped/SegundaPassagem.h"
 #include "sped/Valores.h"
 #include "support/BancoDeTeste.h"
+#include "support/Esperado.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-void sql(const QString& texto)
-{
-    db::Query q(texto);
-    q.executa();
-}
-
-QByteArray le(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void grava(const QString& caminho, const QByteArray& bytes)
 {
@@ -155,7 +144,7 @@ private slots:
     void descendentes()
     {
         teste::BancoDeTeste banco;
-        sql(QStringLiteral("INSERT INTO KELMA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Empresa')"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Empresa')"));
         struct Conta { int codigo; const char* classificacao; int pai; };
         const Conta contas[] = {
             {1, "1", 0}, {2, "1.2", 1}, {3, "1.2.1", 2}, {4, "1.2.10", 2}, {5, "1.2.1.05", 3},
@@ -209,7 +198,7 @@ private slots:
         grava(n.trabalho, "|I030|QTD_A|\r\n|X|QTD_A|\r\n|Y|QTD_B|QTD_B|QTD_C|\r\n|I990|QTD_C|\r\n");
         sped::SubstituiMarcadores(sped::TipoSegundaPassagem(tipo), n,
                                   {{"QTD_A", "9", 1}, {"QTD_B", "5", 0}, {"QTD_C", "77", 4}, {"QTD_D", "1", 3}});
-        QCOMPARE(le(n.final), esperado);
+        QCOMPARE(teste::leArquivo(n.final), esperado);
         QVERIFY(!QFile::exists(n.trabalho));
         QVERIFY(!QFile::exists(n.temporario));
     }
@@ -223,7 +212,7 @@ private slots:
         grava(n.final, "antigo\r\n");
         for (const auto tipo : {sped::TipoSegundaPassagem::PorNumeroDeLinha, sped::TipoSegundaPassagem::ArquivoInteiro}) {
             QVERIFY_THROWS_EXCEPTION(db::Erro, sped::SubstituiMarcadores(tipo, n, {{"QTD_A", "1", 1}}));
-            QCOMPARE(le(n.final), QByteArray("antigo\r\n"));
+            QCOMPARE(teste::leArquivo(n.final), QByteArray("antigo\r\n"));
             QVERIFY(!QFile::exists(n.temporario));
         }
     }

@@ -23,6 +23,12 @@ QString legivel(const QByteArray& linha)
 
 } // namespace
 
+QByteArray leArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QString comparaComEsperado(const QByteArray& obtido, const QString& pasta, const QString& nome)
 {
     const QString caminho = QDir(pasta).filePath(nome);

@@ -5,6 +5,9 @@
 
 namespace teste {
 
+// The bytes of a file, empty when it cannot be read.
+QByteArray leArquivo(const QString& caminho);
+
 // Compares a generated file with the expected file kept beside the test
 // (`pasta/nome`). Returns empty text when they are equal, otherwise the first
 // line that differs, both ways, with its number; the bytes obtained are left
