@@ -201,13 +201,16 @@ private slots:
     {
         Cena cena;
         teste::criaApuracao(1, QDate(2023, 1, 1), {{"ECF_IND_PJ_HAB", "S"}, {"ECF_FORMA_TRIB_PER", "R"}});
+        // A name as long as real ones are: the header shows it whole at the form's size.
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET RAZAO_SOCIAL = 'COMPANHIA BRASILEIRA DE DISTRIBUICAO"
+                                      " DE ALIMENTOS DO SUDESTE LTDA' WHERE CODIGO_EMPRESA = 1"));
         InteracaoRoteirizada pessoa;
         TF_ApuracaoContabil reg;
         reg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&reg));
         QList<QWidget*> visiveis, esperadas;
         QString mensagem;
-        bool mostrada = false, escondida = false;
+        bool mostrada = false, escondida = false, nomeInteiro = false;
         teste::quandoModal([&](QWidget* w) {
             auto* det = static_cast<TF_ApuracaoContabilDetalhe*>(w);
             for (int i = 0; i < det->PageControl2->count(); ++i)
@@ -215,6 +218,7 @@ private slots:
             esperadas = {det->tbsGerais,       det->tbsConsolidacao,        det->tbsExtemporaneos,
                          det->tbsQuestionario, det->tbsInformacoesPrograma, det->TbS_IRPJ_CSLL};
             fotografaPaginas(*det, QStringLiteral("apuracao-todas"));
+            nomeInteiro = det->lblEmpresaNome->width() >= det->lblEmpresaNome->fontMetrics().horizontalAdvance(det->lblEmpresaNome->text());
             det->mostraMensagem(true, QStringLiteral("ECF"));
             mostrada = det->F_Mensagem->isVisible() && !det->F_Mensagem->isModal();
             mensagem = det->F_Mensagem->lblMensagem2->text();
@@ -225,6 +229,7 @@ private slots:
         });
         clica(reg.B_Altera);
         QCOMPARE(visiveis, esperadas);
+        QVERIFY(nomeInteiro);
         QVERIFY(mostrada);
         QCOMPARE(mensagem, QStringLiteral("Gerando arquivo ECF..."));
         QVERIFY(escondida);
