@@ -11,6 +11,7 @@
 #include "support/InteracaoRoteirizada.h"
 #include "support/BancoDeTeste.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -193,6 +194,39 @@ private slots:
         QCOMPARE(botao, QStringLiteral("Reabrir"));
         QVERIFY(somenteLeitura);
         QVERIFY(reaberta);
+    }
+
+    // Esc in an open drop-down list closes the list only; the next Esc asks to leave.
+    void escNaListaAberta()
+    {
+        Cena cena;
+        InteracaoRoteirizada pessoa;
+        pessoa.responde(Resposta::Nao);
+        TF_ApuracaoContabil reg;
+        reg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reg));
+        bool listaFechada = false, formaAberta = false, fechou = false;
+        teste::quandoModal([&](QWidget* w) {
+            auto* det = qobject_cast<TF_ApuracaoContabilDetalhe*>(w);
+            QVERIFY(det);
+            det->cmbFormaTributacao->setFocus();
+            det->cmbFormaTributacao->showPopup();
+            QWidget* lista = QApplication::activePopupWidget();
+            QVERIFY(lista);
+            QTest::keyClick(lista->focusWidget() ? lista->focusWidget() : lista, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            listaFechada = !QApplication::activePopupWidget();
+            formaAberta = det->isVisible();
+            QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Pergunta), QStringList());
+            QTest::keyClick(det->cmbFormaTributacao, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            fechou = !det->isVisible();
+        });
+        clica(reg.B_Novo);
+        QVERIFY(listaFechada);
+        QVERIFY(formaAberta);
+        QVERIFY(fechou);
+        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Pergunta).size(), 1);
     }
 
     // With programmes and the real profit every page is there, in the order of the form;
