@@ -89,10 +89,6 @@
         <source>Não é permitido informar Contas Sintéticas! Por favor, verifique!</source>
         <translation>Summary accounts are not allowed! Please check!</translation>
     </message>
-    <message>
-        <source>A Empresa %1 já participa desta Consolidação! Por favor, verifique! </source>
-        <translation>Company %1 already takes part in this consolidation! Please check! </translation>
-    </message>
 </context>
 <context>
     <name>closing::GeracaoArquivos</name>
@@ -190,6 +186,13 @@
     <message>
         <source>A apuração contábil %1 já está aberta.</source>
         <translation>Accounting closing %1 is already open.</translation>
+    </message>
+</context>
+<context>
+    <name>closing::RegrasConsolidacao</name>
+    <message>
+        <source>A Empresa %1 já participa desta Consolidação! Por favor, verifique! </source>
+        <translation>Company %1 already takes part in this consolidation! Please check! </translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1397,17 @@
     </message>
 </context>
 <context>
+    <name>forms::SqlPesquisa</name>
+    <message>
+        <source>Data Inválida!</source>
+        <translation>Invalid date!</translation>
+    </message>
+    <message>
+        <source>Formato válido : DD/MM/AAAA</source>
+        <translation>Valid format : DD/MM/YYYY</translation>
+    </message>
+</context>
+<context>
     <name>forms::TF_Consult_Form5</name>
     <message>
         <source>&amp;Localizar</source>
@@ -1551,6 +1565,14 @@
     <message>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Detalhes técnicos</source>
+        <translation>Technical details</translation>
+    </message>
+    <message>
+        <source>O banco de dados recusou a operação e ela não foi concluída. Se o erro persistir, copie as informações técnicas (botão direito do mouse sobre esta mensagem) e envie-as ao suporte.</source>
+        <translation>The database refused the operation and it was not completed. If the error persists, copy the technical information (right-click this message) and send it to support.</translation>
     </message>
 </context>
 <context>
@@ -1907,6 +1929,17 @@
     </message>
 </context>
 <context>
+    <name>ui::GradeDados</name>
+    <message>
+        <source>&lt;Sem dados para exibir&gt;</source>
+        <translation>&lt;No data to display&gt;</translation>
+    </message>
+    <message>
+        <source>Clique no título da coluna para ordenar</source>
+        <translation>Click a column title to sort</translation>
+    </message>
+</context>
+<context>
     <name>ui::Interacao</name>
     <message>
         <source>&amp;Sim</source>
@@ -1942,17 +1975,6 @@
     <message>
         <source>Valor numérico inválido: %1</source>
         <translation>Invalid numeric value: %1</translation>
-    </message>
-</context>
-<context>
-    <name>ui::GradeDados</name>
-    <message>
-        <source>&lt;Sem dados para exibir&gt;</source>
-        <translation>&lt;No data to display&gt;</translation>
-    </message>
-    <message>
-        <source>Clique no título da coluna para ordenar</source>
-        <translation>Click a column title to sort</translation>
     </message>
 </context>
 </TS>

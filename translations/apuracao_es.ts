@@ -89,10 +89,6 @@
         <source>Não é permitido informar Contas Sintéticas! Por favor, verifique!</source>
         <translation>¡No se permite informar Cuentas Sintéticas! Por favor, verifique.</translation>
     </message>
-    <message>
-        <source>A Empresa %1 já participa desta Consolidação! Por favor, verifique! </source>
-        <translation>¡La Empresa %1 ya participa de esta Consolidación! Por favor, verifique. </translation>
-    </message>
 </context>
 <context>
     <name>closing::GeracaoArquivos</name>
@@ -190,6 +186,13 @@
     <message>
         <source>A apuração contábil %1 já está aberta.</source>
         <translation>El cierre contable %1 ya está abierto.</translation>
+    </message>
+</context>
+<context>
+    <name>closing::RegrasConsolidacao</name>
+    <message>
+        <source>A Empresa %1 já participa desta Consolidação! Por favor, verifique! </source>
+        <translation>¡La Empresa %1 ya participa de esta Consolidación! Por favor, verifique. </translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1397,17 @@
     </message>
 </context>
 <context>
+    <name>forms::SqlPesquisa</name>
+    <message>
+        <source>Data Inválida!</source>
+        <translation>¡Fecha inválida!</translation>
+    </message>
+    <message>
+        <source>Formato válido : DD/MM/AAAA</source>
+        <translation>Formato válido : DD/MM/AAAA</translation>
+    </message>
+</context>
+<context>
     <name>forms::TF_Consult_Form5</name>
     <message>
         <source>&amp;Localizar</source>
@@ -1551,6 +1565,14 @@
     <message>
         <source>Fechar</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Detalhes técnicos</source>
+        <translation>Detalles técnicos</translation>
+    </message>
+    <message>
+        <source>O banco de dados recusou a operação e ela não foi concluída. Se o erro persistir, copie as informações técnicas (botão direito do mouse sobre esta mensagem) e envie-as ao suporte.</source>
+        <translation>La base de datos rechazó la operación y no se completó. Si el error persiste, copie la información técnica (botón derecho del ratón sobre este mensaje) y envíela a soporte.</translation>
     </message>
 </context>
 <context>
@@ -1907,6 +1929,17 @@
     </message>
 </context>
 <context>
+    <name>ui::GradeDados</name>
+    <message>
+        <source>&lt;Sem dados para exibir&gt;</source>
+        <translation>&lt;No hay datos para mostrar&gt;</translation>
+    </message>
+    <message>
+        <source>Clique no título da coluna para ordenar</source>
+        <translation>Haga clic en el título de la columna para ordenar</translation>
+    </message>
+</context>
+<context>
     <name>ui::Interacao</name>
     <message>
         <source>&amp;Sim</source>
@@ -1942,17 +1975,6 @@
     <message>
         <source>Valor numérico inválido: %1</source>
         <translation>Valor numérico inválido: %1</translation>
-    </message>
-</context>
-<context>
-    <name>ui::GradeDados</name>
-    <message>
-        <source>&lt;Sem dados para exibir&gt;</source>
-        <translation>&lt;No hay datos para mostrar&gt;</translation>
-    </message>
-    <message>
-        <source>Clique no título da coluna para ordenar</source>
-        <translation>Haga clic en el título de la columna para ordenar</translation>
     </message>
 </context>
 </TS>
