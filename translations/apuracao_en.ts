@@ -962,6 +962,10 @@
         <source>Débito</source>
         <translation>Debit</translation>
     </message>
+    <message>
+        <source>Não foi possível ler o arquivo &quot;%1&quot;: %2.</source>
+        <translation>Could not read the file &quot;%1&quot;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>closing::TF_ApuracaoContabilEmpresaConsolidada</name>
@@ -1893,6 +1897,98 @@
     <message>
         <source>O destino &quot;%1&quot; é um arquivo do banco de dados em uso e não pode ser substituído.</source>
         <translation>The target &quot;%1&quot; is a file of the database in use and cannot be replaced.</translation>
+    </message>
+    <message>
+        <source>permissão negada</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>a pasta ou o arquivo não existe</source>
+        <translation>the folder or the file does not exist</translation>
+    </message>
+    <message>
+        <source>uma parte do caminho não é uma pasta</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>o caminho indicado é uma pasta</source>
+        <translation>the path given is a folder</translation>
+    </message>
+    <message>
+        <source>não há espaço livre no disco</source>
+        <translation>there is no free space on the disk</translation>
+    </message>
+    <message>
+        <source>a cota de disco foi excedida</source>
+        <translation>the disk quota was exceeded</translation>
+    </message>
+    <message>
+        <source>o disco é somente leitura</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>erro de leitura ou gravação no dispositivo</source>
+        <translation>read or write error on the device</translation>
+    </message>
+    <message>
+        <source>o nome do arquivo é longo demais</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>há arquivos abertos demais</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>o arquivo excede o tamanho máximo permitido</source>
+        <translation>the file exceeds the maximum size allowed</translation>
+    </message>
+    <message>
+        <source>o arquivo está em uso</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>o arquivo já existe</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>origem e destino estão em discos diferentes</source>
+        <translation>source and target are on different disks</translation>
+    </message>
+    <message>
+        <source>erro do sistema %1 (%2)</source>
+        <translation>system error %1 (%2)</translation>
+    </message>
+    <message>
+        <source>faltam recursos do sistema (espaço em disco ou memória)</source>
+        <translation>system resources are missing (disk space or memory)</translation>
+    </message>
+    <message>
+        <source>erro de leitura</source>
+        <translation>read error</translation>
+    </message>
+    <message>
+        <source>erro de gravação</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser aberto</source>
+        <translation>the file could not be opened</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser renomeado</source>
+        <translation>the file could not be renamed</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser removido</source>
+        <translation>the file could not be removed</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser copiado</source>
+        <translation>the file could not be copied</translation>
+    </message>
+    <message>
+        <source>falha de entrada ou saída</source>
+        <translation>input or output failure</translation>
     </message>
 </context>
 <context>

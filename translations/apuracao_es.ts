@@ -962,6 +962,10 @@
         <source>Débito</source>
         <translation>Débito</translation>
     </message>
+    <message>
+        <source>Não foi possível ler o arquivo &quot;%1&quot;: %2.</source>
+        <translation>No fue posible leer el archivo &quot;%1&quot;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>closing::TF_ApuracaoContabilEmpresaConsolidada</name>
@@ -1893,6 +1897,98 @@
     <message>
         <source>O destino &quot;%1&quot; é um arquivo do banco de dados em uso e não pode ser substituído.</source>
         <translation>El destino &quot;%1&quot; es un archivo de la base de datos en uso y no se puede reemplazar.</translation>
+    </message>
+    <message>
+        <source>permissão negada</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>a pasta ou o arquivo não existe</source>
+        <translation>la carpeta o el archivo no existe</translation>
+    </message>
+    <message>
+        <source>uma parte do caminho não é uma pasta</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>o caminho indicado é uma pasta</source>
+        <translation>la ruta indicada es una carpeta</translation>
+    </message>
+    <message>
+        <source>não há espaço livre no disco</source>
+        <translation>no hay espacio libre en el disco</translation>
+    </message>
+    <message>
+        <source>a cota de disco foi excedida</source>
+        <translation>se superó la cuota de disco</translation>
+    </message>
+    <message>
+        <source>o disco é somente leitura</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>erro de leitura ou gravação no dispositivo</source>
+        <translation>error de lectura o escritura en el dispositivo</translation>
+    </message>
+    <message>
+        <source>o nome do arquivo é longo demais</source>
+        <translation>el nombre del archivo es demasiado largo</translation>
+    </message>
+    <message>
+        <source>há arquivos abertos demais</source>
+        <translation>hay demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>o arquivo excede o tamanho máximo permitido</source>
+        <translation>el archivo supera el tamaño máximo permitido</translation>
+    </message>
+    <message>
+        <source>o arquivo está em uso</source>
+        <translation>el archivo está en uso</translation>
+    </message>
+    <message>
+        <source>o arquivo já existe</source>
+        <translation>el archivo ya existe</translation>
+    </message>
+    <message>
+        <source>origem e destino estão em discos diferentes</source>
+        <translation>origen y destino están en discos diferentes</translation>
+    </message>
+    <message>
+        <source>erro do sistema %1 (%2)</source>
+        <translation>error del sistema %1 (%2)</translation>
+    </message>
+    <message>
+        <source>faltam recursos do sistema (espaço em disco ou memória)</source>
+        <translation>faltan recursos del sistema (espacio en disco o memoria)</translation>
+    </message>
+    <message>
+        <source>erro de leitura</source>
+        <translation>error de lectura</translation>
+    </message>
+    <message>
+        <source>erro de gravação</source>
+        <translation>error de escritura</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser aberto</source>
+        <translation>no se pudo abrir el archivo</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser renomeado</source>
+        <translation>no se pudo renombrar el archivo</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser removido</source>
+        <translation>no se pudo eliminar el archivo</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser copiado</source>
+        <translation>no se pudo copiar el archivo</translation>
+    </message>
+    <message>
+        <source>falha de entrada ou saída</source>
+        <translation>fallo de entrada o salida</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "platform/suite/RotinasBanco.h"
 #include "platform/ui/Interacao.h"
 #include "platform/ui/TrataErro.h"
+#include "sped/ErroSistema.h"
 
 #include <QApplication>
 #include <QFile>
@@ -1125,7 +1126,8 @@ void TF_ApuracaoContabilDetalhe::btnBuscarTermoClick()
     const QString nome = QFileInfo(arquivo).fileName();
     try {
         QFile f(arquivo);
-        if (!f.open(QIODevice::ReadOnly)) throw db::Erro(f.errorString());
+        if (!f.open(QIODevice::ReadOnly))
+            throw db::Erro(tr("Não foi possível ler o arquivo \"%1\": %2.").arg(arquivo, sped::RazaoArquivo(f)));
         // A new closing is not in the database yet: it is saved first, so the term has a row to go to.
         if (ds_.estado() == db::EstadoDataset::Insercao) {
             Grava();
