@@ -61,6 +61,9 @@ QString plano(const char* grupos, const char* chaves, bool extemporaneos)
 // brackets; with the entry's number, the history followed by the entry's and the item's texts.
 const char* const LIMPA_HISTORICO =
     "TRIM(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(SUBSTR(%1, 1, 100), :CR, ' '), :LF, ' '), '<', ''), '>', ''), :TAB, ''))";
+// COD_HIST of a history that carries the entry's number: one code per item, apart from the
+// histories' own numeric codes.
+const char* const CODIGO_HISTORICO_ITEM = "'I' || CAST(I.ID_ITEM_LANCAMENTO AS TEXT)";
 const char* const HISTORICO_COM_NUMERO =
     "TRIM(COALESCE(TRIM(H.DESCRICAO), '') || ' ' || COALESCE(TRIM(L.DOCUMENTO), '') || ' '"
     " || COALESCE(TRIM(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(L.COMPLEMENTO, '<', ''), '>', ''), :CR, ' '), :LF, ' '), :TAB, ' ')), '')"
@@ -186,20 +189,22 @@ std::map<QString, QString> criaConsultas()
         "  FROM KELMA_FIS.LANCAMENTO_EXTEMPORANEO LE WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL))");
     // A plain history is one line whatever the number of its items: its text is built once per
     // history used, not once per item; only histories that carry the entry's number go item by item.
+    // COD_HIST is the key of I075: a history's code is a number, an item's code is its key after
+    // an "I", so the two never meet; two histories under one code give the code one text.
     c["I075"] = QStringLiteral(
-        "SELECT 'I075' AS REG, X.COD_HIST, X.DESCR_HIST, '#FIM#' AS FIM FROM ("
-        "SELECT H.CODIGO_HISTORICO AS COD_HIST, %1 AS DESCR_HIST"
+        "SELECT 'I075' AS REG, X.COD_HIST, MIN(X.DESCR_HIST) AS DESCR_HIST, '#FIM#' AS FIM FROM ("
+        "SELECT 0 AS ORDEM, H.CODIGO_HISTORICO AS NUMERO, CAST(H.CODIGO_HISTORICO AS TEXT) AS COD_HIST, %1 AS DESCR_HIST"
         " FROM KELMA_FIS.HISTORICO H JOIN (SELECT DISTINCT L.ID_HISTORICO %3) U ON U.ID_HISTORICO = H.ID_HISTORICO"
-        " WHERE COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0"
-        " UNION"
-        " SELECT I.ID_ITEM_LANCAMENTO AS COD_HIST, %2 AS DESCR_HIST"
-        " %4 AND COALESCE(H.ENVIA_NUM_LANC_ECD, 0) <> 0 AND EXISTS (SELECT 1 FROM KELMA_FIS.HISTORICO H2"
-        "  WHERE COALESCE(H2.ENVIA_NUM_LANC_ECD, 0) <> 0)"
-        ") X ORDER BY X.COD_HIST, X.DESCR_HIST")
+        " WHERE COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0 AND H.CODIGO_HISTORICO IS NOT NULL"
+        " UNION ALL"
+        " SELECT 1, I.ID_ITEM_LANCAMENTO, %5 AS COD_HIST, %2 AS DESCR_HIST"
+        " %4 AND COALESCE(H.ENVIA_NUM_LANC_ECD, 0) <> 0"
+        ") X GROUP BY X.ORDEM, X.NUMERO, X.COD_HIST ORDER BY X.ORDEM, X.NUMERO")
                     .arg(QString::fromLatin1(LIMPA_HISTORICO).arg(QStringLiteral("H.DESCRICAO")),
                          QString::fromLatin1(LIMPA_HISTORICO).arg(QString::fromLatin1(HISTORICO_COM_NUMERO)),
                          itensDoPeriodo.arg(QString()),
-                         itensDoPeriodo.arg(QStringLiteral("JOIN KELMA_FIS.HISTORICO H ON H.ID_HISTORICO = L.ID_HISTORICO")));
+                         itensDoPeriodo.arg(QStringLiteral("JOIN KELMA_FIS.HISTORICO H ON H.ID_HISTORICO = L.ID_HISTORICO")),
+                         QString::fromLatin1(CODIGO_HISTORICO_ITEM));
     c["I100"] = QStringLiteral(
         "SELECT DISTINCT 'I100' AS REG, :DT_INI_TEXTO AS DT_ALT, O.CODIGO_OBJETO_CUSTO AS COD_CCUS, O.DESCRICAO AS CCUS, '#FIM#' AS FIM"
         " FROM KELMA_GER.OBJETO_CUSTO O ORDER BY COD_CCUS");
@@ -236,8 +241,8 @@ std::map<QString, QString> criaConsultas()
         "SELECT 'I200' AS REG, E.NUM_LCTO, E.DT_LCTO, E.IND_LCTO, E.DT_LCTO_EXT,"
         " 'I250' AS REG_I250, C.CLASSIFICACAO AS COD_CTA, I.CODIGO_OBJETO_CUSTO AS COD_CCUS,"
         " COALESCE(I.VALOR, 0) AS VL_DC, I.TIPO AS IND_DC, NULL AS NUM_ARQ,"
-        " REPLACE(CAST(CASE WHEN COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0 THEN H.CODIGO_HISTORICO"
-        "  ELSE I.ID_ITEM_LANCAMENTO END AS TEXT), '|', '#39#39') AS COD_HIST_PAD,"
+        " CASE WHEN COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0 THEN CAST(H.CODIGO_HISTORICO AS TEXT)"
+        "  ELSE %3 END AS COD_HIST_PAD,"
         " COALESCE(LE.MOTIVO, ' ') AS HIST, NULL AS COD_PART,"
         " CASE WHEN COALESCE(I.ID_FILIAL, 0) IN {CHAVE:3} THEN 1 ELSE 0 END AS NA_CHAVE,"
         " CASE WHEN I.CODIGO_CONTA_CONTABIL IN {CONTAS_PAI_OK} THEN 1 ELSE 0 END AS PAI_OK"
@@ -247,7 +252,7 @@ std::map<QString, QString> criaConsultas()
         " LEFT JOIN KELMA_FIS.HISTORICO H ON H.ID_HISTORICO = E.ID_HISTORICO"
         " LEFT JOIN KELMA_FIS.LANCAMENTO_EXTEMPORANEO LE ON LE.ID_LANCAMENTO_CONTABIL = E.NUM_LCTO"
         " ORDER BY E.DATA_ORDEM, E.DOCUMENTO_ORDEM NULLS LAST, E.NUM_LCTO, E.IND_LCTO, I.ID_ITEM_LANCAMENTO")
-                    .arg(periodo, extemporaneo);
+                    .arg(periodo, extemporaneo, QString::fromLatin1(CODIGO_HISTORICO_ITEM));
     c["I300"] = QStringLiteral(
         "SELECT DISTINCT 'I300' AS REG, {DDMMYYYY:S.DATA} AS DT_BCTE, '#FIM#' AS FIM, S.DATA FROM KELMA_FIS.SALDO_CONTA S"
         " JOIN KELMA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = S.CODIGO_CONTA_CONTABIL"

@@ -12,9 +12,12 @@
 #include "support/VerificaSped.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <set>
+#include <map>
 
 namespace {
 
@@ -35,6 +38,23 @@ QStringList linhas(const teste::ArquivoSped& a, const QString& reg)
     QStringList r;
     for (const QStringList& c : a.doTipo(reg)) r << u'|' + c.join(u'|') + u'|';
     return r;
+}
+
+// What the validator cross-checks between the journal and the tables it points to:
+// each I075 code once, each I250 history code and account declared in I075 and I050.
+QStringList referenciasDoDiario(const teste::ArquivoSped& a)
+{
+    QStringList erros;
+    QSet<QString> historicos, contas;
+    for (const QStringList& h : a.doTipo(QStringLiteral("I075")))
+        if (historicos.contains(h.value(1))) erros << QStringLiteral("I075 repetido: ") + h.value(1);
+        else historicos.insert(h.value(1));
+    for (const QStringList& c : a.doTipo(QStringLiteral("I050"))) contas.insert(c.value(5));
+    for (const QStringList& p : a.doTipo(QStringLiteral("I250"))) {
+        if (!p.value(6).isEmpty() && !historicos.contains(p.value(6))) erros << QStringLiteral("I250 sem I075: ") + p.value(6);
+        if (!contas.contains(p.value(1))) erros << QStringLiteral("I250 sem I050: ") + p.value(1);
+    }
+    return erros;
 }
 
 } // namespace
@@ -247,21 +267,36 @@ private slots:
         QVERIFY(linhas(a, QStringLiteral("I250")).value(1) != QStringLiteral("|I250|2.1.01||12,34|C||101|ESQUECIDO||"));
     }
 
-    // A plain history is one I075 line; one that carries the entry's number gives a line per item.
+    // A plain history is one I075 line; one that carries the entry's number gives a line per
+    // item, under a code no plain history can have (here a plain history's code is the item's key).
     void historicosDoI075()
     {
         db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.HISTORICO (ID_HISTORICO, CODIGO_HISTORICO, DESCRICAO, ENVIA_NUM_LANC_ECD)"
                            " VALUES (4, 104, 'FRETE PAGO', 1)"));
-        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
-                           " ID_HISTORICO, DOCUMENTO, COMPLEMENTO) VALUES (900010, 1, '2023-06-10', 1, 4, 'NF 12', 'ROTA <SUL>')"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.HISTORICO (ID_HISTORICO, CODIGO_HISTORICO, DESCRICAO, ENVIA_NUM_LANC_ECD)"
+                           " SELECT 5, 900011, 'DEVOLUÇÃO', 0 FROM DUAL UNION ALL SELECT 6, 900011, 'DEVOLUÇÃO DE VENDA', NULL FROM DUAL"));
+        for (const char* valores : {"900010, 1, '2023-06-10', 1, 4, 'NF 12', 'ROTA <SUL>'", "900020, 1, '2023-06-11', 1, 5, 'NF 13', NULL",
+                                    "900030, 1, '2023-06-12', 1, 6, 'NF 14', NULL"})
+            db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
+                                          " ID_HISTORICO, DOCUMENTO, COMPLEMENTO) VALUES (%1)").arg(QString::fromUtf8(valores)));
         db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
                            " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL, COMPLEMENTO) SELECT 900011, 900010, 100, 500, 'D', NULL,"
-                           " 'ITEM A' FROM DUAL UNION ALL SELECT 900012, 900010, 105, 500, 'C', 0, 'ITEM B' FROM DUAL"));
-        const QStringList i075 = linhas(geraEVerifica(entrada()), QStringLiteral("I075"));
+                           " 'ITEM A' FROM DUAL UNION ALL SELECT 900012, 900010, 105, 500, 'C', 0, 'ITEM B' FROM DUAL"
+                           " UNION ALL SELECT 900021, 900020, 100, 700, 'D', 0, NULL FROM DUAL"
+                           " UNION ALL SELECT 900022, 900020, 108, 700, 'C', 0, NULL FROM DUAL"
+                           " UNION ALL SELECT 900031, 900030, 100, 800, 'D', 0, NULL FROM DUAL"
+                           " UNION ALL SELECT 900032, 900030, 108, 800, 'C', 0, NULL FROM DUAL"));
+        const auto a = geraEVerifica(entrada());
+        QCOMPARE(referenciasDoDiario(a), QStringList());
+        const QStringList i075 = linhas(a, QStringLiteral("I075"));
         QCOMPARE(i075.filter(QStringLiteral("|I075|101|")).size(), 1);
-        QVERIFY(i075.contains(QStringLiteral("|I075|900011|FRETE PAGO NF 12 ROTA SUL - ITEM A|")));
-        QVERIFY(i075.contains(QStringLiteral("|I075|900012|FRETE PAGO NF 12 ROTA SUL - ITEM B|")));
+        QCOMPARE(i075.filter(QStringLiteral("|I075|900011|")), QStringList{"|I075|900011|DEVOLUÇÃO|"});
+        QVERIFY(i075.contains(QStringLiteral("|I075|I900011|FRETE PAGO NF 12 ROTA SUL - ITEM A|")));
+        QVERIFY(i075.contains(QStringLiteral("|I075|I900012|FRETE PAGO NF 12 ROTA SUL - ITEM B|")));
         QVERIFY(i075.filter(QStringLiteral("|I075|104|")).isEmpty());
+        const QStringList i250 = linhas(a, QStringLiteral("I250"));
+        QVERIFY(i250.contains(QStringLiteral("|I250|1.1.01||5|D||I900011| ||")));
+        QCOMPARE(i250.filter(QStringLiteral("||900011| ||")).size(), 4);
     }
 
     void signatarios()
