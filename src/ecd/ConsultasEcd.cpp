@@ -188,7 +188,8 @@ std::map<QString, QString> criaConsultas()
         " AND (L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL OR L.ID_LANCAMENTO_CONTABIL IN (SELECT LE.ID_LANCAMENTO_CONTABIL"
         "  FROM KELMA_FIS.LANCAMENTO_EXTEMPORANEO LE WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL))");
     // A plain history is one line whatever the number of its items: its text is built once per
-    // history used, not once per item; only histories that carry the entry's number go item by item.
+    // history used, not once per item; only histories that carry the entry's number go item by item
+    // (the journaled items: one of value zero is not written).
     // COD_HIST is the key of I075: a history's code is a number, an item's code is its key after
     // an "I", so the two never meet; two histories under one code give the code one text.
     c["I075"] = QStringLiteral(
@@ -198,7 +199,7 @@ std::map<QString, QString> criaConsultas()
         " WHERE COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0 AND H.CODIGO_HISTORICO IS NOT NULL"
         " UNION ALL"
         " SELECT 1, I.ID_ITEM_LANCAMENTO, %5 AS COD_HIST, %2 AS DESCR_HIST"
-        " %4 AND COALESCE(H.ENVIA_NUM_LANC_ECD, 0) <> 0"
+        " %4 AND COALESCE(H.ENVIA_NUM_LANC_ECD, 0) <> 0 AND I.VALOR <> 0"
         ") X GROUP BY X.ORDEM, X.NUMERO, X.COD_HIST ORDER BY X.ORDEM, X.NUMERO")
                     .arg(QString::fromLatin1(LIMPA_HISTORICO).arg(QStringLiteral("H.DESCRICAO")),
                          QString::fromLatin1(LIMPA_HISTORICO).arg(QString::fromLatin1(HISTORICO_COM_NUMERO)),

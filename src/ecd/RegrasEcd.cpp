@@ -56,7 +56,8 @@ std::vector<QStringList> AgrupaI200::adiciona(const ItemLancamento& item)
     }
     if (!item.naChave) return linhas;
     if (item.debito) valor_ += item.valor;
-    if (item.paiOk) i250_.push_back(item.i250);
+    // A zero item moves no balance, so its account may be missing from I050: it is left out.
+    if (item.paiOk && item.valor != 0) i250_.push_back(item.i250);
     return linhas;
 }
 

@@ -32,7 +32,8 @@ struct ItemLancamento {
 
 // An entry is written when it ends: its I200 (VL_LCTO is the debit of its items in
 // the branch set) when that debit is above zero and it has an item to write, then
-// those items. An entry ends where the number or the indicator changes.
+// those items; an item of value zero is never written. An entry ends where the number
+// or the indicator changes.
 class AgrupaI200 {
 public:
     // The lines of the entry this item ends (none while the entry goes on).

@@ -267,6 +267,25 @@ private slots:
         QVERIFY(linhas(a, QStringLiteral("I250")).value(1) != QStringLiteral("|I250|2.1.01||12,34|C||101|ESQUECIDO||"));
     }
 
+    // An item of value zero moves nothing: it stays out of the journal, and so its
+    // account, which has no other movement, needs no I050.
+    void partidaDeValorZero()
+    {
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
+                           " DESCRICAO, GRUPO_CONTAS, ATIVA, SEQUENCIAL_PAI) VALUES (120, 1, 120, '1.1.10', 'SEM MOVIMENTO', 1, 0, 2)"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
+                           " ID_HISTORICO, DOCUMENTO) VALUES (900040, 1, '2023-04-04', 1, 1, 'ZERO')"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
+                           " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL) SELECT 900041, 900040, 100, 300, 'D', 0 FROM DUAL"
+                           " UNION ALL SELECT 900042, 900040, 105, 300, 'C', 0 FROM DUAL"
+                           " UNION ALL SELECT 900043, 900040, 120, 0, 'C', 0 FROM DUAL"));
+        const auto a = geraEVerifica(entrada());
+        QCOMPARE(referenciasDoDiario(a), QStringList());
+        QVERIFY(linhas(a, QStringLiteral("I050")).filter(QStringLiteral("|1.1.10|")).isEmpty());
+        QVERIFY(linhas(a, QStringLiteral("I250")).filter(QStringLiteral("|1.1.10|")).isEmpty());
+        QCOMPARE(linhas(a, QStringLiteral("I200")).filter(QStringLiteral("|900040|")), QStringList{"|I200|900040|04042023|3|N| |"});
+    }
+
     // A plain history is one I075 line; one that carries the entry's number gives a line per
     // item, under a code no plain history can have (here a plain history's code is the item's key).
     void historicosDoI075()

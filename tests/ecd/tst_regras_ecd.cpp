@@ -82,6 +82,11 @@ private slots:
         QTest::newRow("conta sem pai válido: soma, mas não é escrita")
             << std::vector{item(5, "N", "1.1", 50, true), item(5, "N", "1.9", 30, true, true, false)}
             << "I200|5|05012023|0,8|N| \nI250|1.1|50|D";
+        // A zero item moves nothing: its account may be out of the chart written.
+        QTest::newRow("partida de valor zero: não é escrita")
+            << std::vector{item(8, "N", "1.1", 40, true), item(8, "N", "1.7", 0, false), item(8, "N", "2.1", 40, false)}
+            << "I200|8|05012023|0,4|N| \nI250|1.1|40|D\nI250|2.1|40|C";
+        QTest::newRow("só partidas de valor zero: nada") << std::vector{item(9, "N", "1.7", 0, true), item(9, "N", "2.7", 0, false)} << "";
         QTest::newRow("sem débito: nada") << std::vector{item(6, "N", "2.1", 50, false)} << "";
         QTest::newRow("sem item escrito: nada") << std::vector{item(7, "N", "1.9", 50, true, true, false)} << "";
         QTest::newRow("nenhum item") << std::vector<ecd::ItemLancamento>{} << "";
