@@ -93,17 +93,17 @@ std::vector<QStringList> LinhasJ150(const std::vector<ContaJ150>& contas, qint64
         anteriores[{l.codAgl, periodo}] = {fin, indFin};
         qint64 ini = fin;
         QString indIni = indFin;
-        if (forma == LayoutEcd::FormaJ150::SoPeriodo || periodo == 1) {
+        if (forma == LayoutEcd::FormaJ150::SoPeriodo) {
             if (qtdeJ005 > 2) {
                 ini = std::llabs(l.saldoInicial);
                 indIni = indicador(l.saldoInicial, nivel);
             }
         } else {
-            const auto it = anteriores.find({l.codAgl, periodo - 1});
-            if (it != anteriores.end()) {
-                ini = it->second.saldo;
-                indIni = it->second.indicador;
-            }
+            // The opening is the final value of the statement before; without one (no
+            // closing before, or a line the statement before did not have) it is zero.
+            const auto it = periodo > 1 ? anteriores.find({l.codAgl, periodo - 1}) : anteriores.end();
+            ini = it != anteriores.end() ? it->second.saldo : 0;
+            indIni = it != anteriores.end() ? it->second.indicador : indicador(0, nivel);
         }
         linhas.push_back({QStringLiteral("J150"), QString::number(ordem), l.codAgl, l.indCodAgl, QString::number(nivel),
                           sup, l.descricao, geral(ini), indIni, geral(fin), indFin, l.indGrpDre, QStringLiteral(" ")});

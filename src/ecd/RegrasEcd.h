@@ -65,7 +65,10 @@ using AnterioresJ150 = std::map<std::pair<QString, int>, SaldoJ150>;
 // The J150 lines of one period (the `periodo`-th J005 line of `qtdeJ005`). With more
 // than one group of result accounts the accounts outside the result group go one
 // level down under the greatest top account, and the indicators of the top level
-// turn. `anteriores` receives this period's final values.
+// turn. The opening values are the final values of the period before in `anteriores`
+// (zero for the first period or a line that period did not have); a layout whose
+// periods open on their own takes them from the row. `anteriores` receives this
+// period's final values.
 std::vector<QStringList> LinhasJ150(const std::vector<ContaJ150>& contas, qint64 grupos, const QString& contaResultado,
                                     int periodo, std::size_t qtdeJ005, LayoutEcd::FormaJ150 forma,
                                     AnterioresJ150& anteriores);

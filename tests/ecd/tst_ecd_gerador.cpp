@@ -348,6 +348,21 @@ private slots:
         QCOMPARE(a.doTipo(QStringLiteral("J100")).value(1).value(4), QStringLiteral("1"));
     }
 
+    // Without a closing of the year before, the income statement opens at zero.
+    void demonstracaoSemExercicioAnterior()
+    {
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.ENCERRAMENTO_EXERCICIO SET DATA_CANCELAMENTO = DATA_BASE"
+                                      " WHERE ID_ENCERRAMENTO_EXERCICIO = 2022"));
+        const auto j150 = geraEVerifica(entrada()).doTipo(QStringLiteral("J150"));
+        QVERIFY(!j150.isEmpty());
+        bool comValor = false;
+        for (const QStringList& j : j150) {
+            QCOMPARE(j.mid(7, 2), (QStringList{"0", "D"}));
+            comValor = comValor || j.value(9) != QLatin1String("0");
+        }
+        QVERIFY(comValor);
+    }
+
     // Checks before writing: the message, no file; later errors: wrapped, earlier file kept.
     void recusas_data()
     {

@@ -109,15 +109,23 @@ private slots:
         QTest::addColumn<qint64>("grupos");
         QTest::addColumn<int>("periodo");
         QTest::addColumn<int>("qtdeJ005");
+        QTest::addColumn<bool>("soPeriodo");
         QTest::addColumn<QString>("linhas");
         const std::vector<ecd::ContaJ150> simples{
             {.codAgl = "3", .descricao = "RESULTADO", .codAglSup = "", .indCodAgl = "T", .indGrpDre = "D", .saldo = -500, .saldoInicial = 200, .nivel = 1},
             {.codAgl = "3.1", .descricao = "RECEITAS", .codAglSup = "3", .indCodAgl = "D", .indGrpDre = "R", .saldo = -800, .saldoInicial = 0, .nivel = 2}};
-        QTest::newRow("um grupo, até dois J005: inicial é o final")
-            << simples << qint64(1) << 1 << 1
+        // No statement before the first period: the opening is zero, never the period's own value.
+        QTest::newRow("um grupo, sem exercício anterior: inicial zero")
+            << simples << qint64(1) << 1 << 1 << false
+            << "J150|1|3|T|1||RESULTADO|0|D|5|C|D| \nJ150|2|3.1|D|2|3|RECEITAS|0|D|8|C|R| ";
+        QTest::newRow("um grupo, três J005 sem exercício anterior: inicial zero")
+            << simples << qint64(1) << 1 << 3 << false
+            << "J150|1|3|T|1||RESULTADO|0|D|5|C|D| \nJ150|2|3.1|D|2|3|RECEITAS|0|D|8|C|R| ";
+        QTest::newRow("períodos por si, até dois J005: inicial é o final")
+            << simples << qint64(1) << 1 << 1 << true
             << "J150|1|3|T|1||RESULTADO|5|C|5|C|D| \nJ150|2|3.1|D|2|3|RECEITAS|8|C|8|C|R| ";
-        QTest::newRow("um grupo, mais de dois J005: inicial do saldo inicial")
-            << simples << qint64(1) << 1 << 3
+        QTest::newRow("períodos por si, mais de dois J005: inicial do saldo inicial")
+            << simples << qint64(1) << 1 << 3 << true
             << "J150|1|3|T|1||RESULTADO|2|D|5|C|D| \nJ150|2|3.1|D|2|3|RECEITAS|0|D|8|C|R| ";
         // Two groups: the accounts outside the result group "3" go one level down under
         // the greatest top account, and the top level's indicators turn.
@@ -126,7 +134,7 @@ private slots:
             {.codAgl = "4", .descricao = "CUSTOS", .codAglSup = "", .indCodAgl = "T", .indGrpDre = "D", .saldo = 300, .saldoInicial = 0, .nivel = 1},
             {.codAgl = "4.1", .descricao = "CMV", .codAglSup = "4", .indCodAgl = "D", .indGrpDre = "D", .saldo = 300, .saldoInicial = 0, .nivel = 2}};
         QTest::newRow("dois grupos: desloca e inverte no topo")
-            << dois << qint64(2) << 1 << 1
+            << dois << qint64(2) << 1 << 1 << true
             << "J150|1|3|T|1||RESULTADO|5|D|5|D|D| \nJ150|2|4|T|2|3|CUSTOS|3|D|3|D|D| \nJ150|3|4.1|D|3|4|CMV|3|D|3|D|D| ";
     }
     void linhasJ150()
@@ -135,15 +143,18 @@ private slots:
         QFETCH(qint64, grupos);
         QFETCH(int, periodo);
         QFETCH(int, qtdeJ005);
+        QFETCH(bool, soPeriodo);
         QFETCH(QString, linhas);
         ecd::AnterioresJ150 anteriores;
         QCOMPARE(junta(ecd::LinhasJ150(contas, grupos, QStringLiteral("3"), periodo, std::size_t(qtdeJ005),
-                                       ecd::LayoutEcd::FormaJ150::ExercicioAnterior, anteriores)),
+                                       soPeriodo ? ecd::LayoutEcd::FormaJ150::SoPeriodo
+                                                 : ecd::LayoutEcd::FormaJ150::ExercicioAnterior,
+                                       anteriores)),
                  linhas);
     }
 
-    // The second period opens with the first one's final values, or with its own
-    // final value for an account the first period did not have.
+    // The second period opens with the first one's final values, or with zero for an
+    // account the first period did not have.
     void linhasJ150SegundoPeriodo()
     {
         ecd::AnterioresJ150 anteriores;
@@ -155,7 +166,7 @@ private slots:
         const auto forma = ecd::LayoutEcd::FormaJ150::ExercicioAnterior;
         ecd::LinhasJ150(antes, 1, QStringLiteral("3"), 1, 2, forma, anteriores);
         QCOMPARE(junta(ecd::LinhasJ150(depois, 1, QStringLiteral("3"), 2, 2, forma, anteriores)),
-                 QStringLiteral("J150|1|3|T|1||R|7|D|1|C|D| \nJ150|2|3.9|D|2|3|N|0,4|D|0,4|D|D| "));
+                 QStringLiteral("J150|1|3|T|1||R|7|D|1|C|D| \nJ150|2|3.9|D|2|3|N|0|D|0,4|D|D| "));
         // Without the year before, every period opens on its own.
         ecd::AnterioresJ150 outros;
         QCOMPARE(junta(ecd::LinhasJ150(depois, 1, QStringLiteral("3"), 2, 2, ecd::LayoutEcd::FormaJ150::SoPeriodo, outros))
