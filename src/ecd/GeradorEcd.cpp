@@ -120,6 +120,8 @@ struct GeradorEcd::Execucao {
         se("ID_APURACAO_CONTABIL", [&](const QString& n) { q.bindInteiro(n, e.idApuracao); });
         se("DATA_INICIAL", [&](const QString& n) { q.bindData(n, e.dataInicial); });
         se("DATA_FINAL", [&](const QString& n) { q.bindData(n, e.dataFinal); });
+        // Statements of a month or a year rebind DATA_FINAL; this stays the run's last day.
+        se("DATA_FINAL_ESCRITURACAO", [&](const QString& n) { q.bindData(n, e.dataFinal); });
         se("DT_INI_TEXTO", [&](const QString& n) { q.bindTexto(n, ddmmyyyy(e.dataInicial)); });
         se("DT_FIN_TEXTO", [&](const QString& n) { q.bindTexto(n, ddmmyyyy(e.dataFinal)); });
         se("IND_ESC", [&](const QString& n) { q.bindTexto(n, indEsc); });

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <map>
+#include <set>
 #include <set>
 #include <map>
 
@@ -53,6 +55,67 @@ QStringList referenciasDoDiario(const teste::ArquivoSped& a)
     for (const QStringList& p : a.doTipo(QStringLiteral("I250"))) {
         if (!p.value(6).isEmpty() && !historicos.contains(p.value(6))) erros << QStringLiteral("I250 sem I075: ") + p.value(6);
         if (!contas.contains(p.value(1))) erros << QStringLiteral("I250 sem I050: ") + p.value(1);
+    }
+    return erros;
+}
+
+qint64 centavos(const QString& valor)
+{
+    return qRound64(QString(valor).remove(u'.').replace(u',', u'.').toDouble() * 100);
+}
+
+// The balances tell the journal's story: in each I150 month the I155 debits and credits
+// of an account are its I250 items of the entries dated in that month, and each month
+// opens with the month before's final balance.
+QStringList diarioContraSaldos(const teste::ArquivoSped& a)
+{
+    struct Saldo { qint64 inicial = 0, debito = 0, credito = 0, final = 0; };
+    std::vector<std::pair<QDate, QDate>> meses;
+    std::vector<std::map<QString, Saldo>> saldos, diario;
+    QDate dataLancamento;
+    auto mesDe = [&meses](const QDate& d) {
+        for (std::size_t i = 0; i < meses.size(); ++i)
+            if (d >= meses[i].first && d <= meses[i].second) return int(i);
+        return -1;
+    };
+    auto sinal = [](const QString& valor, const QString& ind) { return ind == QLatin1String("C") ? -centavos(valor) : centavos(valor); };
+    QStringList erros;
+    for (const QStringList& r : a.registros) {
+        const QString& tipo = r.value(0);
+        if (tipo == QLatin1String("I150")) {
+            meses.emplace_back(QDate::fromString(r.value(1), QStringLiteral("ddMMyyyy")), QDate::fromString(r.value(2), QStringLiteral("ddMMyyyy")));
+            saldos.emplace_back();
+            diario.emplace_back();
+        } else if (tipo == QLatin1String("I155")) {
+            saldos.back()[r.value(1)] = {sinal(r.value(3), r.value(4)), centavos(r.value(5)), centavos(r.value(6)), sinal(r.value(7), r.value(8))};
+        } else if (tipo == QLatin1String("I200")) {
+            dataLancamento = QDate::fromString(r.value(2), QStringLiteral("ddMMyyyy"));
+        } else if (tipo == QLatin1String("I250")) {
+            const int m = mesDe(dataLancamento);
+            if (m < 0) {
+                erros << QStringLiteral("lançamento fora dos meses: ") + dataLancamento.toString();
+                continue;
+            }
+            Saldo& s = diario[std::size_t(m)][r.value(1)];
+            (r.value(4) == QLatin1String("D") ? s.debito : s.credito) += centavos(r.value(3));
+        }
+    }
+    for (std::size_t m = 0; m < meses.size(); ++m) {
+        std::set<QString> contas;
+        for (const auto& [c, _] : saldos[m]) contas.insert(c);
+        for (const auto& [c, _] : diario[m]) contas.insert(c);
+        for (const QString& c : contas) {
+            const Saldo s = saldos[m].count(c) ? saldos[m].at(c) : Saldo{};
+            const Saldo d = diario[m].count(c) ? diario[m].at(c) : Saldo{};
+            const QString onde = QStringLiteral("%1 mês %2: ").arg(c).arg(m + 1);
+            if (s.debito != d.debito || s.credito != d.credito)
+                erros << onde + QStringLiteral("I155 %1/%2, I250 %3/%4").arg(s.debito).arg(s.credito).arg(d.debito).arg(d.credito);
+            if (s.inicial + s.debito - s.credito != s.final) erros << onde + QStringLiteral("final não fecha");
+            if (m > 0) {
+                const qint64 anterior = saldos[m - 1].count(c) ? saldos[m - 1].at(c).final : 0;
+                if (s.inicial != anterior) erros << onde + QStringLiteral("abre %1, mês anterior fechou %2").arg(s.inicial).arg(anterior);
+            }
+        }
     }
     return erros;
 }
@@ -265,6 +328,44 @@ private slots:
         QCOMPARE(linhas(a, QStringLiteral("I250")).value(0), QStringLiteral("|I250|1.1.01||12,34|D||101|ESQUECIDO||"));
         QCOMPARE(linhas(a, QStringLiteral("I250")).value(1).left(6), QStringLiteral("|I250|"));
         QVERIFY(linhas(a, QStringLiteral("I250")).value(1) != QStringLiteral("|I250|2.1.01||12,34|C||101|ESQUECIDO||"));
+    }
+
+    // An entry of an earlier year attached to the closing is journaled on the last day:
+    // the balances move it there too, so January still opens with last year's closing.
+    void extemporaneoNosSaldos()
+    {
+        const auto antes = geraEVerifica(entrada());
+        QCOMPARE(diarioContraSaldos(antes), QStringList());
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
+                           " ID_HISTORICO, DOCUMENTO) VALUES (900001, 1, '2022-05-04', 1, 1, 'ATRASADO')"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
+                           " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL) SELECT 900001, 900001, 100, 1234, 'D', 1 FROM DUAL"
+                           " UNION ALL SELECT 900002, 900001, 105, 1234, 'C', 1 FROM DUAL"));
+        // The suite's daily totals hold every entry on its own day.
+        for (const QString& conta : {QStringLiteral("100"), QStringLiteral("105")}) {
+            const QString onde = QStringLiteral(" CODIGO_CONTA_CONTABIL = %1 AND DATA = '2022-05-04' AND ID_FILIAL = 1").arg(conta);
+            const QString coluna = conta == QLatin1String("100") ? QStringLiteral("TOTAL_DEBITO") : QStringLiteral("TOTAL_CREDITO");
+            db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL)"
+                                          " SELECT %1, '2022-05-04', 1 FROM DUAL WHERE NOT EXISTS"
+                                          " (SELECT 1 FROM KELMA_FIS.SALDO_CONTA WHERE%2)").arg(conta, onde));
+            db::executaSql(QStringLiteral("UPDATE KELMA_FIS.SALDO_CONTA SET %1 = %1 + 1234 WHERE%2").arg(coluna, onde));
+        }
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_EXTEMPORANEO (ID_LANCAMENTO_EXTEMPORANEO, ID_APURACAO_CONTABIL,"
+                           " ID_LANCAMENTO_CONTABIL, MOTIVO) SELECT 1, ID_APURACAO_CONTABIL, 900001, 'ESQUECIDO'"
+                           " FROM KELMA_FIS.APURACAO_CONTABIL"));
+        const auto depois = geraEVerifica(entrada());
+        QCOMPARE(diarioContraSaldos(depois), QStringList());
+        QCOMPARE(linhas(depois, QStringLiteral("I200")).filter(QStringLiteral("|900001|")),
+                 QStringList{"|I200|900001|31122023|12,34|X|04052022|"});
+        const QStringList i155Antes = linhas(antes, QStringLiteral("I155")), i155Depois = linhas(depois, QStringLiteral("I155"));
+        for (const QString& conta : {QStringLiteral("|1.1.01|"), QStringLiteral("|2.1.01|")}) {
+            const QStringList a = i155Antes.filter(conta), d = i155Depois.filter(conta);
+            QCOMPARE(d.size(), 12);
+            QCOMPARE(d.mid(0, 11), a.mid(0, 11));
+            const QStringList ultimoAntes = a.last().split(u'|'), ultimoDepois = d.last().split(u'|');
+            const int coluna = conta == QLatin1String("|1.1.01|") ? 6 : 7; // VL_DEB or VL_CRED
+            QCOMPARE(centavos(ultimoDepois.value(coluna)) - centavos(ultimoAntes.value(coluna)), qint64(1234));
+        }
     }
 
     // An item of value zero moves nothing: it stays out of the journal, and so its
