@@ -15,6 +15,7 @@
 #include "sped/Descendentes.h"
 #include "sped/Valores.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -431,8 +432,16 @@ struct GeradorEcd::Execucao {
         auto i355 = consulta(QStringLiteral("I355"));
         for (q->abre(); !q->eof(); q->proximo()) {
             linha(*q, QStringLiteral("I350"));
-            i355->bindData(QStringLiteral("DATA_ENCERRAMENTO"), q->data(QStringLiteral("DATA_BASE")));
-            todas(*i355, QStringLiteral("I355"));
+            const QDate data = q->data(QStringLiteral("DATA_BASE"));
+            i355->bindData(QStringLiteral("DATA_ENCERRAMENTO"), data);
+            i355->abre();
+            // I350 is required at the closing date, and each I350 needs at least one I355.
+            if (i355->eof())
+                throw db::Erro(QCoreApplication::translate(
+                                   "ecd::GeradorEcd", "O encerramento de %1 não tem conta de resultado analítica ativa "
+                                                      "para o registro I355. Verifique o plano de contas.")
+                                   .arg(data.toString(QStringLiteral("dd/MM/yyyy"))));
+            for (; !i355->eof(); i355->proximo()) linha(*i355, QStringLiteral("I355"));
         }
         progresso(QStringLiteral("I355"));
     }

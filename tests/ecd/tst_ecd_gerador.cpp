@@ -464,6 +464,39 @@ private slots:
         QVERIFY(comValor);
     }
 
+    // A year without entries still closes: I350 at the closing date with the (zero) balances
+    // of the active result accounts; without any such account the file is refused.
+    void exercicioSemLancamentos()
+    {
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONFIGURACAO_EXERCICIO (ID_CONFIGURACAO_EXERCICIO, CODIGO_EMPRESA,"
+                                      " DATA_INICIO, DATA_FINAL) VALUES (2024, 1, '2024-01-01', '2024-12-31')"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ENCERRAMENTO_EXERCICIO (ID_ENCERRAMENTO_EXERCICIO,"
+                                      " ID_CONFIGURACAO_EXERCICIO, DATA_BASE, DATA_PROCESSO) VALUES (2024, 2024, '2024-12-31', '2024-12-31')"));
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET DATA_INICIAL = '2024-01-01', DATA_FINAL = '2024-12-31'"));
+        auto e = entrada();
+        e.dataInicial = QDate(2024, 1, 1);
+        e.dataFinal = QDate(2024, 12, 31);
+        const auto a = geraEVerifica(e);
+        QCOMPARE(a.quantidade(QStringLiteral("I200")), 0);
+        QCOMPARE(linhas(a, QStringLiteral("I350")), QStringList{"|I350|31122024|"});
+        QCOMPARE(linhas(a, QStringLiteral("I355")),
+                 (QStringList{"|I355|3.1.01||0|D|", "|I355|3.1.02||0|D|", "|I355|3.2.01||0|D|", "|I355|3.2.02||0|D|",
+                              "|I355|3.2.03||0|D|"}));
+        QCOMPARE(referenciasDoDiario(a), QStringList());
+        for (const QString& c : {QStringLiteral("3.1.01"), QStringLiteral("3.2.03")})
+            QVERIFY2(!linhas(a, QStringLiteral("I050")).filter(u'|' + c + u'|').isEmpty(), qPrintable(c));
+
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.CONTA_CONTABIL SET ATIVA = 0 WHERE GRUPO_CONTAS = 4"));
+        InteracaoRoteiro ui;
+        try {
+            gera(e, ui);
+            QFAIL("a geração deveria ser recusada");
+        } catch (const ecd::ErroGeracaoEcd& erro) {
+            QCOMPARE(erro.causa(), QStringLiteral("O encerramento de 31/12/2024 não tem conta de resultado analítica ativa"
+                                                  " para o registro I355. Verifique o plano de contas."));
+        }
+    }
+
     // Checks before writing: the message, no file; later errors: wrapped, earlier file kept.
     void recusas_data()
     {
