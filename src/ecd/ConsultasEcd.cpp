@@ -317,8 +317,10 @@ std::map<QString, QString> criaConsultas()
         "SUM(%1) OVER (ORDER BY L.DATA, L.SEQUENCIAL_DIA, L.ID_LANCAMENTO_CONTABIL, I.ID_ITEM_LANCAMENTO"
         " ROWS UNBOUNDED PRECEDING)").arg(movimentoItem);
     c["I550"] = QStringLiteral(
-        "SELECT 'I550' AS REG, C.CLASSIFICACAO AS CONTA, {DMY:L.DATA} AS DATA, I.CODIGO_OBJETO_CUSTO,"
-        " SUBSTR(KELMA_FIS.PKG_LANCAMENTO_CONTABIL.CONTRA_PARTIDA(L.ID_LANCAMENTO_CONTABIL, I.ID_ITEM_LANCAMENTO), 1, 50)"
+        // DATA and CONTRA_PARTIDA as I510 declares them: the date in 8 characters; the list of
+        // counterpart accounts is cut by the engine at a whole code.
+        "SELECT 'I550' AS REG, C.CLASSIFICACAO AS CONTA, {DDMMYYYY:L.DATA} AS DATA, I.CODIGO_OBJETO_CUSTO,"
+        " KELMA_FIS.PKG_LANCAMENTO_CONTABIL.CONTRA_PARTIDA(L.ID_LANCAMENTO_CONTABIL, I.ID_ITEM_LANCAMENTO)"
         "  AS CONTRA_PARTIDA, L.DOCUMENTO,"
         " SUBSTR(TRIM(COALESCE(TRIM(H.DESCRICAO), '') || ' ' || COALESCE(TRIM(L.DOCUMENTO), '') || ' '"
         "  || COALESCE(TRIM(L.COMPLEMENTO), '') || ' - ' || COALESCE(TRIM(I.COMPLEMENTO), '')), 1, 100) AS HISTORICO,"
@@ -400,12 +402,15 @@ std::map<QString, QString> criaConsultas()
         "SELECT 'J900' AS REG, 'TERMO DE ENCERRAMENTO' AS DNRC_ENCER, :NUM_ORD AS NUM_ORD, %1 AS NAT_LIVR,"
         " E.RAZAO_SOCIAL AS NOME, 'QTD_LIN_J900' AS QTD_LIN, :DT_INI_TEXTO AS DT_INI_ESCR, :DT_FIN_TEXTO AS DT_FIN_ESCR, '#FIM#' AS FIM"
         " FROM KELMA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA").arg(natureza);
+    // NUM_SEQ_CRC as the validator reads it: state/year/number (empty without any of them).
+    const QString sequencialCrc = QStringLiteral(
+        "CASE WHEN AC.%1_CRC_UF IS NULL AND AC.%1_CRC_DATA IS NULL AND AC.%1_CRC IS NULL THEN NULL"
+        " ELSE COALESCE(AC.%1_CRC_UF, '') || '/' || COALESCE({ANO:AC.%1_CRC_DATA}, '') || '/' || COALESCE(AC.%1_CRC, '') END");
     const QString signatario = QStringLiteral(
         "SELECT AC.%1_NOME AS IDENT_NOM, AC.%1_CNPJ_CPF AS IDENT_CPF_CNPJ, Q.DESCRICAO AS IDENT_QUALIF,"
         " AC.%1_COD_QUALIF AS COD_ASSIN, AC.%1_CRC AS IND_CRC, AC.%1_EMAIL AS EMAIL, AC.%1_FONE AS FONE,"
         " AC.%1_CRC_UF AS UF_CRC,"
-        " CASE WHEN AC.%1_COD_QUALIF IN (900, 910) THEN COALESCE(AC.%1_CRC_UF, '') || '/'"
-        "  || COALESCE({ANO:AC.%1_CRC_DATA}, '') || '/' || COALESCE(AC.%1_CRC, '') END AS NUM_SEQ_CRC,"
+        " CASE WHEN AC.%1_COD_QUALIF IN (900, 910) THEN %4 END AS NUM_SEQ_CRC,"
         " {DDMMYYYY:AC.%1_CRC_DATA} AS DT_CRC, %2 AS IND_RESP_LEGAL"
         " FROM KELMA_FIS.APURACAO_CONTABIL AC"
         " JOIN KELMA_FIS.V_ECF_COD_QUALIFICACAO Q ON Q.ID_ECF_COD_QUALIFICACAO = AC.%3"
@@ -414,21 +419,21 @@ std::map<QString, QString> criaConsultas()
         "SELECT 'J930' AS REG, X.*, '#FIM#' AS FIM FROM (%1 UNION %2) X"
         " UNION ALL SELECT 'J930' AS REG, T.*, '#FIM#' AS FIM FROM (%3 AND AC.ECD_FINALIDADE_ESCRITURACAO = 1) T")
                     .arg(signatario.arg(QStringLiteral("ECF_CONTADOR"), QStringLiteral("AC.ECF_CONTADOR_RESP_LEGAL"),
-                                        QStringLiteral("ID_ECF_COD_QUALIFICACAO")),
+                                        QStringLiteral("ID_ECF_COD_QUALIFICACAO"), sequencialCrc.arg(QStringLiteral("ECF_CONTADOR"))),
                          signatario.arg(QStringLiteral("ECF_PROCURADOR"), QStringLiteral("AC.ECF_PROCURADOR_RESP_LEGAL"),
-                                        QStringLiteral("ID_ECF_PROC_COD_QUALIFICACAO")),
+                                        QStringLiteral("ID_ECF_PROC_COD_QUALIFICACAO"), sequencialCrc.arg(QStringLiteral("ECF_PROCURADOR"))),
                          signatario.arg(QStringLiteral("ECD_RESP_TERMO"), QStringLiteral("'N'"),
-                                        QStringLiteral("ID_ECD_RESP_TERMO_COD_QUALIF")));
+                                        QStringLiteral("ID_ECD_RESP_TERMO_COD_QUALIF"), sequencialCrc.arg(QStringLiteral("ECD_RESP_TERMO"))));
     c["J932"] = QStringLiteral(
         "SELECT 'J932' AS REG, AC.ECD_RESP_TERMO_NOME AS IDENT_NOM_T, AC.ECD_RESP_TERMO_CNPJ_CPF AS IDENT_CPF_CNPJ_T,"
         " Q.DESCRICAO AS IDENT_QUALIF_T, AC.ECD_RESP_TERMO_COD_QUALIF AS COD_ASSIN_T, AC.ECD_RESP_TERMO_CRC AS IND_CRC_T,"
         " AC.ECD_RESP_TERMO_EMAIL AS EMAIL_T, AC.ECD_RESP_TERMO_FONE AS FONE_T, AC.ECD_RESP_TERMO_CRC_UF AS UF_CRC_T,"
-        " COALESCE(AC.ECD_RESP_TERMO_CRC_UF, '') || COALESCE({ANO:AC.ECD_RESP_TERMO_CRC_DATA}, '')"
-        "  || COALESCE(AC.ECD_RESP_TERMO_CRC, '') AS NUM_SEQ_CRC_T,"
+        " %1 AS NUM_SEQ_CRC_T,"
         " {DDMMYYYY:AC.ECD_RESP_TERMO_CRC_DATA} AS DT_CRC_T, '#FIM#' AS FIM"
         " FROM KELMA_FIS.APURACAO_CONTABIL AC"
         " JOIN KELMA_FIS.V_ECF_COD_QUALIFICACAO Q ON Q.ID_ECF_COD_QUALIFICACAO = AC.ID_ECD_RESP_TERMO_COD_QUALIF"
-        " WHERE AC.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND AC.ECD_FINALIDADE_ESCRITURACAO = 1");
+        " WHERE AC.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND AC.ECD_FINALIDADE_ESCRITURACAO = 1")
+                    .arg(sequencialCrc.arg(QStringLiteral("ECD_RESP_TERMO")));
     c["K001"] = QStringLiteral(
         "SELECT 'K001' AS REG, CASE WHEN EXISTS (SELECT 1 FROM KELMA_FIS.ECD_EMPRESA_CONSOLIDADA EC"
         " WHERE EC.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL) THEN 0 ELSE 1 END AS IND_DAD, '#FIM#' AS FIM FROM DUAL");

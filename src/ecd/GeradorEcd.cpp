@@ -181,6 +181,20 @@ struct GeradorEcd::Execucao {
     }
     void campos(const QStringList& valores) { arq->escreveCampos(valores, SEP, 1); }
 
+    // The fields of the current row as `linha` writes them (texts and integers as they come,
+    // the record's amount columns as amounts, a null empty), for a record the engine adjusts.
+    QStringList camposDaLinha(const db::Query& q, const QString& registro) const
+    {
+        QStringList c = camposAteFim(q);
+        const auto it = layout.montantes.find(registro);
+        if (it != layout.montantes.end())
+            for (const QString& nome : it->second) {
+                const int i = q.indice(nome);
+                if (i >= 0 && i < c.size() && !q.nulo(i)) c[i] = sped::Centavos(q, nome).geral();
+            }
+        return c;
+    }
+
     qint64 bloco(char b) const { return arq->linhasBloco(QChar::fromLatin1(b)); }
     void progresso(const QString& registro) { ui.etapa(registro, arq->linhas()); }
 
@@ -450,6 +464,9 @@ struct GeradorEcd::Execucao {
     {
         campos({QStringLiteral("I500"), QStringLiteral("6")});
         for (const QStringList& l : LinhasI510(layout.colunasI510)) campos(l);
+        qsizetype tamanhoContraPartida = 0;
+        for (const ColunaI510& c : layout.colunasI510)
+            if (c.nome == QLatin1String("CONTRA_PARTIDA")) tamanhoContraPartida = c.tamanho.toInt();
         auto contas = consulta(QStringLiteral("CONTAS_RAZAO"));
         auto i550 = consulta(QStringLiteral("I550"), true);
         auto i555 = consulta(QStringLiteral("I555"));
@@ -457,7 +474,12 @@ struct GeradorEcd::Execucao {
         for (contas->abre(); !contas->eof(); contas->proximo()) {
             const qint64 conta = contas->inteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"));
             i550->bindInteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"), conta);
-            todas(*i550, QStringLiteral("I550"));
+            for (i550->abre(); !i550->eof(); i550->proximo()) {
+                QStringList c = camposDaLinha(*i550, QStringLiteral("I550"));
+                const int i = i550->indice(QStringLiteral("CONTRA_PARTIDA"));
+                c[i] = ListaAteTamanho(c[i], tamanhoContraPartida);
+                campos(c);
+            }
             progresso(QStringLiteral("I550"));
             i555->bindInteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"), conta);
             i555->abre();

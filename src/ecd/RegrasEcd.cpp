@@ -128,6 +128,15 @@ std::vector<QStringList> LinhasI510(const std::vector<ColunaI510>& colunas)
     return linhas;
 }
 
+QString ListaAteTamanho(const QString& lista, qsizetype tamanho)
+{
+    if (lista.size() <= tamanho) return lista;
+    const QString separador = QStringLiteral(", ");
+    // The last separator that starts within the size ends the last whole code.
+    const qsizetype corte = lista.lastIndexOf(separador, tamanho);
+    return corte > 0 ? lista.left(corte) : lista.left(tamanho);
+}
+
 QStringList LinhaI555(qint64 debito, qint64 credito, qint64 saldo)
 {
     return {QStringLiteral("I555"), {}, {}, {}, {}, {}, {}, geral(debito), geral(credito), geral(std::llabs(saldo)), dc(saldo)};

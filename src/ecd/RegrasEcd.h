@@ -81,6 +81,10 @@ std::optional<QStringList> LinhaK300(const QString& codCta, qint64 agregado, qin
 // I510: the ledger's columns of the layout.
 std::vector<QStringList> LinhasI510(const std::vector<ColunaI510>& colunas);
 
+// A list of codes joined by ", " within `tamanho` characters: the whole codes that fit,
+// never part of one (a first code longer than the size is all that is left to cut).
+QString ListaAteTamanho(const QString& lista, qsizetype tamanho);
+
 // I555: the account's totals and its balance after the period.
 QStringList LinhaI555(qint64 debito, qint64 credito, qint64 saldo);
 

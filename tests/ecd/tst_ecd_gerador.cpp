@@ -240,7 +240,9 @@ private slots:
         if (substituta) {
             QCOMPARE(a.doTipo(QStringLiteral("J801")).first(),
                      (QStringList{"J801", "001", "termo.rtf", "001", "", "{\\rtf1 linha 1\r\nlinha 2\r\nlinha 3 ç}", "J801FIM"}));
-            QCOMPARE(linhas(a, QStringLiteral("J932")), QStringList{"|J932|ANA||Contador|900|123|||SP|SP2011123|03022011|"});
+            // The CRC sequence in the validator's state/year/number, as J930 writes it.
+            QCOMPARE(linhas(a, QStringLiteral("J932")), QStringList{"|J932|ANA||Contador|900|123|||SP|SP/2011/123|03022011|"});
+            QVERIFY(linhas(a, QStringLiteral("J930")).contains(QStringLiteral("|J930|ANA||Contador|900|123|||SP|SP/2011/123|03022011|N|")));
             QCOMPARE(a.linhasFisicas, a.registros.size() + 2);
         }
         if (forma == QLatin1String("R")) {
@@ -255,6 +257,16 @@ private slots:
                 else if (c.value(0) == QLatin1String("I015") && i012 == 2) depoisDoSegundo << c.value(1);
             }
             QCOMPARE(depoisDoSegundo, QStringList{"1.1.03                      "});
+        }
+        if (forma == QLatin1String("Z")) {
+            // Each I550 field within what its I510 line declares.
+            const auto i510 = a.doTipo(QStringLiteral("I510"));
+            for (const QStringList& l : a.doTipo(QStringLiteral("I550"))) {
+                QCOMPARE(l.size(), i510.size() + 1);
+                for (qsizetype i = 0; i < i510.size(); ++i)
+                    if (i510[i].value(3) == QLatin1String("C"))
+                        QVERIFY2(l[i + 1].size() <= i510[i].value(4).toInt(), qPrintable(i510[i].value(1) + u'=' + l[i + 1]));
+            }
         }
         if (consolidada) {
             QCOMPARE(linhas(a, QStringLiteral("K100")).value(0),

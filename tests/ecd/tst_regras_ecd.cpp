@@ -218,6 +218,26 @@ private slots:
         QCOMPARE(ecd::Percentual(QVariant(12.5)), QStringLiteral("12,5000"));
         QCOMPARE(ecd::Percentual(QVariant()), QString());
     }
+
+    // The counterpart list of I550 within the size I510 declares, cut at a whole code.
+    void listaAteTamanho_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<int>("tamanho");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("cabe inteira") << "1.1.01, 2.1.01" << 14 << "1.1.01, 2.1.01";
+        QTest::newRow("vazia") << "" << 14 << "";
+        QTest::newRow("corta antes do código que não cabe") << "1.1.01, 2.1.01, 3.1.01" << 19 << "1.1.01, 2.1.01";
+        QTest::newRow("separador logo após o tamanho") << "1.1.01, 2.1.01, 3.1.01" << 14 << "1.1.01, 2.1.01";
+        QTest::newRow("primeiro código maior que o tamanho") << "1.1.01.0001.000001, 2.1" << 10 << "1.1.01.000";
+    }
+    void listaAteTamanho()
+    {
+        QFETCH(QString, lista);
+        QFETCH(int, tamanho);
+        QFETCH(QString, esperado);
+        QCOMPARE(ecd::ListaAteTamanho(lista, tamanho), esperado);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstRegrasEcd)
