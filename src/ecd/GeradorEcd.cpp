@@ -754,15 +754,20 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
     r.totalLinhas = x.arq->linhas();
     r.linhasPorBloco = x.arq->blocos();
     r.linhasPorRegistro = x.arq->registros();
-    r.avisoSubstituicoes = x.arq->avisoSubstituicoes();
     r.gerado = true;
     Totalizadores t{.total = r.totalLinhas, .linhaI030 = x.linhaI030, .linhaJ900 = x.linhaJ900,
                     .linhaI990 = x.linhaI990, .blocoI = x.bloco('I'), .linhas9900 = std::nullopt};
     try {
         SubstituiTotalizadores(r.nomes, t, layout_.segundaPassagem);
         r.totalizadoresSubstituidos = true;
+        // The work file is gone by now: the notice names the file the person gets.
+        r.avisoSubstituicoes = x.arq->avisoSubstituicoes(r.nomes.final);
+        if (!r.avisoSubstituicoes.isEmpty()) interacao_.aviso(r.avisoSubstituicoes);
         interacao_.informacao(QStringLiteral("Processamento Concluído!"));
     } catch (const std::exception&) {
+        // The totals are to be replaced by hand in the work file, which holds the characters too.
+        r.avisoSubstituicoes = x.arq->avisoSubstituicoes(r.nomes.trabalho);
+        if (!r.avisoSubstituicoes.isEmpty()) interacao_.aviso(r.avisoSubstituicoes);
         const QString aspas = QStringLiteral("\"");
         interacao_.informacao(
             QStringLiteral("Erro ao Substituir totalizadores do arquivo, devido ao tamanho do mesmo. ") + u'\r' +
