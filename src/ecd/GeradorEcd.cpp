@@ -611,8 +611,7 @@ struct GeradorEcd::Execucao {
         auto k315 = consulta(QStringLiteral("K315"));
         for (q->abre(); !q->eof(); q->proximo()) {
             const auto k300 = LinhaK300(txt(*q, QStringLiteral("COD_CTA")), centavos(*q, QStringLiteral("AGREGADO")),
-                                        centavos(*q, QStringLiteral("ELIMINADO")), centavos(*q, QStringLiteral("ELIMINADO_SINAL")),
-                                        txt(*q, QStringLiteral("IND")), q->inteiro(QStringLiteral("CONTRA_PARTIDA")) != 0);
+                                        centavos(*q, QStringLiteral("ELIMINADO")), q->inteiro(QStringLiteral("CONTRA_PARTIDA")) != 0);
             if (!k300) continue;
             campos(*k300);
             const qint64 conta = q->inteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"));
@@ -620,7 +619,6 @@ struct GeradorEcd::Execucao {
             k315->bindInteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"), conta);
             for (k310->abre(); !k310->eof(); k310->proximo()) {
                 campos(montaCampos(*k310, QStringLiteral("K310")));
-                k315->bindInteiro(QStringLiteral("EMP_COD_PARTE"), k310->inteiro(QStringLiteral("EMPRESA_PARTICIPANTE")));
                 for (k315->abre(); !k315->eof(); k315->proximo()) campos(montaCampos(*k315, QStringLiteral("K315")));
             }
             progresso(QStringLiteral("K315"));

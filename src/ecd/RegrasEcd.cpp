@@ -111,13 +111,13 @@ std::vector<QStringList> LinhasJ150(const std::vector<ContaJ150>& contas, qint64
     return linhas;
 }
 
-std::optional<QStringList> LinhaK300(const QString& codCta, qint64 agregado, qint64 eliminado, qint64 eliminadoComSinal,
-                                     const QString& indicador, bool contraPartida)
+std::optional<QStringList> LinhaK300(const QString& codCta, qint64 agregado, qint64 eliminado, bool contraPartida)
 {
-    const qint64 consolidado = agregado - eliminadoComSinal;
-    if (consolidado == 0 && !contraPartida) return std::nullopt;
-    return QStringList{QStringLiteral("K300"), codCta,        duasCasas(std::llabs(agregado)), dc(agregado),
-                       duasCasas(eliminado),   indicador,     duasCasas(std::llabs(consolidado)), dc(consolidado)};
+    const qint64 consolidado = agregado - eliminado;
+    // Every aggregated balance is listed, so the K300 lines add up as the trial balances do.
+    if (agregado == 0 && eliminado == 0 && !contraPartida) return std::nullopt;
+    return QStringList{QStringLiteral("K300"),         codCta,         duasCasas(std::llabs(agregado)),    dc(agregado),
+                       duasCasas(std::llabs(eliminado)), dc(eliminado), duasCasas(std::llabs(consolidado)), dc(consolidado)};
 }
 
 std::vector<QStringList> LinhasI510(const std::vector<ColunaI510>& colunas)

@@ -73,10 +73,10 @@ std::vector<QStringList> LinhasJ150(const std::vector<ContaJ150>& contas, qint64
                                     int periodo, std::size_t qtdeJ005, LayoutEcd::FormaJ150 forma,
                                     AnterioresJ150& anteriores);
 
-// K300: aggregated, eliminated and consolidated values of one account; none when
-// nothing is consolidated and the account is no counterpart of an elimination.
-std::optional<QStringList> LinhaK300(const QString& codCta, qint64 agregado, qint64 eliminado, qint64 eliminadoComSinal,
-                                     const QString& indicador, bool contraPartida);
+// K300: aggregated, eliminated (the net of the account's eliminations, debit positive)
+// and consolidated values of one account; none when the account has neither a balance
+// nor an elimination and is no counterpart of one.
+std::optional<QStringList> LinhaK300(const QString& codCta, qint64 agregado, qint64 eliminado, bool contraPartida);
 
 // I510: the ledger's columns of the layout.
 std::vector<QStringList> LinhasI510(const std::vector<ColunaI510>& colunas);

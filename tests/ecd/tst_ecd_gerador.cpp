@@ -5,7 +5,10 @@
 #include "ecd/GeradorEcd.h"
 #include "ecd/RotinasEcd.h"
 #include "ecd/TF_ExportacaoECD_90.h"
+#include "platform/db/Montante.h"
 #include "platform/db/Query.h"
+#include "platform/suite/Rotinas.h"
+#include "support/FixtureContas.h"
 #include "platform/ui/Interacao.h"
 #include "support/BancoDeTeste.h"
 #include "support/Esperado.h"
@@ -117,6 +120,57 @@ QStringList diarioContraSaldos(const teste::ArquivoSped& a)
             }
         }
     }
+    return erros;
+}
+
+qint64 comSinal(const QString& valor, const QString& indicador)
+{
+    return indicador == QLatin1String("C") ? -centavos(valor) : centavos(valor);
+}
+
+// What the validator checks in block K: one K300 and one K210 per company and account,
+// VAL_CS = VAL_AG - VAL_EL, VAL_EL the sum of its K310, each K310 with its K315 adding up
+// to zero and every K315 above zero. `agregado` receives the signed sum of VAL_AG.
+QStringList regrasDoBlocoK(const teste::ArquivoSped& a, qint64& agregado)
+{
+    QStringList erros;
+    QSet<QString> contas, mapeamentos;
+    qint64 eliminado = 0, somaK310 = 0, parcela = 0;
+    bool emK310 = false;
+    auto fechaK310 = [&] {
+        if (emK310 && parcela != 0) erros << QStringLiteral("K310 e K315 somam %1").arg(parcela);
+        emK310 = false;
+    };
+    auto fechaK300 = [&] {
+        fechaK310();
+        if (eliminado != somaK310) erros << QStringLiteral("VAL_EL %1, K310 %2").arg(eliminado).arg(somaK310);
+        eliminado = somaK310 = 0;
+    };
+    agregado = 0;
+    for (const QStringList& r : a.registros) {
+        const QString& tipo = r.value(0);
+        if (tipo == QLatin1String("K200")) mapeamentos.clear();
+        if (tipo == QLatin1String("K210") && !mapeamentos.contains(r.value(1) + u'|' + r.value(2))) mapeamentos.insert(r.value(1) + u'|' + r.value(2));
+        else if (tipo == QLatin1String("K210")) erros << QStringLiteral("K210 repetido: ") + r.join(u'|');
+        if (tipo == QLatin1String("K300")) {
+            fechaK300();
+            if (contas.contains(r.value(1))) erros << QStringLiteral("K300 repetido: ") + r.value(1);
+            contas.insert(r.value(1));
+            const qint64 ag = comSinal(r.value(2), r.value(3)), el = comSinal(r.value(4), r.value(5));
+            if (ag - el != comSinal(r.value(6), r.value(7))) erros << QStringLiteral("VAL_CS de ") + r.value(1);
+            agregado += ag;
+            eliminado = el;
+        } else if (tipo == QLatin1String("K310")) {
+            fechaK310();
+            emK310 = true;
+            parcela = comSinal(r.value(2), r.value(3));
+            somaK310 += parcela;
+        } else if (tipo == QLatin1String("K315")) {
+            if (centavos(r.value(3)) <= 0) erros << QStringLiteral("K315 sem valor: ") + r.join(u'|');
+            parcela += comSinal(r.value(3), r.value(4));
+        }
+    }
+    fechaK300();
     return erros;
 }
 
@@ -459,6 +513,47 @@ private slots:
         for (const QStringList& j : a.doTipo(QStringLiteral("J100"))) QVERIFY(j.value(2) == QLatin1String("T") || j.value(7) != QLatin1String("0") || j.value(9) != QLatin1String("0"));
         QCOMPARE(a.doTipo(QStringLiteral("J100")).value(0).value(4), QString());
         QCOMPARE(a.doTipo(QStringLiteral("J100")).value(1).value(4), QStringLiteral("1"));
+    }
+
+    // Consolidation as the suite sets it up (the closing's company listed, another company
+    // mapped by code), an account with eliminations of both kinds against two counterparts,
+    // and a mapping of the company onto itself left by an earlier set-up.
+    void consolidacao()
+    {
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
+                                      " DESCRICAO, GRUPO_CONTAS, ATIVA) VALUES (201, 2, 201, '1.1.03', 'CLIENTES', 1, 1)"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
+                                      " DESCRICAO, GRUPO_CONTAS, ATIVA) VALUES (202, 2, 202, '2.1.01', 'FORNECEDORES', 2, 1)"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
+                                      " VALUES (201, '2023-05-05', 0, 50000, 0)"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
+                                      " VALUES (202, '2023-05-05', 0, 0, 50000)"));
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ESCRITURACAO_CONSOLIDADA = 1"));
+        suite::Rotinas::geraEmpresaConsolidada(id_, 1, QDate(2023, 1, 1), QDate(2023, 12, 31));
+        suite::Rotinas::geraEmpresaConsolidada(id_, 2, QDate(2023, 1, 1), QDate(2023, 12, 31));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ECD_CONTA_CONSOLIDADA (ID_ECD_CONTA_CONSOLIDADA, ID_APURACAO_CONTABIL,"
+                                      " CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA_CONSOLIDADA)"
+                                      " SELECT 900, ID_APURACAO_CONTABIL, 102, 1, 102 FROM KELMA_FIS.APURACAO_CONTABIL"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ECD_VALOR_ELIMINADO (ID_ECD_VALOR_ELIMINADO, ID_APURACAO_CONTABIL,"
+                                      " CODIGO_CONTA_CONTABIL, EMPRESA_PARTICIPANTE, CONTRA_PARTIDA, VALOR, TIPO)"
+                                      " SELECT 1, ID_APURACAO_CONTABIL, 102, 2, 105, 10000, 'D' FROM KELMA_FIS.APURACAO_CONTABIL"
+                                      " UNION ALL SELECT 2, ID_APURACAO_CONTABIL, 102, 2, 105, 5000, 'D' FROM KELMA_FIS.APURACAO_CONTABIL"
+                                      " UNION ALL SELECT 3, ID_APURACAO_CONTABIL, 102, 2, 104, 3000, 'C' FROM KELMA_FIS.APURACAO_CONTABIL"));
+        const qint64 saldo102 = teste::umValor(QStringLiteral("SELECT SUM(TOTAL_DEBITO - TOTAL_CREDITO) FROM KELMA_FIS.SALDO_CONTA"
+                                                              " WHERE CODIGO_CONTA_CONTABIL = 102 AND DATA <= '2023-12-31'")).toLongLong();
+        const auto a = geraEVerifica(entrada());
+        qint64 agregado = -1;
+        QCOMPARE(regrasDoBlocoK(a, agregado), QStringList());
+        // Both trial balances add up to zero, and so do the aggregated values.
+        QCOMPARE(agregado, qint64(0));
+        const QStringList k300 = linhas(a, QStringLiteral("K300")).filter(QStringLiteral("|1.1.03|"));
+        QCOMPARE(k300.size(), 1);
+        QCOMPARE(k300[0].split(u'|').mid(3, 4), (QStringList{db::Montante::deCentavos(std::llabs(saldo102 + 50000)).duasCasas(),
+                                                             saldo102 + 50000 < 0 ? "C" : "D", "120,00", "D"}));
+        QCOMPARE(linhas(a, QStringLiteral("K310")), QStringList{"|K310|1|120,00|D|"});
+        QCOMPARE(linhas(a, QStringLiteral("K315")), (QStringList{"|K315|2|2.1.01|150,00|C|", "|K315|2|1.2.01|30,00|D|"}));
+        QCOMPARE(linhas(a, QStringLiteral("K100")).size(), 2);
+        QVERIFY(linhas(a, QStringLiteral("K210")).contains(QStringLiteral("|K210|2|1.1.03|")));
     }
 
     // Without a closing of the year before, the income statement opens at zero.

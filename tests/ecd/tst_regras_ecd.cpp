@@ -178,25 +178,23 @@ private slots:
     {
         QTest::addColumn<qint64>("agregado");
         QTest::addColumn<qint64>("eliminado");
-        QTest::addColumn<qint64>("comSinal");
         QTest::addColumn<bool>("contraPartida");
         QTest::addColumn<QString>("linha");
-        QTest::newRow("devedora sem eliminação") << qint64(12345) << qint64(0) << qint64(0) << false
-                                                 << "K300|1.1|123,45|D|0,00|D|123,45|D";
-        QTest::newRow("credora com eliminação") << qint64(-1000) << qint64(500) << qint64(-500) << false
-                                                << "K300|1.1|10,00|C|5,00|D|5,00|C";
-        QTest::newRow("consolidado zero: fora") << qint64(500) << qint64(500) << qint64(500) << false << "";
-        QTest::newRow("consolidado zero, contrapartida: dentro")
-            << qint64(500) << qint64(500) << qint64(500) << true << "K300|1.1|5,00|D|5,00|D|0,00|D";
+        QTest::newRow("devedora sem eliminação") << qint64(12345) << qint64(0) << false << "K300|1.1|123,45|D|0,00|D|123,45|D";
+        QTest::newRow("credora com eliminação credora") << qint64(-1000) << qint64(-500) << false << "K300|1.1|10,00|C|5,00|C|5,00|C";
+        QTest::newRow("eliminação maior que o saldo") << qint64(300) << qint64(500) << false << "K300|1.1|3,00|D|5,00|D|2,00|C";
+        // Its balance still counts in the sum of the aggregated values.
+        QTest::newRow("eliminada por inteiro: dentro") << qint64(500) << qint64(500) << false << "K300|1.1|5,00|D|5,00|D|0,00|D";
+        QTest::newRow("sem saldo nem eliminação: fora") << qint64(0) << qint64(0) << false << "";
+        QTest::newRow("sem saldo, contrapartida: dentro") << qint64(0) << qint64(0) << true << "K300|1.1|0,00|D|0,00|D|0,00|D";
     }
     void linhaK300()
     {
         QFETCH(qint64, agregado);
         QFETCH(qint64, eliminado);
-        QFETCH(qint64, comSinal);
         QFETCH(bool, contraPartida);
         QFETCH(QString, linha);
-        const auto r = ecd::LinhaK300(QStringLiteral("1.1"), agregado, eliminado, comSinal, QStringLiteral("D"), contraPartida);
+        const auto r = ecd::LinhaK300(QStringLiteral("1.1"), agregado, eliminado, contraPartida);
         QCOMPARE(r ? r->join(u'|') : QString(), linha);
     }
 
