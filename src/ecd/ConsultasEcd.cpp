@@ -128,6 +128,9 @@ std::map<QString, QString> criaConsultas()
                         " FROM (%1) N ORDER BY N.NATUREZA_LIVRO")
                         .arg(partes.join(QStringLiteral(" UNION ALL ")));
     }
+    // I015 under a book: the accounts of the summarized journal that receive its entries. A book
+    // of banks, clients or suppliers has the accounts of that origin; a book of another nature of
+    // form R has no accounts of its own and no I015; the one book of forms A and Z has them all.
     c["I015"] = QStringLiteral(
         "SELECT DISTINCT 'I015' AS REG, SUBSTR(C.CLASSIFICACAO || '                            ', 1, 28) AS COD_CTA_RES, '#FIM#' AS FIM"
         " FROM KELMA_FIS.CONTA_CONTABIL C"
@@ -138,7 +141,7 @@ std::map<QString, QString> criaConsultas()
         "  AND F.ID_FILIAL IN {CHAVE:3}))"
         " AND ((:NATUREZA_LIVRO3 = 'S' AND C.ORIGEM_ANALITICA = 'B') OR (:NATUREZA_LIVRO4 = 'S' AND C.ORIGEM_ANALITICA = 'C')"
         "  OR (:NATUREZA_LIVRO5 = 'S' AND C.ORIGEM_ANALITICA = 'F')"
-        "  OR (:NATUREZA_LIVRO3 = 'N' AND :NATUREZA_LIVRO4 = 'N' AND :NATUREZA_LIVRO5 = 'N'))"
+        "  OR (:IND_ESC IN ('A', 'Z') AND :NATUREZA_LIVRO3 = 'N' AND :NATUREZA_LIVRO4 = 'N' AND :NATUREZA_LIVRO5 = 'N'))"
         " ORDER BY COD_CTA_RES");
     const QString natureza = QStringLiteral(
         "CASE :IND_ESC WHEN 'G' THEN 'LIVRO DIÁRIO' WHEN 'R' THEN 'LIVRO DIÁRIO COM ESCRITURAÇÃO RESUMIDA'"

@@ -303,13 +303,15 @@ private slots:
             QCOMPARE(a.doTipo(QStringLiteral("I012")).size(), 2);
             QCOMPARE(a.doTipo(QStringLiteral("I012"))[1].mid(0, 4), (QStringList{"I012", "2", "DIARIO AUXILIAR DE CLIENTES", "0"}));
             QCOMPARE(a.doTipo(QStringLiteral("I012"))[0].value(4).size(), 40);
-            // The clients book lists the accounts of origin C, 28 characters wide.
-            QStringList depoisDoSegundo;
+            // The clients book lists the accounts of origin C, 28 characters wide; the general
+            // journal, tied to no accounts, none.
+            QStringList depoisDoPrimeiro, depoisDoSegundo;
             int i012 = 0;
             for (const QStringList& c : a.registros) {
                 if (c.value(0) == QLatin1String("I012")) ++i012;
-                else if (c.value(0) == QLatin1String("I015") && i012 == 2) depoisDoSegundo << c.value(1);
+                else if (c.value(0) == QLatin1String("I015")) (i012 == 1 ? depoisDoPrimeiro : depoisDoSegundo) << c.value(1);
             }
+            QCOMPARE(depoisDoPrimeiro, QStringList());
             QCOMPARE(depoisDoSegundo, QStringList{"1.1.03                      "});
         }
         if (forma == QLatin1String("Z")) {
