@@ -1224,6 +1224,13 @@
     </message>
 </context>
 <context>
+    <name>ecd::GeradorEcd</name>
+    <message>
+        <source>O encerramento de %1 não tem conta de resultado analítica ativa para o registro I355. Verifique o plano de contas.</source>
+        <translation>The closing of %1 has no active analytic income account for record I355. Check the chart of accounts.</translation>
+    </message>
+</context>
+<context>
     <name>ecd::TF_ExportacaoECD_90</name>
     <message>
         <source>Gerando arquivo </source>

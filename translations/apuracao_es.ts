@@ -1224,6 +1224,13 @@
     </message>
 </context>
 <context>
+    <name>ecd::GeradorEcd</name>
+    <message>
+        <source>O encerramento de %1 não tem conta de resultado analítica ativa para o registro I355. Verifique o plano de contas.</source>
+        <translation>El cierre de %1 no tiene cuenta de resultado analítica activa para el registro I355. Verifique el plan de cuentas.</translation>
+    </message>
+</context>
+<context>
     <name>ecd::TF_ExportacaoECD_90</name>
     <message>
         <source>Gerando arquivo </source>

@@ -61,6 +61,9 @@ QString plano(const char* grupos, const char* chaves, bool extemporaneos)
 // brackets; with the entry's number, the history followed by the entry's and the item's texts.
 const char* const LIMPA_HISTORICO =
     "TRIM(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(SUBSTR(%1, 1, 100), :CR, ' '), :LF, ' '), '<', ''), '>', ''), :TAB, ''))";
+// COD_HIST of a history that carries the entry's number: one code per item, apart from the
+// histories' own numeric codes.
+const char* const CODIGO_HISTORICO_ITEM = "'I' || CAST(I.ID_ITEM_LANCAMENTO AS TEXT)";
 const char* const HISTORICO_COM_NUMERO =
     "TRIM(COALESCE(TRIM(H.DESCRICAO), '') || ' ' || COALESCE(TRIM(L.DOCUMENTO), '') || ' '"
     " || COALESCE(TRIM(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(L.COMPLEMENTO, '<', ''), '>', ''), :CR, ' '), :LF, ' '), :TAB, ' ')), '')"
@@ -125,6 +128,9 @@ std::map<QString, QString> criaConsultas()
                         " FROM (%1) N ORDER BY N.NATUREZA_LIVRO")
                         .arg(partes.join(QStringLiteral(" UNION ALL ")));
     }
+    // I015 under a book: the accounts of the summarized journal that receive its entries. A book
+    // of banks, clients or suppliers has the accounts of that origin; a book of another nature of
+    // form R has no accounts of its own and no I015; the one book of forms A and Z has them all.
     c["I015"] = QStringLiteral(
         "SELECT DISTINCT 'I015' AS REG, SUBSTR(C.CLASSIFICACAO || '                            ', 1, 28) AS COD_CTA_RES, '#FIM#' AS FIM"
         " FROM KELMA_FIS.CONTA_CONTABIL C"
@@ -135,7 +141,7 @@ std::map<QString, QString> criaConsultas()
         "  AND F.ID_FILIAL IN {CHAVE:3}))"
         " AND ((:NATUREZA_LIVRO3 = 'S' AND C.ORIGEM_ANALITICA = 'B') OR (:NATUREZA_LIVRO4 = 'S' AND C.ORIGEM_ANALITICA = 'C')"
         "  OR (:NATUREZA_LIVRO5 = 'S' AND C.ORIGEM_ANALITICA = 'F')"
-        "  OR (:NATUREZA_LIVRO3 = 'N' AND :NATUREZA_LIVRO4 = 'N' AND :NATUREZA_LIVRO5 = 'N'))"
+        "  OR (:IND_ESC IN ('A', 'Z') AND :NATUREZA_LIVRO3 = 'N' AND :NATUREZA_LIVRO4 = 'N' AND :NATUREZA_LIVRO5 = 'N'))"
         " ORDER BY COD_CTA_RES");
     const QString natureza = QStringLiteral(
         "CASE :IND_ESC WHEN 'G' THEN 'LIVRO DIÁRIO' WHEN 'R' THEN 'LIVRO DIÁRIO COM ESCRITURAÇÃO RESUMIDA'"
@@ -185,21 +191,24 @@ std::map<QString, QString> criaConsultas()
         " AND (L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL OR L.ID_LANCAMENTO_CONTABIL IN (SELECT LE.ID_LANCAMENTO_CONTABIL"
         "  FROM KELMA_FIS.LANCAMENTO_EXTEMPORANEO LE WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL))");
     // A plain history is one line whatever the number of its items: its text is built once per
-    // history used, not once per item; only histories that carry the entry's number go item by item.
+    // history used, not once per item; only histories that carry the entry's number go item by item
+    // (the journaled items: one of value zero is not written).
+    // COD_HIST is the key of I075: a history's code is a number, an item's code is its key after
+    // an "I", so the two never meet; two histories under one code give the code one text.
     c["I075"] = QStringLiteral(
-        "SELECT 'I075' AS REG, X.COD_HIST, X.DESCR_HIST, '#FIM#' AS FIM FROM ("
-        "SELECT H.CODIGO_HISTORICO AS COD_HIST, %1 AS DESCR_HIST"
+        "SELECT 'I075' AS REG, X.COD_HIST, MIN(X.DESCR_HIST) AS DESCR_HIST, '#FIM#' AS FIM FROM ("
+        "SELECT 0 AS ORDEM, H.CODIGO_HISTORICO AS NUMERO, CAST(H.CODIGO_HISTORICO AS TEXT) AS COD_HIST, %1 AS DESCR_HIST"
         " FROM KELMA_FIS.HISTORICO H JOIN (SELECT DISTINCT L.ID_HISTORICO %3) U ON U.ID_HISTORICO = H.ID_HISTORICO"
-        " WHERE COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0"
-        " UNION"
-        " SELECT I.ID_ITEM_LANCAMENTO AS COD_HIST, %2 AS DESCR_HIST"
-        " %4 AND COALESCE(H.ENVIA_NUM_LANC_ECD, 0) <> 0 AND EXISTS (SELECT 1 FROM KELMA_FIS.HISTORICO H2"
-        "  WHERE COALESCE(H2.ENVIA_NUM_LANC_ECD, 0) <> 0)"
-        ") X ORDER BY X.COD_HIST, X.DESCR_HIST")
+        " WHERE COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0 AND H.CODIGO_HISTORICO IS NOT NULL"
+        " UNION ALL"
+        " SELECT 1, I.ID_ITEM_LANCAMENTO, %5 AS COD_HIST, %2 AS DESCR_HIST"
+        " %4 AND COALESCE(H.ENVIA_NUM_LANC_ECD, 0) <> 0 AND I.VALOR <> 0"
+        ") X GROUP BY X.ORDEM, X.NUMERO, X.COD_HIST ORDER BY X.ORDEM, X.NUMERO")
                     .arg(QString::fromLatin1(LIMPA_HISTORICO).arg(QStringLiteral("H.DESCRICAO")),
                          QString::fromLatin1(LIMPA_HISTORICO).arg(QString::fromLatin1(HISTORICO_COM_NUMERO)),
                          itensDoPeriodo.arg(QString()),
-                         itensDoPeriodo.arg(QStringLiteral("JOIN KELMA_FIS.HISTORICO H ON H.ID_HISTORICO = L.ID_HISTORICO")));
+                         itensDoPeriodo.arg(QStringLiteral("JOIN KELMA_FIS.HISTORICO H ON H.ID_HISTORICO = L.ID_HISTORICO")),
+                         QString::fromLatin1(CODIGO_HISTORICO_ITEM));
     c["I100"] = QStringLiteral(
         "SELECT DISTINCT 'I100' AS REG, :DT_INI_TEXTO AS DT_ALT, O.CODIGO_OBJETO_CUSTO AS COD_CCUS, O.DESCRICAO AS CCUS, '#FIM#' AS FIM"
         " FROM KELMA_GER.OBJETO_CUSTO O ORDER BY COD_CCUS");
@@ -236,8 +245,8 @@ std::map<QString, QString> criaConsultas()
         "SELECT 'I200' AS REG, E.NUM_LCTO, E.DT_LCTO, E.IND_LCTO, E.DT_LCTO_EXT,"
         " 'I250' AS REG_I250, C.CLASSIFICACAO AS COD_CTA, I.CODIGO_OBJETO_CUSTO AS COD_CCUS,"
         " COALESCE(I.VALOR, 0) AS VL_DC, I.TIPO AS IND_DC, NULL AS NUM_ARQ,"
-        " REPLACE(CAST(CASE WHEN COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0 THEN H.CODIGO_HISTORICO"
-        "  ELSE I.ID_ITEM_LANCAMENTO END AS TEXT), '|', '#39#39') AS COD_HIST_PAD,"
+        " CASE WHEN COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0 THEN CAST(H.CODIGO_HISTORICO AS TEXT)"
+        "  ELSE %3 END AS COD_HIST_PAD,"
         " COALESCE(LE.MOTIVO, ' ') AS HIST, NULL AS COD_PART,"
         " CASE WHEN COALESCE(I.ID_FILIAL, 0) IN {CHAVE:3} THEN 1 ELSE 0 END AS NA_CHAVE,"
         " CASE WHEN I.CODIGO_CONTA_CONTABIL IN {CONTAS_PAI_OK} THEN 1 ELSE 0 END AS PAI_OK"
@@ -247,7 +256,7 @@ std::map<QString, QString> criaConsultas()
         " LEFT JOIN KELMA_FIS.HISTORICO H ON H.ID_HISTORICO = E.ID_HISTORICO"
         " LEFT JOIN KELMA_FIS.LANCAMENTO_EXTEMPORANEO LE ON LE.ID_LANCAMENTO_CONTABIL = E.NUM_LCTO"
         " ORDER BY E.DATA_ORDEM, E.DOCUMENTO_ORDEM NULLS LAST, E.NUM_LCTO, E.IND_LCTO, I.ID_ITEM_LANCAMENTO")
-                    .arg(periodo, extemporaneo);
+                    .arg(periodo, extemporaneo, QString::fromLatin1(CODIGO_HISTORICO_ITEM));
     c["I300"] = QStringLiteral(
         "SELECT DISTINCT 'I300' AS REG, {DDMMYYYY:S.DATA} AS DT_BCTE, '#FIM#' AS FIM, S.DATA FROM KELMA_FIS.SALDO_CONTA S"
         " JOIN KELMA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = S.CODIGO_CONTA_CONTABIL"
@@ -286,10 +295,15 @@ std::map<QString, QString> criaConsultas()
         " LEFT JOIN KELMA_FIS.CONTA_CONTABIL P ON P.CODIGO_CONTA_CONTABIL = C.SEQUENCIAL_PAI"
         " WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA AND C.GRUPO_CONTAS = 4"
         " AND KELMA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0 AND {PAI_OK}"
-        " AND EXISTS (SELECT 1 FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I"
+        " AND (EXISTS (SELECT 1 FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I"
         "  JOIN KELMA_FIS.LANCAMENTO_CONTABIL L ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL"
         "  WHERE I.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL AND L.CODIGO_EMPRESA = :CODIGO_EMPRESA"
         "  AND L.DATA = :DATA_ENCERRAMENTO AND L.ORIGEM = 9)"
+        // A closing without closing items (a year without entries) still needs its I355 lines:
+        // the balances of the active result accounts, those I050 declares through J150.
+        "  OR (C.ATIVA = 1 AND NOT EXISTS (SELECT 1 FROM KELMA_FIS.LANCAMENTO_CONTABIL L"
+        "   JOIN KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I ON I.ID_LANCAMENTO_CONTABIL = L.ID_LANCAMENTO_CONTABIL"
+        "   WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA AND L.DATA = :DATA_ENCERRAMENTO AND L.ORIGEM = 9)))"
         ") X ORDER BY X.COD_CTA");
     const QString razao = QStringLiteral(
         " FROM KELMA_FIS.LANCAMENTO_CONTABIL L"
@@ -306,8 +320,10 @@ std::map<QString, QString> criaConsultas()
         "SUM(%1) OVER (ORDER BY L.DATA, L.SEQUENCIAL_DIA, L.ID_LANCAMENTO_CONTABIL, I.ID_ITEM_LANCAMENTO"
         " ROWS UNBOUNDED PRECEDING)").arg(movimentoItem);
     c["I550"] = QStringLiteral(
-        "SELECT 'I550' AS REG, C.CLASSIFICACAO AS CONTA, {DMY:L.DATA} AS DATA, I.CODIGO_OBJETO_CUSTO,"
-        " SUBSTR(KELMA_FIS.PKG_LANCAMENTO_CONTABIL.CONTRA_PARTIDA(L.ID_LANCAMENTO_CONTABIL, I.ID_ITEM_LANCAMENTO), 1, 50)"
+        // DATA and CONTRA_PARTIDA as I510 declares them: the date in 8 characters; the list of
+        // counterpart accounts is cut by the engine at a whole code.
+        "SELECT 'I550' AS REG, C.CLASSIFICACAO AS CONTA, {DDMMYYYY:L.DATA} AS DATA, I.CODIGO_OBJETO_CUSTO,"
+        " KELMA_FIS.PKG_LANCAMENTO_CONTABIL.CONTRA_PARTIDA(L.ID_LANCAMENTO_CONTABIL, I.ID_ITEM_LANCAMENTO)"
         "  AS CONTRA_PARTIDA, L.DOCUMENTO,"
         " SUBSTR(TRIM(COALESCE(TRIM(H.DESCRICAO), '') || ' ' || COALESCE(TRIM(L.DOCUMENTO), '') || ' '"
         "  || COALESCE(TRIM(L.COMPLEMENTO), '') || ' - ' || COALESCE(TRIM(I.COMPLEMENTO), '')), 1, 100) AS HISTORICO,"
@@ -389,12 +405,15 @@ std::map<QString, QString> criaConsultas()
         "SELECT 'J900' AS REG, 'TERMO DE ENCERRAMENTO' AS DNRC_ENCER, :NUM_ORD AS NUM_ORD, %1 AS NAT_LIVR,"
         " E.RAZAO_SOCIAL AS NOME, 'QTD_LIN_J900' AS QTD_LIN, :DT_INI_TEXTO AS DT_INI_ESCR, :DT_FIN_TEXTO AS DT_FIN_ESCR, '#FIM#' AS FIM"
         " FROM KELMA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA").arg(natureza);
+    // NUM_SEQ_CRC as the validator reads it: state/year/number (empty without any of them).
+    const QString sequencialCrc = QStringLiteral(
+        "CASE WHEN AC.%1_CRC_UF IS NULL AND AC.%1_CRC_DATA IS NULL AND AC.%1_CRC IS NULL THEN NULL"
+        " ELSE COALESCE(AC.%1_CRC_UF, '') || '/' || COALESCE({ANO:AC.%1_CRC_DATA}, '') || '/' || COALESCE(AC.%1_CRC, '') END");
     const QString signatario = QStringLiteral(
         "SELECT AC.%1_NOME AS IDENT_NOM, AC.%1_CNPJ_CPF AS IDENT_CPF_CNPJ, Q.DESCRICAO AS IDENT_QUALIF,"
         " AC.%1_COD_QUALIF AS COD_ASSIN, AC.%1_CRC AS IND_CRC, AC.%1_EMAIL AS EMAIL, AC.%1_FONE AS FONE,"
         " AC.%1_CRC_UF AS UF_CRC,"
-        " CASE WHEN AC.%1_COD_QUALIF IN (900, 910) THEN COALESCE(AC.%1_CRC_UF, '') || '/'"
-        "  || COALESCE({ANO:AC.%1_CRC_DATA}, '') || '/' || COALESCE(AC.%1_CRC, '') END AS NUM_SEQ_CRC,"
+        " CASE WHEN AC.%1_COD_QUALIF IN (900, 910) THEN %4 END AS NUM_SEQ_CRC,"
         " {DDMMYYYY:AC.%1_CRC_DATA} AS DT_CRC, %2 AS IND_RESP_LEGAL"
         " FROM KELMA_FIS.APURACAO_CONTABIL AC"
         " JOIN KELMA_FIS.V_ECF_COD_QUALIFICACAO Q ON Q.ID_ECF_COD_QUALIFICACAO = AC.%3"
@@ -403,21 +422,21 @@ std::map<QString, QString> criaConsultas()
         "SELECT 'J930' AS REG, X.*, '#FIM#' AS FIM FROM (%1 UNION %2) X"
         " UNION ALL SELECT 'J930' AS REG, T.*, '#FIM#' AS FIM FROM (%3 AND AC.ECD_FINALIDADE_ESCRITURACAO = 1) T")
                     .arg(signatario.arg(QStringLiteral("ECF_CONTADOR"), QStringLiteral("AC.ECF_CONTADOR_RESP_LEGAL"),
-                                        QStringLiteral("ID_ECF_COD_QUALIFICACAO")),
+                                        QStringLiteral("ID_ECF_COD_QUALIFICACAO"), sequencialCrc.arg(QStringLiteral("ECF_CONTADOR"))),
                          signatario.arg(QStringLiteral("ECF_PROCURADOR"), QStringLiteral("AC.ECF_PROCURADOR_RESP_LEGAL"),
-                                        QStringLiteral("ID_ECF_PROC_COD_QUALIFICACAO")),
+                                        QStringLiteral("ID_ECF_PROC_COD_QUALIFICACAO"), sequencialCrc.arg(QStringLiteral("ECF_PROCURADOR"))),
                          signatario.arg(QStringLiteral("ECD_RESP_TERMO"), QStringLiteral("'N'"),
-                                        QStringLiteral("ID_ECD_RESP_TERMO_COD_QUALIF")));
+                                        QStringLiteral("ID_ECD_RESP_TERMO_COD_QUALIF"), sequencialCrc.arg(QStringLiteral("ECD_RESP_TERMO"))));
     c["J932"] = QStringLiteral(
         "SELECT 'J932' AS REG, AC.ECD_RESP_TERMO_NOME AS IDENT_NOM_T, AC.ECD_RESP_TERMO_CNPJ_CPF AS IDENT_CPF_CNPJ_T,"
         " Q.DESCRICAO AS IDENT_QUALIF_T, AC.ECD_RESP_TERMO_COD_QUALIF AS COD_ASSIN_T, AC.ECD_RESP_TERMO_CRC AS IND_CRC_T,"
         " AC.ECD_RESP_TERMO_EMAIL AS EMAIL_T, AC.ECD_RESP_TERMO_FONE AS FONE_T, AC.ECD_RESP_TERMO_CRC_UF AS UF_CRC_T,"
-        " COALESCE(AC.ECD_RESP_TERMO_CRC_UF, '') || COALESCE({ANO:AC.ECD_RESP_TERMO_CRC_DATA}, '')"
-        "  || COALESCE(AC.ECD_RESP_TERMO_CRC, '') AS NUM_SEQ_CRC_T,"
+        " %1 AS NUM_SEQ_CRC_T,"
         " {DDMMYYYY:AC.ECD_RESP_TERMO_CRC_DATA} AS DT_CRC_T, '#FIM#' AS FIM"
         " FROM KELMA_FIS.APURACAO_CONTABIL AC"
         " JOIN KELMA_FIS.V_ECF_COD_QUALIFICACAO Q ON Q.ID_ECF_COD_QUALIFICACAO = AC.ID_ECD_RESP_TERMO_COD_QUALIF"
-        " WHERE AC.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND AC.ECD_FINALIDADE_ESCRITURACAO = 1");
+        " WHERE AC.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND AC.ECD_FINALIDADE_ESCRITURACAO = 1")
+                    .arg(sequencialCrc.arg(QStringLiteral("ECD_RESP_TERMO")));
     c["K001"] = QStringLiteral(
         "SELECT 'K001' AS REG, CASE WHEN EXISTS (SELECT 1 FROM KELMA_FIS.ECD_EMPRESA_CONSOLIDADA EC"
         " WHERE EC.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL) THEN 0 ELSE 1 END AS IND_DAD, '#FIM#' AS FIM FROM DUAL");
@@ -444,6 +463,7 @@ std::map<QString, QString> criaConsultas()
         " JOIN KELMA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = CC.CODIGO_EMPRESA"
         " JOIN KELMA_FIS.CONTA_CONTABIL X ON X.CODIGO_CONTA_CONTABIL = CC.CONTA_CONSOLIDADA"
         " WHERE CC.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND CC.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL"
+        " AND CC.CODIGO_EMPRESA <> :CODIGO_EMPRESA"
         " UNION ALL"
         " SELECT 'K210', C.CODIGO_EMPRESA, TRIM(C.CLASSIFICACAO), '#FIM#', 2 FROM KELMA_FIS.CONTA_CONTABIL C"
         " WHERE C.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL AND C.GRUPO_CONTAS IN (1, 2, 3, 4)"
@@ -452,43 +472,49 @@ std::map<QString, QString> criaConsultas()
     const QString saldoAtual = QStringLiteral(
         "(COALESCE((SELECT SUM(KELMA_FIS.PKG_CONTA_CONTABIL.SALDO_ATUAL(%1, :DATA_FINAL, CAST(KF.NUMERO AS BIGINT) + 1,"
         " NULL, NULL, NULL)) FROM (SELECT DISTINCT CK.NUMERO FROM KELMA.CLAUSULA_IN CK WHERE CK.CHAVE = %2) KF), 0))");
+    // One K300 per account: the balances (the company's own once, each mapped account of
+    // another company once) summed apart from the eliminations, which are netted by sign.
+    // A mapping of the company onto itself is no consolidated participant.
     c["K300"] = QStringLiteral(
-        "SELECT X.CODIGO_CONTA_CONTABIL, X.COD_CTA, SUM(X.SALDO) AS AGREGADO, SUM(X.VALOR_EL) AS ELIMINADO,"
-        " SUM(CASE WHEN X.IND = 'D' THEN X.VALOR_EL ELSE -X.VALOR_EL END) AS ELIMINADO_SINAL, X.IND,"
+        "SELECT X.CODIGO_CONTA_CONTABIL, X.COD_CTA, SUM(X.SALDO) AS AGREGADO,"
+        " (SELECT COALESCE(SUM(CASE WHEN V.TIPO = 'D' THEN V.VALOR ELSE -V.VALOR END), 0)"
+        "  FROM KELMA_FIS.ECD_VALOR_ELIMINADO V WHERE V.CODIGO_CONTA_CONTABIL = X.CODIGO_CONTA_CONTABIL"
+        "  AND V.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL) AS ELIMINADO,"
         " CASE WHEN X.CODIGO_CONTA_CONTABIL IN (SELECT V.CONTRA_PARTIDA FROM KELMA_FIS.ECD_VALOR_ELIMINADO V"
         "  WHERE V.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL) THEN 1 ELSE 0 END AS CONTRA_PARTIDA FROM ("
-        " SELECT C.CODIGO_CONTA_CONTABIL, TRIM(C.CLASSIFICACAO) AS COD_CTA, %1 AS SALDO,"
-        "  COALESCE(V.VALOR, 0) AS VALOR_EL, COALESCE(V.TIPO, 'D') AS IND"
+        " SELECT C.CODIGO_CONTA_CONTABIL, TRIM(C.CLASSIFICACAO) AS COD_CTA, %1 AS SALDO"
         " FROM KELMA_FIS.CONTA_CONTABIL C"
-        " LEFT JOIN KELMA_FIS.ECD_VALOR_ELIMINADO V ON V.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL"
-        "  AND V.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL"
         " WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA AND C.GRUPO_CONTAS IN (1, 2, 3, 4)"
         " AND KELMA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0"
         " UNION ALL"
-        " SELECT C.CODIGO_CONTA_CONTABIL, TRIM(C.CLASSIFICACAO), %2, 0,"
-        "  COALESCE((SELECT MAX(V.TIPO) FROM KELMA_FIS.ECD_VALOR_ELIMINADO V"
-        "   WHERE V.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL AND V.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL), 'D')"
+        " SELECT C.CODIGO_CONTA_CONTABIL, TRIM(C.CLASSIFICACAO), %2"
         " FROM KELMA_FIS.ECD_CONTA_CONSOLIDADA CC"
         " JOIN KELMA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL"
         " WHERE CC.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA"
-        " AND C.GRUPO_CONTAS IN (1, 2, 3, 4)"
+        " AND CC.CODIGO_EMPRESA <> :CODIGO_EMPRESA AND C.GRUPO_CONTAS IN (1, 2, 3, 4)"
         " AND KELMA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0"
-        ") X GROUP BY X.CODIGO_CONTA_CONTABIL, X.COD_CTA, X.IND ORDER BY X.COD_CTA, X.IND DESC")
+        ") X GROUP BY X.CODIGO_CONTA_CONTABIL, X.COD_CTA ORDER BY X.COD_CTA")
                     .arg(saldoAtual.arg(QStringLiteral("C.CODIGO_CONTA_CONTABIL"), QStringLiteral("3")),
                          saldoAtual.arg(QStringLiteral("CC.CONTA_CONSOLIDADA"), QStringLiteral("4")));
+    // The company holds every eliminated value of its accounts: one K310 per account with the
+    // net of its eliminations, and under it one K315 per counterpart company and account with
+    // the opposite of that pair's net, so that K310 and its K315 add up to zero.
+    const QString eliminadoComSinal = QStringLiteral("SUM(CASE WHEN V.TIPO = 'D' THEN V.VALOR ELSE -V.VALOR END)");
     c["K310"] = QStringLiteral(
-        "SELECT 'K310' AS REG, AC.CODIGO_EMPRESA AS EMP_COD_PARTE, V.VALOR, V.TIPO AS IND_VALOR, V.EMPRESA_PARTICIPANTE"
+        "SELECT 'K310' AS REG, AC.CODIGO_EMPRESA AS EMP_COD_PARTE, ABS(%1) AS VALOR,"
+        " CASE WHEN %1 < 0 THEN 'C' ELSE 'D' END AS IND_VALOR"
         " FROM KELMA_FIS.ECD_VALOR_ELIMINADO V"
         " JOIN KELMA_FIS.APURACAO_CONTABIL AC ON AC.ID_APURACAO_CONTABIL = V.ID_APURACAO_CONTABIL"
         " WHERE V.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND V.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL"
-        " ORDER BY V.ID_ECD_VALOR_ELIMINADO");
+        " GROUP BY AC.CODIGO_EMPRESA").arg(eliminadoComSinal);
     c["K315"] = QStringLiteral(
-        "SELECT 'K315' AS REG, V.EMPRESA_PARTICIPANTE AS EMP_COD_CONTRA, TRIM(X.CLASSIFICACAO) AS COD_CONTRA, V.VALOR,"
-        " CASE WHEN V.TIPO = 'D' THEN 'C' ELSE 'D' END AS IND_VALOR"
+        "SELECT 'K315' AS REG, V.EMPRESA_PARTICIPANTE AS EMP_COD_CONTRA, TRIM(X.CLASSIFICACAO) AS COD_CONTRA, ABS(%1) AS VALOR,"
+        " CASE WHEN %1 > 0 THEN 'C' ELSE 'D' END AS IND_VALOR"
         " FROM KELMA_FIS.ECD_VALOR_ELIMINADO V"
         " LEFT JOIN KELMA_FIS.CONTA_CONTABIL X ON X.CODIGO_CONTA_CONTABIL = V.CONTRA_PARTIDA"
         " WHERE V.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND V.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL"
-        " AND V.EMPRESA_PARTICIPANTE = :EMP_COD_PARTE ORDER BY V.ID_ECD_VALOR_ELIMINADO");
+        " GROUP BY V.EMPRESA_PARTICIPANTE, X.CLASSIFICACAO HAVING %1 <> 0"
+        " ORDER BY MIN(V.ID_ECD_VALOR_ELIMINADO)").arg(eliminadoComSinal);
     // Frame queries.
     c["FILIAL"] = QStringLiteral(
         "SELECT F.ID_FILIAL FROM KELMA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA"

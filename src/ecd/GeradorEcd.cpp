@@ -15,6 +15,7 @@
 #include "sped/Descendentes.h"
 #include "sped/Valores.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -120,6 +121,8 @@ struct GeradorEcd::Execucao {
         se("ID_APURACAO_CONTABIL", [&](const QString& n) { q.bindInteiro(n, e.idApuracao); });
         se("DATA_INICIAL", [&](const QString& n) { q.bindData(n, e.dataInicial); });
         se("DATA_FINAL", [&](const QString& n) { q.bindData(n, e.dataFinal); });
+        // Statements of a month or a year rebind DATA_FINAL; this stays the run's last day.
+        se("DATA_FINAL_ESCRITURACAO", [&](const QString& n) { q.bindData(n, e.dataFinal); });
         se("DT_INI_TEXTO", [&](const QString& n) { q.bindTexto(n, ddmmyyyy(e.dataInicial)); });
         se("DT_FIN_TEXTO", [&](const QString& n) { q.bindTexto(n, ddmmyyyy(e.dataFinal)); });
         se("IND_ESC", [&](const QString& n) { q.bindTexto(n, indEsc); });
@@ -177,6 +180,20 @@ struct GeradorEcd::Execucao {
         return campos;
     }
     void campos(const QStringList& valores) { arq->escreveCampos(valores, SEP, 1); }
+
+    // The fields of the current row as `linha` writes them (texts and integers as they come,
+    // the record's amount columns as amounts, a null empty), for a record the engine adjusts.
+    QStringList camposDaLinha(const db::Query& q, const QString& registro) const
+    {
+        QStringList c = camposAteFim(q);
+        const auto it = layout.montantes.find(registro);
+        if (it != layout.montantes.end())
+            for (const QString& nome : it->second) {
+                const int i = q.indice(nome);
+                if (i >= 0 && i < c.size() && !q.nulo(i)) c[i] = sped::Centavos(q, nome).geral();
+            }
+        return c;
+    }
 
     qint64 bloco(char b) const { return arq->linhasBloco(QChar::fromLatin1(b)); }
     void progresso(const QString& registro) { ui.etapa(registro, arq->linhas()); }
@@ -429,8 +446,16 @@ struct GeradorEcd::Execucao {
         auto i355 = consulta(QStringLiteral("I355"));
         for (q->abre(); !q->eof(); q->proximo()) {
             linha(*q, QStringLiteral("I350"));
-            i355->bindData(QStringLiteral("DATA_ENCERRAMENTO"), q->data(QStringLiteral("DATA_BASE")));
-            todas(*i355, QStringLiteral("I355"));
+            const QDate data = q->data(QStringLiteral("DATA_BASE"));
+            i355->bindData(QStringLiteral("DATA_ENCERRAMENTO"), data);
+            i355->abre();
+            // I350 is required at the closing date, and each I350 needs at least one I355.
+            if (i355->eof())
+                throw db::Erro(QCoreApplication::translate(
+                                   "ecd::GeradorEcd", "O encerramento de %1 não tem conta de resultado analítica ativa "
+                                                      "para o registro I355. Verifique o plano de contas.")
+                                   .arg(data.toString(QStringLiteral("dd/MM/yyyy"))));
+            for (; !i355->eof(); i355->proximo()) linha(*i355, QStringLiteral("I355"));
         }
         progresso(QStringLiteral("I355"));
     }
@@ -439,6 +464,9 @@ struct GeradorEcd::Execucao {
     {
         campos({QStringLiteral("I500"), QStringLiteral("6")});
         for (const QStringList& l : LinhasI510(layout.colunasI510)) campos(l);
+        qsizetype tamanhoContraPartida = 0;
+        for (const ColunaI510& c : layout.colunasI510)
+            if (c.nome == QLatin1String("CONTRA_PARTIDA")) tamanhoContraPartida = c.tamanho.toInt();
         auto contas = consulta(QStringLiteral("CONTAS_RAZAO"));
         auto i550 = consulta(QStringLiteral("I550"), true);
         auto i555 = consulta(QStringLiteral("I555"));
@@ -446,7 +474,12 @@ struct GeradorEcd::Execucao {
         for (contas->abre(); !contas->eof(); contas->proximo()) {
             const qint64 conta = contas->inteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"));
             i550->bindInteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"), conta);
-            todas(*i550, QStringLiteral("I550"));
+            for (i550->abre(); !i550->eof(); i550->proximo()) {
+                QStringList c = camposDaLinha(*i550, QStringLiteral("I550"));
+                const int i = i550->indice(QStringLiteral("CONTRA_PARTIDA"));
+                c[i] = ListaAteTamanho(c[i], tamanhoContraPartida);
+                campos(c);
+            }
             progresso(QStringLiteral("I550"));
             i555->bindInteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"), conta);
             i555->abre();
@@ -578,8 +611,7 @@ struct GeradorEcd::Execucao {
         auto k315 = consulta(QStringLiteral("K315"));
         for (q->abre(); !q->eof(); q->proximo()) {
             const auto k300 = LinhaK300(txt(*q, QStringLiteral("COD_CTA")), centavos(*q, QStringLiteral("AGREGADO")),
-                                        centavos(*q, QStringLiteral("ELIMINADO")), centavos(*q, QStringLiteral("ELIMINADO_SINAL")),
-                                        txt(*q, QStringLiteral("IND")), q->inteiro(QStringLiteral("CONTRA_PARTIDA")) != 0);
+                                        centavos(*q, QStringLiteral("ELIMINADO")), q->inteiro(QStringLiteral("CONTRA_PARTIDA")) != 0);
             if (!k300) continue;
             campos(*k300);
             const qint64 conta = q->inteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"));
@@ -587,7 +619,6 @@ struct GeradorEcd::Execucao {
             k315->bindInteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"), conta);
             for (k310->abre(); !k310->eof(); k310->proximo()) {
                 campos(montaCampos(*k310, QStringLiteral("K310")));
-                k315->bindInteiro(QStringLiteral("EMP_COD_PARTE"), k310->inteiro(QStringLiteral("EMPRESA_PARTICIPANTE")));
                 for (k315->abre(); !k315->eof(); k315->proximo()) campos(montaCampos(*k315, QStringLiteral("K315")));
             }
             progresso(QStringLiteral("K315"));
@@ -722,16 +753,21 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
     r.totalLinhas = x.arq->linhas();
     r.linhasPorBloco = x.arq->blocos();
     r.linhasPorRegistro = x.arq->registros();
-    r.avisoSubstituicoes = x.arq->avisoSubstituicoes();
     r.gerado = true;
     Totalizadores t{.total = r.totalLinhas, .linhaI030 = x.linhaI030, .linhaJ900 = x.linhaJ900,
                     .linhaI990 = x.linhaI990, .blocoI = x.bloco('I'), .linhas9900 = std::nullopt};
     try {
         SubstituiTotalizadores(r.nomes, t, layout_.segundaPassagem);
         r.totalizadoresSubstituidos = true;
+        // The work file is gone by now: the notice names the file the person gets.
+        r.avisoSubstituicoes = x.arq->avisoSubstituicoes(r.nomes.final);
+        if (!r.avisoSubstituicoes.isEmpty()) interacao_.aviso(r.avisoSubstituicoes);
         interacao_.informacao(QStringLiteral("Processamento Concluído!"));
     } catch (const std::exception& falha) {
-        // The work file stays for a person to finish: the message names it and says why the pass failed.
+        // The work file stays for a person to finish (it holds the replaced characters
+        // too): the message names it and says why the pass failed.
+        r.avisoSubstituicoes = x.arq->avisoSubstituicoes(r.nomes.trabalho);
+        if (!r.avisoSubstituicoes.isEmpty()) interacao_.aviso(r.avisoSubstituicoes);
         const auto* comMensagem = dynamic_cast<const db::Erro*>(&falha);
         const QString causa = comMensagem ? comMensagem->mensagem() : QString::fromLocal8Bit(falha.what());
         const QString aspas = QStringLiteral("\"");

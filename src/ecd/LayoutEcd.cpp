@@ -15,7 +15,7 @@ const LayoutEcd& LayoutEcd::versao900()
             "K001", "K030", "K100", "K200", "K210", "K300", "K310", "K315", "K990", "9001"};
         l.colunasI510 = {
             {"CONTA", "Conta", "C", "20", "0", "16"},         {"DATA", "Data", "C", "8", "0", "9"},
-            {"OBJETO_CUSTO", "O. custo", "N", "6", "0", "8"}, {"CONTRA_PARTIDA", "C.Partida", "C", "20", "0", "14"},
+            {"OBJETO_CUSTO", "O. custo", "N", "6", "0", "8"}, {"CONTRA_PARTIDA", "C.Partida", "C", "50", "0", "14"},
             {"DOCUMENTO", "Documento", "C", "20", "0", "10"}, {"HISTORICO", "Histórico", "C", "100", "0", "50"},
             {"DEBITO", "Débito", "N", "14", "2", "13"},       {"CREDITO", "Crédito", "N", "14", "2", "13"},
             {"SALDO", "Saldo", "N", "14", "2", "13"},         {"TIPO", "Tipo", "C", "1", "0", "2"}};

@@ -56,7 +56,8 @@ std::vector<QStringList> AgrupaI200::adiciona(const ItemLancamento& item)
     }
     if (!item.naChave) return linhas;
     if (item.debito) valor_ += item.valor;
-    if (item.paiOk) i250_.push_back(item.i250);
+    // A zero item moves no balance, so its account may be missing from I050: it is left out.
+    if (item.paiOk && item.valor != 0) i250_.push_back(item.i250);
     return linhas;
 }
 
@@ -92,17 +93,17 @@ std::vector<QStringList> LinhasJ150(const std::vector<ContaJ150>& contas, qint64
         anteriores[{l.codAgl, periodo}] = {fin, indFin};
         qint64 ini = fin;
         QString indIni = indFin;
-        if (forma == LayoutEcd::FormaJ150::SoPeriodo || periodo == 1) {
+        if (forma == LayoutEcd::FormaJ150::SoPeriodo) {
             if (qtdeJ005 > 2) {
                 ini = std::llabs(l.saldoInicial);
                 indIni = indicador(l.saldoInicial, nivel);
             }
         } else {
-            const auto it = anteriores.find({l.codAgl, periodo - 1});
-            if (it != anteriores.end()) {
-                ini = it->second.saldo;
-                indIni = it->second.indicador;
-            }
+            // The opening is the final value of the statement before; without one (no
+            // closing before, or a line the statement before did not have) it is zero.
+            const auto it = periodo > 1 ? anteriores.find({l.codAgl, periodo - 1}) : anteriores.end();
+            ini = it != anteriores.end() ? it->second.saldo : 0;
+            indIni = it != anteriores.end() ? it->second.indicador : indicador(0, nivel);
         }
         linhas.push_back({QStringLiteral("J150"), QString::number(ordem), l.codAgl, l.indCodAgl, QString::number(nivel),
                           sup, l.descricao, geral(ini), indIni, geral(fin), indFin, l.indGrpDre, QStringLiteral(" ")});
@@ -110,13 +111,13 @@ std::vector<QStringList> LinhasJ150(const std::vector<ContaJ150>& contas, qint64
     return linhas;
 }
 
-std::optional<QStringList> LinhaK300(const QString& codCta, qint64 agregado, qint64 eliminado, qint64 eliminadoComSinal,
-                                     const QString& indicador, bool contraPartida)
+std::optional<QStringList> LinhaK300(const QString& codCta, qint64 agregado, qint64 eliminado, bool contraPartida)
 {
-    const qint64 consolidado = agregado - eliminadoComSinal;
-    if (consolidado == 0 && !contraPartida) return std::nullopt;
-    return QStringList{QStringLiteral("K300"), codCta,        duasCasas(std::llabs(agregado)), dc(agregado),
-                       duasCasas(eliminado),   indicador,     duasCasas(std::llabs(consolidado)), dc(consolidado)};
+    const qint64 consolidado = agregado - eliminado;
+    // Every aggregated balance is listed, so the K300 lines add up as the trial balances do.
+    if (agregado == 0 && eliminado == 0 && !contraPartida) return std::nullopt;
+    return QStringList{QStringLiteral("K300"),         codCta,         duasCasas(std::llabs(agregado)),    dc(agregado),
+                       duasCasas(std::llabs(eliminado)), dc(eliminado), duasCasas(std::llabs(consolidado)), dc(consolidado)};
 }
 
 std::vector<QStringList> LinhasI510(const std::vector<ColunaI510>& colunas)
@@ -125,6 +126,15 @@ std::vector<QStringList> LinhasI510(const std::vector<ColunaI510>& colunas)
     for (const ColunaI510& c : colunas)
         linhas.push_back({QStringLiteral("I510"), c.nome, c.descricao, c.tipo, c.tamanho, c.decimais, c.largura});
     return linhas;
+}
+
+QString ListaAteTamanho(const QString& lista, qsizetype tamanho)
+{
+    if (lista.size() <= tamanho) return lista;
+    const QString separador = QStringLiteral(", ");
+    // The last separator that starts within the size ends the last whole code.
+    const qsizetype corte = lista.lastIndexOf(separador, tamanho);
+    return corte > 0 ? lista.left(corte) : lista.left(tamanho);
 }
 
 QStringList LinhaI555(qint64 debito, qint64 credito, qint64 saldo)

@@ -32,7 +32,8 @@ struct ItemLancamento {
 
 // An entry is written when it ends: its I200 (VL_LCTO is the debit of its items in
 // the branch set) when that debit is above zero and it has an item to write, then
-// those items. An entry ends where the number or the indicator changes.
+// those items; an item of value zero is never written. An entry ends where the number
+// or the indicator changes.
 class AgrupaI200 {
 public:
     // The lines of the entry this item ends (none while the entry goes on).
@@ -64,18 +65,25 @@ using AnterioresJ150 = std::map<std::pair<QString, int>, SaldoJ150>;
 // The J150 lines of one period (the `periodo`-th J005 line of `qtdeJ005`). With more
 // than one group of result accounts the accounts outside the result group go one
 // level down under the greatest top account, and the indicators of the top level
-// turn. `anteriores` receives this period's final values.
+// turn. The opening values are the final values of the period before in `anteriores`
+// (zero for the first period or a line that period did not have); a layout whose
+// periods open on their own takes them from the row. `anteriores` receives this
+// period's final values.
 std::vector<QStringList> LinhasJ150(const std::vector<ContaJ150>& contas, qint64 grupos, const QString& contaResultado,
                                     int periodo, std::size_t qtdeJ005, LayoutEcd::FormaJ150 forma,
                                     AnterioresJ150& anteriores);
 
-// K300: aggregated, eliminated and consolidated values of one account; none when
-// nothing is consolidated and the account is no counterpart of an elimination.
-std::optional<QStringList> LinhaK300(const QString& codCta, qint64 agregado, qint64 eliminado, qint64 eliminadoComSinal,
-                                     const QString& indicador, bool contraPartida);
+// K300: aggregated, eliminated (the net of the account's eliminations, debit positive)
+// and consolidated values of one account; none when the account has neither a balance
+// nor an elimination and is no counterpart of one.
+std::optional<QStringList> LinhaK300(const QString& codCta, qint64 agregado, qint64 eliminado, bool contraPartida);
 
 // I510: the ledger's columns of the layout.
 std::vector<QStringList> LinhasI510(const std::vector<ColunaI510>& colunas);
+
+// A list of codes joined by ", " within `tamanho` characters: the whole codes that fit,
+// never part of one (a first code longer than the size is all that is left to cut).
+QString ListaAteTamanho(const QString& lista, qsizetype tamanho);
 
 // I555: the account's totals and its balance after the period.
 QStringList LinhaI555(qint64 debito, qint64 credito, qint64 saldo);

@@ -34,6 +34,30 @@ QString chave(const QString& n)
     return QStringLiteral("(SELECT CK.NUMERO FROM KELMA.CLAUSULA_IN CK WHERE CK.CHAVE = %1)").arg(n);
 }
 
+// The closing's late entries (of an earlier year, journaled on the last day of the
+// bookkeeping, :DATA_FINAL_ESCRITURACAO) per account and branches of the key: how much
+// moving them from their own day to that day changes the opening at `inicio` and the
+// debits and credits from `inicio` to `fim`, so balances and journal agree.
+QString deslocamentoExtemporaneos(const QString& k, const QString& inicio, const QString& fim)
+{
+    const QString antes = QStringLiteral("(CASE WHEN %1 < %2 THEN 1 ELSE 0 END)");
+    const QString dentro = QStringLiteral("(CASE WHEN %1 BETWEEN %2 AND %3 THEN 1 ELSE 0 END)");
+    const QString diario = QStringLiteral(":DATA_FINAL_ESCRITURACAO");
+    const QString propria = QStringLiteral("LX.DATA");
+    return QStringLiteral(
+               "SELECT IX.CODIGO_CONTA_CONTABIL,"
+               " SUM(CASE WHEN IX.TIPO = 'D' THEN IX.VALOR ELSE -IX.VALOR END * (%1 - %2)) AS ABERTURA,"
+               " SUM(CASE WHEN IX.TIPO = 'D' THEN IX.VALOR ELSE 0 END * (%3 - %4)) AS DEBITO,"
+               " SUM(CASE WHEN IX.TIPO = 'C' THEN IX.VALOR ELSE 0 END * (%3 - %4)) AS CREDITO"
+               " FROM KELMA_FIS.LANCAMENTO_EXTEMPORANEO LE"
+               " JOIN KELMA_FIS.LANCAMENTO_CONTABIL LX ON LX.ID_LANCAMENTO_CONTABIL = LE.ID_LANCAMENTO_CONTABIL"
+               " JOIN KELMA_FIS.ITEM_LANCAMENTO_CONTABIL IX ON IX.ID_LANCAMENTO_CONTABIL = LE.ID_LANCAMENTO_CONTABIL"
+               " WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND LX.DATA > :DATA_1980"
+               " AND COALESCE(IX.ID_FILIAL, 0) IN %5 GROUP BY IX.CODIGO_CONTA_CONTABIL")
+        .arg(antes.arg(diario, inicio), antes.arg(propria, inicio), dentro.arg(diario, inicio, fim),
+             dentro.arg(propria, inicio, fim), chave(k));
+}
+
 QString movimento(const QStringList& a, bool elos)
 {
     if (a.size() != 4) throw db::Erro(QStringLiteral("Fragmento MOV inválido."));
@@ -43,18 +67,20 @@ QString movimento(const QStringList& a, bool elos)
     const QString& fim = a[3];
     const QString porConta = QStringLiteral(
         "SELECT F.CODIGO_CONTA_CONTABIL, F.CODIGO_EMPRESA, F.CLASSIFICACAO,"
-        " %1 AS ABERTURA_FILIAIS, %2 AS ABERTURA_MATRIZ,"
+        " %1 + COALESCE(EX.ABERTURA, 0) AS ABERTURA_FILIAIS, %2 AS ABERTURA_MATRIZ,"
         " (SELECT COALESCE(SUM(S.TOTAL_DEBITO), 0) FROM KELMA_FIS.SALDO_CONTA S"
         "  WHERE S.CODIGO_CONTA_CONTABIL = F.CODIGO_CONTA_CONTABIL AND S.DATA BETWEEN %3 AND %4"
-        "  AND COALESCE(S.ID_FILIAL, 0) IN %5) AS DEBITO,"
+        "  AND COALESCE(S.ID_FILIAL, 0) IN %5) + COALESCE(EX.DEBITO, 0) AS DEBITO,"
         " (SELECT COALESCE(SUM(S.TOTAL_CREDITO), 0) FROM KELMA_FIS.SALDO_CONTA S"
         "  WHERE S.CODIGO_CONTA_CONTABIL = F.CODIGO_CONTA_CONTABIL AND S.DATA BETWEEN %3 AND %4"
-        "  AND COALESCE(S.ID_FILIAL, 0) IN %5) AS CREDITO"
+        "  AND COALESCE(S.ID_FILIAL, 0) IN %5) + COALESCE(EX.CREDITO, 0) AS CREDITO"
         " FROM KELMA_FIS.CONTA_CONTABIL F"
+        " LEFT JOIN (%7) EX ON EX.CODIGO_CONTA_CONTABIL = F.CODIGO_CONTA_CONTABIL"
         // The condition is evaluated once per account of the set, never per pair of accounts.
         " WHERE F.CODIGO_EMPRESA IN (SELECT C.CODIGO_EMPRESA FROM KELMA_FIS.CONTA_CONTABIL C WHERE %6)")
         .arg(abertura(k, QStringLiteral("F.CODIGO_CONTA_CONTABIL"), inicio),
-             aberturaMatriz(k, QStringLiteral("F.CODIGO_CONTA_CONTABIL"), inicio), inicio, fim, chave(k), condicao);
+             aberturaMatriz(k, QStringLiteral("F.CODIGO_CONTA_CONTABIL"), inicio), inicio, fim, chave(k), condicao,
+             deslocamentoExtemporaneos(k, inicio, fim));
     return QStringLiteral(
                "(SELECT C.CODIGO_CONTA_CONTABIL, SUM(M.ABERTURA_FILIAIS) AS ABERTURA_FILIAIS,"
                " SUM(M.ABERTURA_MATRIZ) AS ABERTURA_MATRIZ, SUM(M.DEBITO) AS DEBITO, SUM(M.CREDITO) AS CREDITO"

@@ -367,15 +367,15 @@ qint64 EscritorSped::linhasBloco(QChar bloco) const
 
 std::vector<std::pair<QChar, qint64>> EscritorSped::blocos() const { return blocos_; }
 
-QString EscritorSped::avisoSubstituicoes() const
+QString EscritorSped::avisoSubstituicoes(const QString& arquivo) const
 {
     if (substituidos_ == 0) return {};
     if (substituidos_ == 1)
         return QStringLiteral("1 caractere sem representação em Windows-1252 foi gravado como \"?\" no arquivo \"%1\".")
-            .arg(caminho_);
+            .arg(arquivo);
     return QStringLiteral("%1 caracteres sem representação em Windows-1252 foram gravados como \"?\" no arquivo \"%2\".")
         .arg(substituidos_)
-        .arg(caminho_);
+        .arg(arquivo);
 }
 
 void EscreveLinhaSped(const db::Query& query, int quantidade, const QString& separador, EscritorSped& arquivo, int modo)

@@ -73,8 +73,10 @@ public:
     std::vector<std::pair<QChar, qint64>> blocos() const;
 
     qint64 caracteresSubstituidos() const { return substituidos_; }
-    // The notice of the replaced characters, empty when there were none.
-    QString avisoSubstituicoes() const;
+    // The notice of the replaced characters, empty when there were none; it names
+    // `arquivo` (the file the person gets), by default the writer's own file.
+    QString avisoSubstituicoes() const { return avisoSubstituicoes(caminho_); }
+    QString avisoSubstituicoes(const QString& arquivo) const;
 
 private:
     void iniciaLinha(QStringView separador, int modo);

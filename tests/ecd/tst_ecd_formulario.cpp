@@ -186,9 +186,11 @@ private slots:
         QCOMPARE(a.doTipo(QStringLiteral("I030")).value(0).value(2), QStringLiteral("7")); // NUM_ORD from "Ordem"
     }
 
-    // With the closing detail the path is the file itself and the written file is handed back.
+    // With the closing detail the path is the file itself and the written file is handed back;
+    // characters written as "?" are shown, naming that file.
     void geracaoComDetalhe()
     {
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET RAZAO_SOCIAL = 'COMÉRCIO Ω LTDA' WHERE CODIGO_EMPRESA = 1"));
         QVERIFY(ecd::FechaApuracao(id_));
         QTemporaryDir pasta;
         InteracaoRoteirizada pessoa;
@@ -205,6 +207,11 @@ private slots:
         QTest::mouseClick(f.B_Visualiza, Qt::LeftButton);
         QCOMPARE(entregue, pasta.filePath(QStringLiteral("ECD_2023.txt")));
         QCOMPARE(teste::VerificaInvariantesSped(entregue), QStringList());
+        // 0000, I030 and J900 name the company.
+        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Aviso),
+                 QStringList{QStringLiteral("3 caracteres sem representação em Windows-1252 foram gravados como \"?\" no arquivo \"%1\".")
+                                 .arg(entregue)});
+        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Informacao), QStringList{QStringLiteral("Processamento Concluído!")});
     }
 };
 

@@ -5,16 +5,24 @@
 #include "ecd/GeradorEcd.h"
 #include "ecd/RotinasEcd.h"
 #include "ecd/TF_ExportacaoECD_90.h"
+#include "platform/db/Montante.h"
 #include "platform/db/Query.h"
+#include "platform/suite/Rotinas.h"
+#include "support/FixtureContas.h"
 #include "platform/ui/Interacao.h"
 #include "support/BancoDeTeste.h"
 #include "support/Esperado.h"
 #include "support/VerificaSped.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <map>
+#include <set>
+#include <set>
+#include <map>
 
 namespace {
 
@@ -35,6 +43,135 @@ QStringList linhas(const teste::ArquivoSped& a, const QString& reg)
     QStringList r;
     for (const QStringList& c : a.doTipo(reg)) r << u'|' + c.join(u'|') + u'|';
     return r;
+}
+
+// What the validator cross-checks between the journal and the tables it points to:
+// each I075 code once, each I250 history code and account declared in I075 and I050.
+QStringList referenciasDoDiario(const teste::ArquivoSped& a)
+{
+    QStringList erros;
+    QSet<QString> historicos, contas;
+    for (const QStringList& h : a.doTipo(QStringLiteral("I075")))
+        if (historicos.contains(h.value(1))) erros << QStringLiteral("I075 repetido: ") + h.value(1);
+        else historicos.insert(h.value(1));
+    for (const QStringList& c : a.doTipo(QStringLiteral("I050"))) contas.insert(c.value(5));
+    for (const QStringList& p : a.doTipo(QStringLiteral("I250"))) {
+        if (!p.value(6).isEmpty() && !historicos.contains(p.value(6))) erros << QStringLiteral("I250 sem I075: ") + p.value(6);
+        if (!contas.contains(p.value(1))) erros << QStringLiteral("I250 sem I050: ") + p.value(1);
+    }
+    return erros;
+}
+
+qint64 centavos(const QString& valor)
+{
+    return qRound64(QString(valor).remove(u'.').replace(u',', u'.').toDouble() * 100);
+}
+
+// The balances tell the journal's story: in each I150 month the I155 debits and credits
+// of an account are its I250 items of the entries dated in that month, and each month
+// opens with the month before's final balance.
+QStringList diarioContraSaldos(const teste::ArquivoSped& a)
+{
+    struct Saldo { qint64 inicial = 0, debito = 0, credito = 0, final = 0; };
+    std::vector<std::pair<QDate, QDate>> meses;
+    std::vector<std::map<QString, Saldo>> saldos, diario;
+    QDate dataLancamento;
+    auto mesDe = [&meses](const QDate& d) {
+        for (std::size_t i = 0; i < meses.size(); ++i)
+            if (d >= meses[i].first && d <= meses[i].second) return int(i);
+        return -1;
+    };
+    auto sinal = [](const QString& valor, const QString& ind) { return ind == QLatin1String("C") ? -centavos(valor) : centavos(valor); };
+    QStringList erros;
+    for (const QStringList& r : a.registros) {
+        const QString& tipo = r.value(0);
+        if (tipo == QLatin1String("I150")) {
+            meses.emplace_back(QDate::fromString(r.value(1), QStringLiteral("ddMMyyyy")), QDate::fromString(r.value(2), QStringLiteral("ddMMyyyy")));
+            saldos.emplace_back();
+            diario.emplace_back();
+        } else if (tipo == QLatin1String("I155")) {
+            saldos.back()[r.value(1)] = {sinal(r.value(3), r.value(4)), centavos(r.value(5)), centavos(r.value(6)), sinal(r.value(7), r.value(8))};
+        } else if (tipo == QLatin1String("I200")) {
+            dataLancamento = QDate::fromString(r.value(2), QStringLiteral("ddMMyyyy"));
+        } else if (tipo == QLatin1String("I250")) {
+            const int m = mesDe(dataLancamento);
+            if (m < 0) {
+                erros << QStringLiteral("lançamento fora dos meses: ") + dataLancamento.toString();
+                continue;
+            }
+            Saldo& s = diario[std::size_t(m)][r.value(1)];
+            (r.value(4) == QLatin1String("D") ? s.debito : s.credito) += centavos(r.value(3));
+        }
+    }
+    for (std::size_t m = 0; m < meses.size(); ++m) {
+        std::set<QString> contas;
+        for (const auto& [c, _] : saldos[m]) contas.insert(c);
+        for (const auto& [c, _] : diario[m]) contas.insert(c);
+        for (const QString& c : contas) {
+            const Saldo s = saldos[m].count(c) ? saldos[m].at(c) : Saldo{};
+            const Saldo d = diario[m].count(c) ? diario[m].at(c) : Saldo{};
+            const QString onde = QStringLiteral("%1 mês %2: ").arg(c).arg(m + 1);
+            if (s.debito != d.debito || s.credito != d.credito)
+                erros << onde + QStringLiteral("I155 %1/%2, I250 %3/%4").arg(s.debito).arg(s.credito).arg(d.debito).arg(d.credito);
+            if (s.inicial + s.debito - s.credito != s.final) erros << onde + QStringLiteral("final não fecha");
+            if (m > 0) {
+                const qint64 anterior = saldos[m - 1].count(c) ? saldos[m - 1].at(c).final : 0;
+                if (s.inicial != anterior) erros << onde + QStringLiteral("abre %1, mês anterior fechou %2").arg(s.inicial).arg(anterior);
+            }
+        }
+    }
+    return erros;
+}
+
+qint64 comSinal(const QString& valor, const QString& indicador)
+{
+    return indicador == QLatin1String("C") ? -centavos(valor) : centavos(valor);
+}
+
+// What the validator checks in block K: one K300 and one K210 per company and account,
+// VAL_CS = VAL_AG - VAL_EL, VAL_EL the sum of its K310, each K310 with its K315 adding up
+// to zero and every K315 above zero. `agregado` receives the signed sum of VAL_AG.
+QStringList regrasDoBlocoK(const teste::ArquivoSped& a, qint64& agregado)
+{
+    QStringList erros;
+    QSet<QString> contas, mapeamentos;
+    qint64 eliminado = 0, somaK310 = 0, parcela = 0;
+    bool emK310 = false;
+    auto fechaK310 = [&] {
+        if (emK310 && parcela != 0) erros << QStringLiteral("K310 e K315 somam %1").arg(parcela);
+        emK310 = false;
+    };
+    auto fechaK300 = [&] {
+        fechaK310();
+        if (eliminado != somaK310) erros << QStringLiteral("VAL_EL %1, K310 %2").arg(eliminado).arg(somaK310);
+        eliminado = somaK310 = 0;
+    };
+    agregado = 0;
+    for (const QStringList& r : a.registros) {
+        const QString& tipo = r.value(0);
+        if (tipo == QLatin1String("K200")) mapeamentos.clear();
+        if (tipo == QLatin1String("K210") && !mapeamentos.contains(r.value(1) + u'|' + r.value(2))) mapeamentos.insert(r.value(1) + u'|' + r.value(2));
+        else if (tipo == QLatin1String("K210")) erros << QStringLiteral("K210 repetido: ") + r.join(u'|');
+        if (tipo == QLatin1String("K300")) {
+            fechaK300();
+            if (contas.contains(r.value(1))) erros << QStringLiteral("K300 repetido: ") + r.value(1);
+            contas.insert(r.value(1));
+            const qint64 ag = comSinal(r.value(2), r.value(3)), el = comSinal(r.value(4), r.value(5));
+            if (ag - el != comSinal(r.value(6), r.value(7))) erros << QStringLiteral("VAL_CS de ") + r.value(1);
+            agregado += ag;
+            eliminado = el;
+        } else if (tipo == QLatin1String("K310")) {
+            fechaK310();
+            emK310 = true;
+            parcela = comSinal(r.value(2), r.value(3));
+            somaK310 += parcela;
+        } else if (tipo == QLatin1String("K315")) {
+            if (centavos(r.value(3)) <= 0) erros << QStringLiteral("K315 sem valor: ") + r.join(u'|');
+            parcela += comSinal(r.value(3), r.value(4));
+        }
+    }
+    fechaK300();
+    return erros;
 }
 
 } // namespace
@@ -157,21 +294,35 @@ private slots:
         if (substituta) {
             QCOMPARE(a.doTipo(QStringLiteral("J801")).first(),
                      (QStringList{"J801", "001", "termo.rtf", "001", "", "{\\rtf1 linha 1\r\nlinha 2\r\nlinha 3 ç}", "J801FIM"}));
-            QCOMPARE(linhas(a, QStringLiteral("J932")), QStringList{"|J932|ANA||Contador|900|123|||SP|SP2011123|03022011|"});
+            // The CRC sequence in the validator's state/year/number, as J930 writes it.
+            QCOMPARE(linhas(a, QStringLiteral("J932")), QStringList{"|J932|ANA||Contador|900|123|||SP|SP/2011/123|03022011|"});
+            QVERIFY(linhas(a, QStringLiteral("J930")).contains(QStringLiteral("|J930|ANA||Contador|900|123|||SP|SP/2011/123|03022011|N|")));
             QCOMPARE(a.linhasFisicas, a.registros.size() + 2);
         }
         if (forma == QLatin1String("R")) {
             QCOMPARE(a.doTipo(QStringLiteral("I012")).size(), 2);
             QCOMPARE(a.doTipo(QStringLiteral("I012"))[1].mid(0, 4), (QStringList{"I012", "2", "DIARIO AUXILIAR DE CLIENTES", "0"}));
             QCOMPARE(a.doTipo(QStringLiteral("I012"))[0].value(4).size(), 40);
-            // The clients book lists the accounts of origin C, 28 characters wide.
-            QStringList depoisDoSegundo;
+            // The clients book lists the accounts of origin C, 28 characters wide; the general
+            // journal, tied to no accounts, none.
+            QStringList depoisDoPrimeiro, depoisDoSegundo;
             int i012 = 0;
             for (const QStringList& c : a.registros) {
                 if (c.value(0) == QLatin1String("I012")) ++i012;
-                else if (c.value(0) == QLatin1String("I015") && i012 == 2) depoisDoSegundo << c.value(1);
+                else if (c.value(0) == QLatin1String("I015")) (i012 == 1 ? depoisDoPrimeiro : depoisDoSegundo) << c.value(1);
             }
+            QCOMPARE(depoisDoPrimeiro, QStringList());
             QCOMPARE(depoisDoSegundo, QStringList{"1.1.03                      "});
+        }
+        if (forma == QLatin1String("Z")) {
+            // Each I550 field within what its I510 line declares.
+            const auto i510 = a.doTipo(QStringLiteral("I510"));
+            for (const QStringList& l : a.doTipo(QStringLiteral("I550"))) {
+                QCOMPARE(l.size(), i510.size() + 1);
+                for (qsizetype i = 0; i < i510.size(); ++i)
+                    if (i510[i].value(3) == QLatin1String("C"))
+                        QVERIFY2(l[i + 1].size() <= i510[i].value(4).toInt(), qPrintable(i510[i].value(1) + u'=' + l[i + 1]));
+            }
         }
         if (consolidada) {
             QCOMPARE(linhas(a, QStringLiteral("K100")).value(0),
@@ -247,21 +398,93 @@ private slots:
         QVERIFY(linhas(a, QStringLiteral("I250")).value(1) != QStringLiteral("|I250|2.1.01||12,34|C||101|ESQUECIDO||"));
     }
 
-    // A plain history is one I075 line; one that carries the entry's number gives a line per item.
+    // An entry of an earlier year attached to the closing is journaled on the last day:
+    // the balances move it there too, so January still opens with last year's closing.
+    void extemporaneoNosSaldos()
+    {
+        const auto antes = geraEVerifica(entrada());
+        QCOMPARE(diarioContraSaldos(antes), QStringList());
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
+                           " ID_HISTORICO, DOCUMENTO) VALUES (900001, 1, '2022-05-04', 1, 1, 'ATRASADO')"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
+                           " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL) SELECT 900001, 900001, 100, 1234, 'D', 1 FROM DUAL"
+                           " UNION ALL SELECT 900002, 900001, 105, 1234, 'C', 1 FROM DUAL"));
+        // The suite's daily totals hold every entry on its own day.
+        for (const QString& conta : {QStringLiteral("100"), QStringLiteral("105")}) {
+            const QString onde = QStringLiteral(" CODIGO_CONTA_CONTABIL = %1 AND DATA = '2022-05-04' AND ID_FILIAL = 1").arg(conta);
+            const QString coluna = conta == QLatin1String("100") ? QStringLiteral("TOTAL_DEBITO") : QStringLiteral("TOTAL_CREDITO");
+            db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL)"
+                                          " SELECT %1, '2022-05-04', 1 FROM DUAL WHERE NOT EXISTS"
+                                          " (SELECT 1 FROM KELMA_FIS.SALDO_CONTA WHERE%2)").arg(conta, onde));
+            db::executaSql(QStringLiteral("UPDATE KELMA_FIS.SALDO_CONTA SET %1 = %1 + 1234 WHERE%2").arg(coluna, onde));
+        }
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_EXTEMPORANEO (ID_LANCAMENTO_EXTEMPORANEO, ID_APURACAO_CONTABIL,"
+                           " ID_LANCAMENTO_CONTABIL, MOTIVO) SELECT 1, ID_APURACAO_CONTABIL, 900001, 'ESQUECIDO'"
+                           " FROM KELMA_FIS.APURACAO_CONTABIL"));
+        const auto depois = geraEVerifica(entrada());
+        QCOMPARE(diarioContraSaldos(depois), QStringList());
+        QCOMPARE(linhas(depois, QStringLiteral("I200")).filter(QStringLiteral("|900001|")),
+                 QStringList{"|I200|900001|31122023|12,34|X|04052022|"});
+        const QStringList i155Antes = linhas(antes, QStringLiteral("I155")), i155Depois = linhas(depois, QStringLiteral("I155"));
+        for (const QString& conta : {QStringLiteral("|1.1.01|"), QStringLiteral("|2.1.01|")}) {
+            const QStringList a = i155Antes.filter(conta), d = i155Depois.filter(conta);
+            QCOMPARE(d.size(), 12);
+            QCOMPARE(d.mid(0, 11), a.mid(0, 11));
+            const QStringList ultimoAntes = a.last().split(u'|'), ultimoDepois = d.last().split(u'|');
+            const int coluna = conta == QLatin1String("|1.1.01|") ? 6 : 7; // VL_DEB or VL_CRED
+            QCOMPARE(centavos(ultimoDepois.value(coluna)) - centavos(ultimoAntes.value(coluna)), qint64(1234));
+        }
+    }
+
+    // An item of value zero moves nothing: it stays out of the journal, and so its
+    // account, which has no other movement, needs no I050.
+    void partidaDeValorZero()
+    {
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
+                           " DESCRICAO, GRUPO_CONTAS, ATIVA, SEQUENCIAL_PAI) VALUES (120, 1, 120, '1.1.10', 'SEM MOVIMENTO', 1, 0, 2)"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
+                           " ID_HISTORICO, DOCUMENTO) VALUES (900040, 1, '2023-04-04', 1, 1, 'ZERO')"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
+                           " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL) SELECT 900041, 900040, 100, 300, 'D', 0 FROM DUAL"
+                           " UNION ALL SELECT 900042, 900040, 105, 300, 'C', 0 FROM DUAL"
+                           " UNION ALL SELECT 900043, 900040, 120, 0, 'C', 0 FROM DUAL"));
+        const auto a = geraEVerifica(entrada());
+        QCOMPARE(referenciasDoDiario(a), QStringList());
+        QVERIFY(linhas(a, QStringLiteral("I050")).filter(QStringLiteral("|1.1.10|")).isEmpty());
+        QVERIFY(linhas(a, QStringLiteral("I250")).filter(QStringLiteral("|1.1.10|")).isEmpty());
+        QCOMPARE(linhas(a, QStringLiteral("I200")).filter(QStringLiteral("|900040|")), QStringList{"|I200|900040|04042023|3|N| |"});
+    }
+
+    // A plain history is one I075 line; one that carries the entry's number gives a line per
+    // item, under a code no plain history can have (here a plain history's code is the item's key).
     void historicosDoI075()
     {
         db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.HISTORICO (ID_HISTORICO, CODIGO_HISTORICO, DESCRICAO, ENVIA_NUM_LANC_ECD)"
                            " VALUES (4, 104, 'FRETE PAGO', 1)"));
-        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
-                           " ID_HISTORICO, DOCUMENTO, COMPLEMENTO) VALUES (900010, 1, '2023-06-10', 1, 4, 'NF 12', 'ROTA <SUL>')"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.HISTORICO (ID_HISTORICO, CODIGO_HISTORICO, DESCRICAO, ENVIA_NUM_LANC_ECD)"
+                           " SELECT 5, 900011, 'DEVOLUÇÃO', 0 FROM DUAL UNION ALL SELECT 6, 900011, 'DEVOLUÇÃO DE VENDA', NULL FROM DUAL"));
+        for (const char* valores : {"900010, 1, '2023-06-10', 1, 4, 'NF 12', 'ROTA <SUL>'", "900020, 1, '2023-06-11', 1, 5, 'NF 13', NULL",
+                                    "900030, 1, '2023-06-12', 1, 6, 'NF 14', NULL"})
+            db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
+                                          " ID_HISTORICO, DOCUMENTO, COMPLEMENTO) VALUES (%1)").arg(QString::fromUtf8(valores)));
         db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
                            " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL, COMPLEMENTO) SELECT 900011, 900010, 100, 500, 'D', NULL,"
-                           " 'ITEM A' FROM DUAL UNION ALL SELECT 900012, 900010, 105, 500, 'C', 0, 'ITEM B' FROM DUAL"));
-        const QStringList i075 = linhas(geraEVerifica(entrada()), QStringLiteral("I075"));
+                           " 'ITEM A' FROM DUAL UNION ALL SELECT 900012, 900010, 105, 500, 'C', 0, 'ITEM B' FROM DUAL"
+                           " UNION ALL SELECT 900021, 900020, 100, 700, 'D', 0, NULL FROM DUAL"
+                           " UNION ALL SELECT 900022, 900020, 108, 700, 'C', 0, NULL FROM DUAL"
+                           " UNION ALL SELECT 900031, 900030, 100, 800, 'D', 0, NULL FROM DUAL"
+                           " UNION ALL SELECT 900032, 900030, 108, 800, 'C', 0, NULL FROM DUAL"));
+        const auto a = geraEVerifica(entrada());
+        QCOMPARE(referenciasDoDiario(a), QStringList());
+        const QStringList i075 = linhas(a, QStringLiteral("I075"));
         QCOMPARE(i075.filter(QStringLiteral("|I075|101|")).size(), 1);
-        QVERIFY(i075.contains(QStringLiteral("|I075|900011|FRETE PAGO NF 12 ROTA SUL - ITEM A|")));
-        QVERIFY(i075.contains(QStringLiteral("|I075|900012|FRETE PAGO NF 12 ROTA SUL - ITEM B|")));
+        QCOMPARE(i075.filter(QStringLiteral("|I075|900011|")), QStringList{"|I075|900011|DEVOLUÇÃO|"});
+        QVERIFY(i075.contains(QStringLiteral("|I075|I900011|FRETE PAGO NF 12 ROTA SUL - ITEM A|")));
+        QVERIFY(i075.contains(QStringLiteral("|I075|I900012|FRETE PAGO NF 12 ROTA SUL - ITEM B|")));
         QVERIFY(i075.filter(QStringLiteral("|I075|104|")).isEmpty());
+        const QStringList i250 = linhas(a, QStringLiteral("I250"));
+        QVERIFY(i250.contains(QStringLiteral("|I250|1.1.01||5|D||I900011| ||")));
+        QCOMPARE(i250.filter(QStringLiteral("||900011| ||")).size(), 4);
     }
 
     void signatarios()
@@ -292,6 +515,95 @@ private slots:
         for (const QStringList& j : a.doTipo(QStringLiteral("J100"))) QVERIFY(j.value(2) == QLatin1String("T") || j.value(7) != QLatin1String("0") || j.value(9) != QLatin1String("0"));
         QCOMPARE(a.doTipo(QStringLiteral("J100")).value(0).value(4), QString());
         QCOMPARE(a.doTipo(QStringLiteral("J100")).value(1).value(4), QStringLiteral("1"));
+    }
+
+    // Consolidation as the suite sets it up (the closing's company listed, another company
+    // mapped by code), an account with eliminations of both kinds against two counterparts,
+    // and a mapping of the company onto itself left by an earlier set-up.
+    void consolidacao()
+    {
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
+                                      " DESCRICAO, GRUPO_CONTAS, ATIVA) VALUES (201, 2, 201, '1.1.03', 'CLIENTES', 1, 1)"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
+                                      " DESCRICAO, GRUPO_CONTAS, ATIVA) VALUES (202, 2, 202, '2.1.01', 'FORNECEDORES', 2, 1)"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
+                                      " VALUES (201, '2023-05-05', 0, 50000, 0)"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
+                                      " VALUES (202, '2023-05-05', 0, 0, 50000)"));
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ESCRITURACAO_CONSOLIDADA = 1"));
+        suite::Rotinas::geraEmpresaConsolidada(id_, 1, QDate(2023, 1, 1), QDate(2023, 12, 31));
+        suite::Rotinas::geraEmpresaConsolidada(id_, 2, QDate(2023, 1, 1), QDate(2023, 12, 31));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ECD_CONTA_CONSOLIDADA (ID_ECD_CONTA_CONSOLIDADA, ID_APURACAO_CONTABIL,"
+                                      " CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA_CONSOLIDADA)"
+                                      " SELECT 900, ID_APURACAO_CONTABIL, 102, 1, 102 FROM KELMA_FIS.APURACAO_CONTABIL"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ECD_VALOR_ELIMINADO (ID_ECD_VALOR_ELIMINADO, ID_APURACAO_CONTABIL,"
+                                      " CODIGO_CONTA_CONTABIL, EMPRESA_PARTICIPANTE, CONTRA_PARTIDA, VALOR, TIPO)"
+                                      " SELECT 1, ID_APURACAO_CONTABIL, 102, 2, 105, 10000, 'D' FROM KELMA_FIS.APURACAO_CONTABIL"
+                                      " UNION ALL SELECT 2, ID_APURACAO_CONTABIL, 102, 2, 105, 5000, 'D' FROM KELMA_FIS.APURACAO_CONTABIL"
+                                      " UNION ALL SELECT 3, ID_APURACAO_CONTABIL, 102, 2, 104, 3000, 'C' FROM KELMA_FIS.APURACAO_CONTABIL"));
+        const qint64 saldo102 = teste::umValor(QStringLiteral("SELECT SUM(TOTAL_DEBITO - TOTAL_CREDITO) FROM KELMA_FIS.SALDO_CONTA"
+                                                              " WHERE CODIGO_CONTA_CONTABIL = 102 AND DATA <= '2023-12-31'")).toLongLong();
+        const auto a = geraEVerifica(entrada());
+        qint64 agregado = -1;
+        QCOMPARE(regrasDoBlocoK(a, agregado), QStringList());
+        // Both trial balances add up to zero, and so do the aggregated values.
+        QCOMPARE(agregado, qint64(0));
+        const QStringList k300 = linhas(a, QStringLiteral("K300")).filter(QStringLiteral("|1.1.03|"));
+        QCOMPARE(k300.size(), 1);
+        QCOMPARE(k300[0].split(u'|').mid(3, 4), (QStringList{db::Montante::deCentavos(std::llabs(saldo102 + 50000)).duasCasas(),
+                                                             saldo102 + 50000 < 0 ? "C" : "D", "120,00", "D"}));
+        QCOMPARE(linhas(a, QStringLiteral("K310")), QStringList{"|K310|1|120,00|D|"});
+        QCOMPARE(linhas(a, QStringLiteral("K315")), (QStringList{"|K315|2|2.1.01|150,00|C|", "|K315|2|1.2.01|30,00|D|"}));
+        QCOMPARE(linhas(a, QStringLiteral("K100")).size(), 2);
+        QVERIFY(linhas(a, QStringLiteral("K210")).contains(QStringLiteral("|K210|2|1.1.03|")));
+    }
+
+    // Without a closing of the year before, the income statement opens at zero.
+    void demonstracaoSemExercicioAnterior()
+    {
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.ENCERRAMENTO_EXERCICIO SET DATA_CANCELAMENTO = DATA_BASE"
+                                      " WHERE ID_ENCERRAMENTO_EXERCICIO = 2022"));
+        const auto j150 = geraEVerifica(entrada()).doTipo(QStringLiteral("J150"));
+        QVERIFY(!j150.isEmpty());
+        bool comValor = false;
+        for (const QStringList& j : j150) {
+            QCOMPARE(j.mid(7, 2), (QStringList{"0", "D"}));
+            comValor = comValor || j.value(9) != QLatin1String("0");
+        }
+        QVERIFY(comValor);
+    }
+
+    // A year without entries still closes: I350 at the closing date with the (zero) balances
+    // of the active result accounts; without any such account the file is refused.
+    void exercicioSemLancamentos()
+    {
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONFIGURACAO_EXERCICIO (ID_CONFIGURACAO_EXERCICIO, CODIGO_EMPRESA,"
+                                      " DATA_INICIO, DATA_FINAL) VALUES (2024, 1, '2024-01-01', '2024-12-31')"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ENCERRAMENTO_EXERCICIO (ID_ENCERRAMENTO_EXERCICIO,"
+                                      " ID_CONFIGURACAO_EXERCICIO, DATA_BASE, DATA_PROCESSO) VALUES (2024, 2024, '2024-12-31', '2024-12-31')"));
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET DATA_INICIAL = '2024-01-01', DATA_FINAL = '2024-12-31'"));
+        auto e = entrada();
+        e.dataInicial = QDate(2024, 1, 1);
+        e.dataFinal = QDate(2024, 12, 31);
+        const auto a = geraEVerifica(e);
+        QCOMPARE(a.quantidade(QStringLiteral("I200")), 0);
+        QCOMPARE(linhas(a, QStringLiteral("I350")), QStringList{"|I350|31122024|"});
+        QCOMPARE(linhas(a, QStringLiteral("I355")),
+                 (QStringList{"|I355|3.1.01||0|D|", "|I355|3.1.02||0|D|", "|I355|3.2.01||0|D|", "|I355|3.2.02||0|D|",
+                              "|I355|3.2.03||0|D|"}));
+        QCOMPARE(referenciasDoDiario(a), QStringList());
+        for (const QString& c : {QStringLiteral("3.1.01"), QStringLiteral("3.2.03")})
+            QVERIFY2(!linhas(a, QStringLiteral("I050")).filter(u'|' + c + u'|').isEmpty(), qPrintable(c));
+
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.CONTA_CONTABIL SET ATIVA = 0 WHERE GRUPO_CONTAS = 4"));
+        InteracaoRoteiro ui;
+        try {
+            gera(e, ui);
+            QFAIL("a geração deveria ser recusada");
+        } catch (const ecd::ErroGeracaoEcd& erro) {
+            QCOMPARE(erro.causa(), QStringLiteral("O encerramento de 31/12/2024 não tem conta de resultado analítica ativa"
+                                                  " para o registro I355. Verifique o plano de contas."));
+        }
     }
 
     // Checks before writing: the message, no file; later errors: wrapped, earlier file kept.

@@ -82,6 +82,11 @@ private slots:
         QTest::newRow("conta sem pai válido: soma, mas não é escrita")
             << std::vector{item(5, "N", "1.1", 50, true), item(5, "N", "1.9", 30, true, true, false)}
             << "I200|5|05012023|0,8|N| \nI250|1.1|50|D";
+        // A zero item moves nothing: its account may be out of the chart written.
+        QTest::newRow("partida de valor zero: não é escrita")
+            << std::vector{item(8, "N", "1.1", 40, true), item(8, "N", "1.7", 0, false), item(8, "N", "2.1", 40, false)}
+            << "I200|8|05012023|0,4|N| \nI250|1.1|40|D\nI250|2.1|40|C";
+        QTest::newRow("só partidas de valor zero: nada") << std::vector{item(9, "N", "1.7", 0, true), item(9, "N", "2.7", 0, false)} << "";
         QTest::newRow("sem débito: nada") << std::vector{item(6, "N", "2.1", 50, false)} << "";
         QTest::newRow("sem item escrito: nada") << std::vector{item(7, "N", "1.9", 50, true, true, false)} << "";
         QTest::newRow("nenhum item") << std::vector<ecd::ItemLancamento>{} << "";
@@ -104,15 +109,23 @@ private slots:
         QTest::addColumn<qint64>("grupos");
         QTest::addColumn<int>("periodo");
         QTest::addColumn<int>("qtdeJ005");
+        QTest::addColumn<bool>("soPeriodo");
         QTest::addColumn<QString>("linhas");
         const std::vector<ecd::ContaJ150> simples{
             {.codAgl = "3", .descricao = "RESULTADO", .codAglSup = "", .indCodAgl = "T", .indGrpDre = "D", .saldo = -500, .saldoInicial = 200, .nivel = 1},
             {.codAgl = "3.1", .descricao = "RECEITAS", .codAglSup = "3", .indCodAgl = "D", .indGrpDre = "R", .saldo = -800, .saldoInicial = 0, .nivel = 2}};
-        QTest::newRow("um grupo, até dois J005: inicial é o final")
-            << simples << qint64(1) << 1 << 1
+        // No statement before the first period: the opening is zero, never the period's own value.
+        QTest::newRow("um grupo, sem exercício anterior: inicial zero")
+            << simples << qint64(1) << 1 << 1 << false
+            << "J150|1|3|T|1||RESULTADO|0|D|5|C|D| \nJ150|2|3.1|D|2|3|RECEITAS|0|D|8|C|R| ";
+        QTest::newRow("um grupo, três J005 sem exercício anterior: inicial zero")
+            << simples << qint64(1) << 1 << 3 << false
+            << "J150|1|3|T|1||RESULTADO|0|D|5|C|D| \nJ150|2|3.1|D|2|3|RECEITAS|0|D|8|C|R| ";
+        QTest::newRow("períodos por si, até dois J005: inicial é o final")
+            << simples << qint64(1) << 1 << 1 << true
             << "J150|1|3|T|1||RESULTADO|5|C|5|C|D| \nJ150|2|3.1|D|2|3|RECEITAS|8|C|8|C|R| ";
-        QTest::newRow("um grupo, mais de dois J005: inicial do saldo inicial")
-            << simples << qint64(1) << 1 << 3
+        QTest::newRow("períodos por si, mais de dois J005: inicial do saldo inicial")
+            << simples << qint64(1) << 1 << 3 << true
             << "J150|1|3|T|1||RESULTADO|2|D|5|C|D| \nJ150|2|3.1|D|2|3|RECEITAS|0|D|8|C|R| ";
         // Two groups: the accounts outside the result group "3" go one level down under
         // the greatest top account, and the top level's indicators turn.
@@ -121,7 +134,7 @@ private slots:
             {.codAgl = "4", .descricao = "CUSTOS", .codAglSup = "", .indCodAgl = "T", .indGrpDre = "D", .saldo = 300, .saldoInicial = 0, .nivel = 1},
             {.codAgl = "4.1", .descricao = "CMV", .codAglSup = "4", .indCodAgl = "D", .indGrpDre = "D", .saldo = 300, .saldoInicial = 0, .nivel = 2}};
         QTest::newRow("dois grupos: desloca e inverte no topo")
-            << dois << qint64(2) << 1 << 1
+            << dois << qint64(2) << 1 << 1 << true
             << "J150|1|3|T|1||RESULTADO|5|D|5|D|D| \nJ150|2|4|T|2|3|CUSTOS|3|D|3|D|D| \nJ150|3|4.1|D|3|4|CMV|3|D|3|D|D| ";
     }
     void linhasJ150()
@@ -130,15 +143,18 @@ private slots:
         QFETCH(qint64, grupos);
         QFETCH(int, periodo);
         QFETCH(int, qtdeJ005);
+        QFETCH(bool, soPeriodo);
         QFETCH(QString, linhas);
         ecd::AnterioresJ150 anteriores;
         QCOMPARE(junta(ecd::LinhasJ150(contas, grupos, QStringLiteral("3"), periodo, std::size_t(qtdeJ005),
-                                       ecd::LayoutEcd::FormaJ150::ExercicioAnterior, anteriores)),
+                                       soPeriodo ? ecd::LayoutEcd::FormaJ150::SoPeriodo
+                                                 : ecd::LayoutEcd::FormaJ150::ExercicioAnterior,
+                                       anteriores)),
                  linhas);
     }
 
-    // The second period opens with the first one's final values, or with its own
-    // final value for an account the first period did not have.
+    // The second period opens with the first one's final values, or with zero for an
+    // account the first period did not have.
     void linhasJ150SegundoPeriodo()
     {
         ecd::AnterioresJ150 anteriores;
@@ -150,7 +166,7 @@ private slots:
         const auto forma = ecd::LayoutEcd::FormaJ150::ExercicioAnterior;
         ecd::LinhasJ150(antes, 1, QStringLiteral("3"), 1, 2, forma, anteriores);
         QCOMPARE(junta(ecd::LinhasJ150(depois, 1, QStringLiteral("3"), 2, 2, forma, anteriores)),
-                 QStringLiteral("J150|1|3|T|1||R|7|D|1|C|D| \nJ150|2|3.9|D|2|3|N|0,4|D|0,4|D|D| "));
+                 QStringLiteral("J150|1|3|T|1||R|7|D|1|C|D| \nJ150|2|3.9|D|2|3|N|0|D|0,4|D|D| "));
         // Without the year before, every period opens on its own.
         ecd::AnterioresJ150 outros;
         QCOMPARE(junta(ecd::LinhasJ150(depois, 1, QStringLiteral("3"), 2, 2, ecd::LayoutEcd::FormaJ150::SoPeriodo, outros))
@@ -162,25 +178,23 @@ private slots:
     {
         QTest::addColumn<qint64>("agregado");
         QTest::addColumn<qint64>("eliminado");
-        QTest::addColumn<qint64>("comSinal");
         QTest::addColumn<bool>("contraPartida");
         QTest::addColumn<QString>("linha");
-        QTest::newRow("devedora sem eliminação") << qint64(12345) << qint64(0) << qint64(0) << false
-                                                 << "K300|1.1|123,45|D|0,00|D|123,45|D";
-        QTest::newRow("credora com eliminação") << qint64(-1000) << qint64(500) << qint64(-500) << false
-                                                << "K300|1.1|10,00|C|5,00|D|5,00|C";
-        QTest::newRow("consolidado zero: fora") << qint64(500) << qint64(500) << qint64(500) << false << "";
-        QTest::newRow("consolidado zero, contrapartida: dentro")
-            << qint64(500) << qint64(500) << qint64(500) << true << "K300|1.1|5,00|D|5,00|D|0,00|D";
+        QTest::newRow("devedora sem eliminação") << qint64(12345) << qint64(0) << false << "K300|1.1|123,45|D|0,00|D|123,45|D";
+        QTest::newRow("credora com eliminação credora") << qint64(-1000) << qint64(-500) << false << "K300|1.1|10,00|C|5,00|C|5,00|C";
+        QTest::newRow("eliminação maior que o saldo") << qint64(300) << qint64(500) << false << "K300|1.1|3,00|D|5,00|D|2,00|C";
+        // Its balance still counts in the sum of the aggregated values.
+        QTest::newRow("eliminada por inteiro: dentro") << qint64(500) << qint64(500) << false << "K300|1.1|5,00|D|5,00|D|0,00|D";
+        QTest::newRow("sem saldo nem eliminação: fora") << qint64(0) << qint64(0) << false << "";
+        QTest::newRow("sem saldo, contrapartida: dentro") << qint64(0) << qint64(0) << true << "K300|1.1|0,00|D|0,00|D|0,00|D";
     }
     void linhaK300()
     {
         QFETCH(qint64, agregado);
         QFETCH(qint64, eliminado);
-        QFETCH(qint64, comSinal);
         QFETCH(bool, contraPartida);
         QFETCH(QString, linha);
-        const auto r = ecd::LinhaK300(QStringLiteral("1.1"), agregado, eliminado, comSinal, QStringLiteral("D"), contraPartida);
+        const auto r = ecd::LinhaK300(QStringLiteral("1.1"), agregado, eliminado, contraPartida);
         QCOMPARE(r ? r->join(u'|') : QString(), linha);
     }
 
@@ -201,6 +215,26 @@ private slots:
         QCOMPARE(ecd::LinhaI555(150, 0, -2501).join(u'|'), QStringLiteral("I555|||||||1,5|0|25,01|C"));
         QCOMPARE(ecd::Percentual(QVariant(12.5)), QStringLiteral("12,5000"));
         QCOMPARE(ecd::Percentual(QVariant()), QString());
+    }
+
+    // The counterpart list of I550 within the size I510 declares, cut at a whole code.
+    void listaAteTamanho_data()
+    {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<int>("tamanho");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("cabe inteira") << "1.1.01, 2.1.01" << 14 << "1.1.01, 2.1.01";
+        QTest::newRow("vazia") << "" << 14 << "";
+        QTest::newRow("corta antes do código que não cabe") << "1.1.01, 2.1.01, 3.1.01" << 19 << "1.1.01, 2.1.01";
+        QTest::newRow("separador logo após o tamanho") << "1.1.01, 2.1.01, 3.1.01" << 14 << "1.1.01, 2.1.01";
+        QTest::newRow("primeiro código maior que o tamanho") << "1.1.01.0001.000001, 2.1" << 10 << "1.1.01.000";
+    }
+    void listaAteTamanho()
+    {
+        QFETCH(QString, lista);
+        QFETCH(int, tamanho);
+        QFETCH(QString, esperado);
+        QCOMPARE(ecd::ListaAteTamanho(lista, tamanho), esperado);
     }
 };
 

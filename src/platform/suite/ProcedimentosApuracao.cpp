@@ -274,12 +274,13 @@ void Rotinas::geraEmpresaConsolidada(qint64 idApuracao, qint64 codigoEmpresa, co
             ins.bindData(QStringLiteral("df"), dataFinal);
             ins.executa();
         }
-        // Each account of the closing's company maps to the other chart's account of the same code.
+        // Each account of the closing's company maps to the other chart's account of the same code;
+        // the closing's own company is listed but is no participant of itself: no mapping.
         db::Query pares(QStringLiteral(
             "SELECT C.CODIGO_CONTA_CONTABIL, O.CODIGO_CONTA_CONTABIL FROM KELMA_FIS.APURACAO_CONTABIL A "
             "JOIN KELMA_FIS.CONTA_CONTABIL C ON C.CODIGO_EMPRESA = A.CODIGO_EMPRESA "
             "JOIN KELMA_FIS.CONTA_CONTABIL O ON O.CODIGO_EMPRESA = :e AND O.CLASSIFICACAO = C.CLASSIFICACAO "
-            "WHERE A.ID_APURACAO_CONTABIL = :ap AND NOT EXISTS (SELECT 1 FROM KELMA_FIS.ECD_CONTA_CONSOLIDADA M "
+            "WHERE A.ID_APURACAO_CONTABIL = :ap AND A.CODIGO_EMPRESA <> :e AND NOT EXISTS (SELECT 1 FROM KELMA_FIS.ECD_CONTA_CONSOLIDADA M "
             "WHERE M.ID_APURACAO_CONTABIL = :ap AND M.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL "
             "AND M.CODIGO_EMPRESA = :e) ORDER BY C.CODIGO_CONTA_CONTABIL"));
         pares.bindInteiro(QStringLiteral("e"), codigoEmpresa);

@@ -202,12 +202,14 @@ private slots:
                                "CLASSIFICACAO, GRUPO_CONTAS) VALUES (50, 5, 1, '1.1.01', 1), (51, 5, 2, '3.01', 4)"));
         Rotinas::geraEmpresaConsolidada(1, 5, QDate(2023, 1, 1), QDate(2023, 12, 31));
         Rotinas::geraEmpresaConsolidada(1, 5, QDate(2023, 1, 1), QDate(2023, 12, 31));
-        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.ECD_EMPRESA_CONSOLIDADA WHERE ID_APURACAO_CONTABIL = 1")), 1);
+        // The closing's own company is listed, without mapping its accounts onto themselves.
+        Rotinas::geraEmpresaConsolidada(1, 1, QDate(2023, 1, 1), QDate(2023, 12, 31));
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.ECD_EMPRESA_CONSOLIDADA WHERE ID_APURACAO_CONTABIL = 1")), 2);
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.ECD_CONTA_CONSOLIDADA WHERE ID_APURACAO_CONTABIL = 1")), 2);
         Rotinas::geraNovoRegistro(1, 2, QDate(2024, 1, 1), QDate(2024, 12, 31));
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.ECD_CONTA_CONSOLIDADA WHERE ID_APURACAO_CONTABIL = 2")), 2);
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.ECD_EMPRESA_CONSOLIDADA WHERE ID_APURACAO_CONTABIL = 2 "
-                                       "AND DATA_INICIAL = '2024-01-01'")), 1);
+                                       "AND DATA_INICIAL = '2024-01-01'")), 2);
     }
 };
 
