@@ -12,7 +12,7 @@
 #include "platform/db/Query.h"
 #include "platform/suite/Rotinas.h"
 #include "platform/ui/Interacao.h"
-#include "sped/Descendentes.h"
+#include "platform/suite/Descendentes.h"
 #include "sped/Valores.h"
 
 #include <QDir>
@@ -91,7 +91,7 @@ struct GeradorEcd::Execucao {
     const EntradaEcd& e;
     const db::Dialect& dialeto;
     // Charts without separators below their top: the descendant rule follows parent links.
-    const bool elos = sped::PlanoComElosSemSeparador();
+    const bool elos = suite::PlanoComElosSemSeparador();
     std::unique_ptr<sped::EscritorSped> arq;
     QString indEsc;
     QString numOrd;

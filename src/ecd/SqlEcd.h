@@ -15,7 +15,7 @@ namespace ecd {
 //   {ABERTURA:n|conta|data}  opening balance of one account before the date, branches of key n
 //   {MOV:n|condicao|inicio|fim}  per account C (condition on C): ABERTURA_FILIAIS,
 //       ABERTURA_MATRIZ, DEBITO, CREDITO summed over C and its descendants, branches of key n
-// `elos`: whether {DESC} and {MOV} follow parent links (sped::Descendente).
+// `elos`: whether {DESC} and {MOV} follow parent links (suite::Descendente).
 QString ExpandeSql(const QString& texto, const db::Dialect& dialeto, bool elos = true);
 
 } // namespace ecd

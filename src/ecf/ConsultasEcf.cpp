@@ -1,6 +1,7 @@
 #include "ecf/ConsultasEcf.h"
 
 #include "platform/db/Dialect.h"
+#include "platform/suite/Descendentes.h"
 #include "sped/ExpansorSql.h"
 
 #include <QHash>
@@ -10,7 +11,7 @@ namespace ecf {
 namespace {
 
 // Balances of the company's accounts C over themselves and their descendants F
-// (sped/Descendentes.h), for the branches of the run (key 3 of KELMA.CLAUSULA_IN): SAF opening of the branches, SAM opening of the head
+// (platform/suite/Descendentes.h), for the branches of the run (key 3 of KELMA.CLAUSULA_IN): SAF opening of the branches, SAM opening of the head
 // office (branch 0), DEB and CRED the movement of the period. Only accounts with
 // a non-zero part take part. `filtro` restricts C and F.
 QString saldos(const QString& filtro)
@@ -338,7 +339,7 @@ QHash<QString, QString> consultas()
         " ORDER BY KELMA_FIS.SAFE_TO_NUMBER(TL.CODIGO_LANCAMENTO) NULLS LAST, TL.CODIGO_LANCAMENTO"));
 
     // Movement per referential code: the items (closing entries left out) whose
-    // referential account starts with the code; only the codes of the accounts
+    // referential account is the code or lies below it; only the codes of the accounts
     // that share the first digit of a result account closed in the period.
     c.insert(QStringLiteral("L300"), QStringLiteral(
         "WITH MR AS (SELECT RD.CONTA_REFERENCIAL, SUM(RD.DEBITO - RD.CREDITO) AS MOVIMENTO FROM ECF_RESULTADO_DIA RD"
@@ -356,13 +357,14 @@ QHash<QString, QString> consultas()
         " AND EXISTS (SELECT 1 FROM ECF_RESULTADO_DIA RD WHERE RD.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL"
         " AND RD.ENCERRAMENTO = 1 AND RD.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL AND %1))),"
         " X AS (SELECT K.CODIGO, K.DESCRICAO, K.TIPO, COALESCE((SELECT SUM(MR.MOVIMENTO) FROM MR"
-        " WHERE SUBSTR(MR.CONTA_REFERENCIAL, 1, LENGTH(K.CODIGO)) = K.CODIGO), 0) AS MOVIMENTO"
+        " WHERE %3), 0) AS MOVIMENTO"
         " FROM K WHERE K.CODIGO IS NOT NULL)"
         " SELECT 'L300' AS REG, X.CODIGO, X.DESCRICAO, X.TIPO, KELMA_FIS.PKG_CONTA_CONTABIL.NIVEL(X.CODIGO) AS NIVEL,"
         " '04' AS COD_NAT, ' ' AS COD_CTA_SUP, %2, '#FIM#' AS DELIMITADOR_FIM"
         " FROM X GROUP BY X.CODIGO, X.DESCRICAO, X.TIPO HAVING SUM(X.MOVIMENTO) <> 0 ORDER BY X.CODIGO")
-        .arg(VALIDADE_RD, valorIndicador(QStringLiteral("SUM(X.MOVIMENTO)"), QStringLiteral("VALOR"),
-                                         QStringLiteral("IND_VALOR"))));
+        .arg(VALIDADE_RD,
+             valorIndicador(QStringLiteral("SUM(X.MOVIMENTO)"), QStringLiteral("VALOR"), QStringLiteral("IND_VALOR")),
+             suite::DescendentePorCodigo(QStringLiteral("K.CODIGO"), QStringLiteral("MR.CONTA_REFERENCIAL"))));
 
     c.insert(QStringLiteral("M001"), QStringLiteral(
         "SELECT 'M001' AS REG, CASE WHEN EXISTS (SELECT 1 FROM KELMA_FIS.APURACAO_LALUR_CONTAS_PARTEB PB"

@@ -10,7 +10,7 @@
 #include "platform/db/Montante.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interacao.h"
-#include "sped/Descendentes.h"
+#include "platform/suite/Descendentes.h"
 #include "sped/ExpansorSql.h"
 #include "sped/Valores.h"
 
@@ -110,7 +110,7 @@ private:
         if (it != consultas_.end()) return *it->second;
         const sped::Fragmentos descendentes{
             {QStringLiteral("DESC"), [this](const QStringList& a, const db::Dialect&) {
-                 return sped::Descendente(a.value(0), a.value(1), elos_);
+                 return suite::Descendente(a.value(0), a.value(1), elos_);
              }}};
         const QString sql =
             sped::ExpandeSql(layout_.consulta(nome, consultaBaseEcf(nome)), db::conexao().dialeto(), descendentes);
@@ -522,7 +522,7 @@ private:
     sped::EscritorSped escritor_;
     std::map<QString, std::unique_ptr<db::Query>> consultas_;
     // Charts without separators below their top: the descendant rule follows parent links.
-    const bool elos_ = sped::PlanoComElosSemSeparador();
+    const bool elos_ = suite::PlanoComElosSemSeparador();
     QString montantesDe_ = QStringLiteral("-");
 };
 

@@ -260,6 +260,28 @@ private slots:
         QVERIFY(sequencia(l, QStringLiteral("M030|01012023|31032023|A03"), QStringLiteral("M030")).contains(QStringLiteral("M300")));
     }
 
+    // Codes of different widths at one level: 3.11.01.01.01 does not hold 3.11.01.01.010,
+    // nor 1.01 the account 1.010 beside it.
+    void descendentesPelaEstrutura()
+    {
+        conta(33, "3.03", "OUTRAS DESPESAS", 4, RESULTADO);
+        conta(13, "1.010", "BANCOS", 1, ATIVO);
+        referencial(900033, "3.11.01.01.010", 33);
+        referencial(900013, "1.01.01.01.010", 13);
+        lanca(QDate(2023, 9, 1), 1, 33, 13, 10000);
+        lanca(QDate(2023, 12, 31), 9, LUCROS, 33, 10000);
+        const QStringList l = linhas(gera());
+        QVERIFY(!QTest::currentTestFailed());
+        const QStringList anual = sequencia(l, QStringLiteral("L030|01012023|31122023|A00"), QStringLiteral("L030|"));
+        QCOMPARE(doRegistro(l.mid(l.indexOf(QStringLiteral("L030|01012023|31122023|A00"))), QStringLiteral("L300")).mid(0, 3),
+                 (QStringList{QStringLiteral("L300|3.01.01.01.01|Referencial 3.01.01.01.01|A|5|04||3500,5|C"),
+                              QStringLiteral("L300|3.11.01.01.01|Referencial 3.11.01.01.01|A|5|04||800,25|D"),
+                              QStringLiteral("L300|3.11.01.01.010|Referencial 3.11.01.01.010|A|5|04||100|D")}));
+        QCOMPARE(anual.count(QStringLiteral("L300")), 3);
+        QVERIFY(l.contains(QStringLiteral("K155|1.01||10000|D|3500,5|800,25|12700,25|D")));
+        QVERIFY(l.contains(QStringLiteral("K155|1.010||0|D|0|100|100|C")));
+    }
+
     void semSociosNemEscrituracao()
     {
         executa(QStringLiteral("DELETE FROM KELMA_FIS.APURACAO_CONTABIL_SOCIOS"));
