@@ -282,6 +282,32 @@ private slots:
         QVERIFY(l.contains(QStringLiteral("K155|1.010||0|D|0|100|100|C")));
     }
 
+    // An account with an ended link and a current one counts once, by the link valid in
+    // the year: RECEITA's link ends with 2023 (still valid), CAIXA's ended with 2022.
+    void vinculoReferencialDoAno()
+    {
+        executa(QStringLiteral("UPDATE KELMA_FIS.CONTA_CONTABIL_REFERENCIAL SET ANO_FIM = 2023 WHERE CODIGO_CONTA_CONTABIL = :c"),
+                {RECEITA});
+        executa(QStringLiteral("UPDATE KELMA_FIS.CONTA_CONTABIL_REFERENCIAL SET ANO_FIM = 2022 WHERE CODIGO_CONTA_CONTABIL = :c"),
+                {CAIXA});
+        referencial(900041, "3.01.01.05.01", RECEITA);
+        referencial(900042, "1.01.01.02.01", CAIXA);
+        const QStringList l = linhas(gera());
+        QVERIFY(!QTest::currentTestFailed());
+        const QString texto = l.join(u'\n');
+        const QStringList anualK = sequencia(l, QStringLiteral("K030|01012023|31122023|A00"), QStringLiteral("K030|"));
+        QCOMPARE(anualK, (QStringList{"K030", "K155", "K156", "K155", "K155", "K156", "K355", "K356", "K355", "K356"}));
+        QVERIFY(l.contains(QStringLiteral("K156|1.01.01.02.01|10000|D|3500,5|800,25|12700,25|D")));
+        QVERIFY(l.contains(QStringLiteral("K355|3.01||3500,5|C")));
+        QVERIFY(l.contains(QStringLiteral("K356|3.01.01.01.01|3500,5|C")));
+        QVERIFY(!texto.contains(QStringLiteral("3.01.01.05.01")));
+        QVERIFY(!texto.contains(QStringLiteral("1.01.01.01.01")));
+        QVERIFY(l.contains(QStringLiteral("L100|1.01.01.02.01|Referencial 1.01.01.02.01|A|5|||10000|D|3500,5|800,25|12700,25|D")));
+        // L300 adds up to the year's result.
+        QVERIFY(l.contains(QStringLiteral("L300|3.01.01.01.01|Referencial 3.01.01.01.01|A|5|04||3500,5|C")));
+        QCOMPARE(sequencia(l, QStringLiteral("L030|01012023|31122023|A00"), QStringLiteral("L030|")).count(QStringLiteral("L300")), 2);
+    }
+
     void semSociosNemEscrituracao()
     {
         executa(QStringLiteral("DELETE FROM KELMA_FIS.APURACAO_CONTABIL_SOCIOS"));
