@@ -57,6 +57,12 @@ QString eloValido(const QString& cr, const QString& conta, const QString& data)
         .arg(cr, conta, data);
 }
 
+// The referential lines (alias R) of the balance sheet, groups 1 and 2: L100 holds
+// these only; the result's lines (3...) go to L300.
+const QString REFERENCIAL_PATRIMONIAL =
+    QStringLiteral("(%1 OR %2)").arg(suite::DescendentePorCodigo(QStringLiteral("'1'"), QStringLiteral("TRIM(R.CODIGO)")),
+                                     suite::DescendentePorCodigo(QStringLiteral("'2'"), QStringLiteral("TRIM(R.CODIGO)")));
+
 const QString SEM_FILHOS = QStringLiteral("KELMA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0");
 const QString NIVEL_OU_PAI = QStringLiteral(
     "(KELMA_FIS.PKG_CONTA_CONTABIL.NIVEL(C.CLASSIFICACAO) = 1 OR COALESCE(TRIM(P.CLASSIFICACAO), '') <> '')");
@@ -319,8 +325,9 @@ QHash<QString, QString> consultas()
     c.insert(QStringLiteral("L100"), saldos(QStringLiteral(
         " AND C.ATIVA = 1 AND F.ATIVA = 1 AND EXISTS (SELECT 1 FROM KELMA_FIS.CONTA_CONTABIL_REFERENCIAL CR"
         " JOIN KELMA_FIS.PLANO_CONTAS_REFERENCIAL R ON R.ID_PLANO_CONTAS_REFERENCIAL = CR.ID_PLANO_CONTAS_REFERENCIAL"
-        " WHERE %1 AND R.TIPO = 'A')").arg(eloValido(QStringLiteral("CR"), QStringLiteral("C.CODIGO_CONTA_CONTABIL"),
-                                                      QStringLiteral(":DATA_INICIAL")))) +
+        " WHERE %1 AND R.TIPO = 'A' AND %2)").arg(eloValido(QStringLiteral("CR"), QStringLiteral("C.CODIGO_CONTA_CONTABIL"),
+                                                             QStringLiteral(":DATA_INICIAL")),
+                                                   REFERENCIAL_PATRIMONIAL)) +
         QStringLiteral(
         "SELECT 'L100' AS REG, TRIM(R.CODIGO) AS CLASSIFICACAO, TRIM(R.DESCRICAO) AS DESCRICAO, R.TIPO AS TIPO,"
         " KELMA_FIS.PKG_CONTA_CONTABIL.NIVEL(R.CODIGO) AS NIVEL, ' ' AS COD_NAT, ' ' AS COD_CTA_SUP, %1,"
@@ -328,7 +335,7 @@ QHash<QString, QString> consultas()
         " FROM SALDOS S"
         " JOIN KELMA_FIS.CONTA_CONTABIL_REFERENCIAL CR ON %3"
         " JOIN KELMA_FIS.PLANO_CONTAS_REFERENCIAL R ON R.ID_PLANO_CONTAS_REFERENCIAL = CR.ID_PLANO_CONTAS_REFERENCIAL"
-        " AND R.TIPO = 'A'"
+        " AND R.TIPO = 'A' AND %4"
         " GROUP BY R.CODIGO, R.DESCRICAO, R.TIPO"
         " HAVING SUM(S.SAF) <> 0 OR SUM(S.SAM) <> 0 OR SUM(S.DEB) <> 0 OR SUM(S.CRED) <> 0"
         " ORDER BY TRIM(R.CODIGO)")
@@ -336,7 +343,8 @@ QHash<QString, QString> consultas()
                             QStringLiteral("IND_VAL_CTA_REF_INI")),
              valorIndicador(QStringLiteral("SUM(S.SAF + S.SAM + S.DEB - S.CRED)"), QStringLiteral("VAL_CTA_REF_FIN"),
                             QStringLiteral("IND_VAL_CTA_REF_FIN")),
-             eloValido(QStringLiteral("CR"), QStringLiteral("S.CODIGO_CONTA_CONTABIL"), QStringLiteral(":DATA_INICIAL"))));
+             eloValido(QStringLiteral("CR"), QStringLiteral("S.CODIGO_CONTA_CONTABIL"), QStringLiteral(":DATA_INICIAL")),
+             REFERENCIAL_PATRIMONIAL));
 
     c.insert(QStringLiteral("L200"), QStringLiteral(
         "SELECT 'L200' AS REG, AP.ECF_IND_AVAL_ESTOQ, '#FIM#' AS DELIMITADOR_FIM"

@@ -174,8 +174,11 @@ private slots:
         QVERIFY(doRegistro(l, QStringLiteral("K915")).isEmpty());
 
         QCOMPARE(doRegistro(l, QStringLiteral("L030")).size(), 13);
+        // The balance sheet's referential lines only: assets equal liabilities plus equity.
         QCOMPARE(sequencia(l, QStringLiteral("L030|01012023|31122023|A00"), QStringLiteral("L030")),
-                 (QStringList{"L030", "L100", "L100", "L100", "L100", "L100", "L200", "L300", "L300"}));
+                 (QStringList{"L030", "L100", "L100", "L100", "L200", "L300", "L300"}));
+        QVERIFY(l.contains(QStringLiteral("L100|2.03.01.01.01|Referencial 2.03.01.01.01|A|5|||10000|C|0|0|10000|C")));
+        QVERIFY(l.contains(QStringLiteral("L100|2.03.04.01.01|Referencial 2.03.04.01.01|A|5|||0|D|800,25|3500,5|2700,25|C")));
         QVERIFY(l.contains(QStringLiteral("L100|1.01.01.01.01|Referencial 1.01.01.01.01|A|5|||10000|D|3500,5|800,25|12700,25|D")));
         QVERIFY(l.contains(QStringLiteral("L300|3.01.01.01.01|Referencial 3.01.01.01.01|A|5|04||3500,5|C")));
         QVERIFY(l.contains(QStringLiteral("L300|3.11.01.01.01|Referencial 3.11.01.01.01|A|5|04||800,25|D")));
