@@ -267,19 +267,21 @@ QHash<QString, QString> consultas()
             .arg(valorIndicador(SALDO_INICIAL, QStringLiteral("VL_SLD_INI"), QStringLiteral("IND_VL_SLD_INI")),
                  valorIndicador(SALDO_FINAL, QStringLiteral("VL_SLD_FIN"), QStringLiteral("IND_VL_SLD_FIN")))));
 
+    // The mapping of a K155 line: every K155 of a linked account has it, also a
+    // balance carried through the period without movement, so that the K156 lines
+    // of an account always add up to its K155.
     c.insert(QStringLiteral("K156"), QStringLiteral(
         "SELECT 'K156' AS REG, R.CODIGO AS COD_CTA_REF, %1, ABS(M.DEB) AS VL_DEB, ABS(M.CRED) AS VL_CRED, %2,"
         " '#FIM#' AS DELIMITADOR_FIM"
         " FROM (SELECT SUM(CASE WHEN S.DATA < :DATA_INICIAL THEN S.TOTAL_DEBITO - S.TOTAL_CREDITO ELSE 0 END) AS INICIAL,"
         " SUM(CASE WHEN S.DATA >= :DATA_INICIAL THEN S.TOTAL_DEBITO ELSE 0 END) AS DEB,"
-        " SUM(CASE WHEN S.DATA >= :DATA_INICIAL THEN S.TOTAL_CREDITO ELSE 0 END) AS CRED,"
-        " SUM(CASE WHEN S.DATA >= :DATA_INICIAL THEN 1 ELSE 0 END) AS DIAS"
+        " SUM(CASE WHEN S.DATA >= :DATA_INICIAL THEN S.TOTAL_CREDITO ELSE 0 END) AS CRED"
         " FROM KELMA_FIS.SALDO_CONTA S"
         " WHERE S.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL AND S.DATA <= :DATA_FINAL"
         " AND S.ID_FILIAL IN (SELECT CI.NUMERO FROM KELMA.CLAUSULA_IN CI WHERE CI.CHAVE = 3)) M"
-        " JOIN (SELECT DISTINCT TRIM(PR.CODIGO) AS CODIGO FROM KELMA_FIS.CONTA_CONTABIL_REFERENCIAL CR"
+        " CROSS JOIN (SELECT DISTINCT TRIM(PR.CODIGO) AS CODIGO FROM KELMA_FIS.CONTA_CONTABIL_REFERENCIAL CR"
         " JOIN KELMA_FIS.PLANO_CONTAS_REFERENCIAL PR ON PR.ID_PLANO_CONTAS_REFERENCIAL = CR.ID_PLANO_CONTAS_REFERENCIAL"
-        " WHERE %3) R ON M.DIAS > 0"
+        " WHERE %3) R"
         " ORDER BY R.CODIGO")
         .arg(valorIndicador(QStringLiteral("M.INICIAL"), QStringLiteral("VL_SLD_INI"), QStringLiteral("IND_VL_SLD_INI")),
              valorIndicador(QStringLiteral("(M.INICIAL + M.DEB - M.CRED)"), QStringLiteral("VL_SLD_FIN"),

@@ -164,13 +164,15 @@ private slots:
         QVERIFY(!l.join(u'\n').contains(QStringLiteral("K155|1.02")));
         // Result accounts without the closing entries; K356 only where the year closes.
         QCOMPARE(sequencia(l, QStringLiteral("K030|01012023|31122023|A00"), QStringLiteral("K030")),
-                 (QStringList{"K030", "K155", "K156", "K155", "K155", "K156", "K355", "K356", "K355", "K356"}));
+                 (QStringList{"K030", "K155", "K156", "K155", "K156", "K155", "K156", "K355", "K356", "K355", "K356"}));
         QVERIFY(l.contains(QStringLiteral("K355|3.01||3500,5|C")));
         QVERIFY(l.contains(QStringLiteral("K356|3.01.01.01.01|3500,5|C")));
+        // A balance without movement in the period keeps its mapping.
         QCOMPARE(sequencia(l, QStringLiteral("K030|01012023|31012023|A01"), QStringLiteral("K030")),
-                 (QStringList{"K030", "K155", "K155"}));
+                 (QStringList{"K030", "K155", "K156", "K155", "K156"}));
+        QVERIFY(l.contains(QStringLiteral("K156|2.03.01.01.01|10000|C|0|0|10000|C")));
         QCOMPARE(sequencia(l, QStringLiteral("K030|01012023|30062023|A06"), QStringLiteral("K030")),
-                 (QStringList{"K030", "K155", "K156", "K155", "K355"}));
+                 (QStringList{"K030", "K155", "K156", "K155", "K156", "K355"}));
         QVERIFY(doRegistro(l, QStringLiteral("K915")).isEmpty());
 
         QCOMPARE(doRegistro(l, QStringLiteral("L030")).size(), 13);
@@ -299,7 +301,7 @@ private slots:
         QVERIFY(!QTest::currentTestFailed());
         const QString texto = l.join(u'\n');
         const QStringList anualK = sequencia(l, QStringLiteral("K030|01012023|31122023|A00"), QStringLiteral("K030|"));
-        QCOMPARE(anualK, (QStringList{"K030", "K155", "K156", "K155", "K155", "K156", "K355", "K356", "K355", "K356"}));
+        QCOMPARE(anualK, (QStringList{"K030", "K155", "K156", "K155", "K156", "K155", "K156", "K355", "K356", "K355", "K356"}));
         QVERIFY(l.contains(QStringLiteral("K156|1.01.01.02.01|10000|D|3500,5|800,25|12700,25|D")));
         QVERIFY(l.contains(QStringLiteral("K355|3.01||3500,5|C")));
         QVERIFY(l.contains(QStringLiteral("K356|3.01.01.01.01|3500,5|C")));
