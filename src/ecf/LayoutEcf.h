@@ -17,13 +17,10 @@ struct LayoutEcf : sped::Leiaute {
     enum class CodVer { DoArgumento, DoLeiaute };
     // How the periods of K030 and L030 are cut; the older layouts add their own ways here.
     enum class PeriodosKL { PelaFormaDeApuracao };
-    // Y001.IND_DAD: from the partners (Y600), or always "no data".
-    enum class IndicadorY001 { PelosSocios, SemDados };
 
     CodVer codVer = CodVer::DoArgumento;
     BlocoM blocoM = BlocoM::LalurLacs;
     PeriodosKL periodosKL = PeriodosKL::PelaFormaDeApuracao;
-    IndicadorY001 indicadorY001 = IndicadorY001::PelosSocios;
 
     static const LayoutEcf& versao0011();
     // 0010 writes what 0011 writes, with its own code in 0000.COD_VER.

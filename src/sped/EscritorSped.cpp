@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cmath>
 #include <sys/stat.h>
+#include <utility>
 
 namespace sped {
 
@@ -241,6 +242,32 @@ void EscritorSped::gravaBytes(const char* dados, qsizetype tamanho)
 {
     errno = 0;
     if (std::fwrite(dados, 1, std::size_t(tamanho), arquivo_) != std::size_t(tamanho)) falhaGravacao(caminho_, errno);
+    bytesGravados_ += tamanho;
+}
+
+void EscritorSped::abreBloco(QStringView registro, QStringView separador, int modo)
+{
+    if (posicaoIndicador_ >= 0)
+        throw db::Erro(QStringLiteral("O bloco %1 foi aberto antes de o bloco %2 ser encerrado.")
+                           .arg(registro.front())
+                           .arg(blocoAberto_));
+    // The record code and the separators are plain ASCII: one byte per character.
+    const qint64 posicao = bytesGravados_ + (modo == 1 ? separador.size() : 0) + registro.size() + separador.size();
+    escreveLista(std::initializer_list<QStringView>{registro, u"1"}, separador, modo, Conteudo::Campos);
+    posicaoIndicador_ = posicao;
+    blocoAberto_ = registro.front();
+    linhasNaAbertura_ = linhasBloco(blocoAberto_);
+}
+
+void EscritorSped::encerraBloco()
+{
+    if (posicaoIndicador_ < 0) throw db::Erro(QStringLiteral("Nenhum bloco aberto para encerrar."));
+    const qint64 posicao = std::exchange(posicaoIndicador_, -1);
+    if (linhasBloco(blocoAberto_) == linhasNaAbertura_) return;  // no data: the "1" written stands
+    errno = 0;
+    if (std::fseek(arquivo_, long(posicao), SEEK_SET) != 0 || std::fputc('0', arquivo_) == EOF ||
+        std::fseek(arquivo_, 0, SEEK_END) != 0)
+        falhaGravacao(caminho_, errno);
 }
 
 void EscritorSped::contaRegistro(QStringView registro)

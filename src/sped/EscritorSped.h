@@ -46,6 +46,13 @@ public:
     void escreveCampos(std::initializer_list<QStringView> campos, QStringView separador, int modo,
                        Conteudo conteudo = Conteudo::Campos);
 
+    // The opening record of a block ("J001"): its IND_DAD is settled by
+    // `encerraBloco` from whether the block wrote any line after it ("0" with data,
+    // "1" without), so the indicator can never disagree with the block.
+    void abreBloco(QStringView registro, QStringView separador, int modo);
+    // Settles the IND_DAD of the block opened last; call it before the block's closing record.
+    void encerraBloco();
+
     // Columns (by name) whose values are integer cents, written as amounts
     // ("1234,5"); holds for the following lines until changed.
     void defineColunasMontante(const QStringList& nomes);
@@ -90,6 +97,11 @@ private:
     QStringView separador_;
     qsizetype inicioRegistro_ = -1;
     qsizetype fimRegistro_ = -1;
+
+    qint64 bytesGravados_ = 0;
+    qint64 posicaoIndicador_ = -1;  // byte of the open block's IND_DAD in the file
+    QChar blocoAberto_;
+    qint64 linhasNaAbertura_ = 0;
 
     QSet<QString> montantes_;
     bool aparaValores_ = true;

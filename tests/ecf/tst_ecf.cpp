@@ -186,8 +186,8 @@ private slots:
         QVERIFY(l.contains(QStringLiteral("L300|3.11.01.01.01|Referencial 3.11.01.01.01|A|5|04||800,25|D")));
         QVERIFY(l.contains(QStringLiteral("L200|1")));
 
-        // No ledger values: block M is its periods.
-        QCOMPARE(doRegistro(l, QStringLiteral("M001")), QStringList{QStringLiteral("M001|1")});
+        // No ledger values: block M is its periods, which are data.
+        QCOMPARE(doRegistro(l, QStringLiteral("M001")), QStringList{QStringLiteral("M001|0")});
         QCOMPARE(doRegistro(l, QStringLiteral("M030")).size(), 13);
         QCOMPARE(doRegistro(l, QStringLiteral("M990")), QStringList{QStringLiteral("M990|15")});
 
@@ -322,6 +322,7 @@ private slots:
         QCOMPARE(sequencia(l, QStringLiteral("J001|1"), QStringLiteral("L001")),
                  (QStringList{"J001", "J990", "K001", "K990"}));
         QVERIFY(l.contains(QStringLiteral("J990|2")));
+        QVERIFY(l.contains(QStringLiteral("K001|1")));
         QVERIFY(l.contains(QStringLiteral("K990|2")));
         QVERIFY(doRegistro(l, QStringLiteral("M030")).isEmpty());
         QVERIFY(doRegistro(l, QStringLiteral("L210")).isEmpty());

@@ -160,6 +160,28 @@ private slots:
         QCOMPARE(escritor.registros()[3], std::make_pair(QStringLiteral("I050"), qint64(3)));
     }
 
+    // IND_DAD of the opening records follows what the block wrote, also when the
+    // opening line left the write buffer long before the block closed.
+    void indicadorDoBloco()
+    {
+        const QString arquivo = caminho("blocos.txt");
+        EscritorSped escritor(arquivo);
+        escritor.escreveCampos({u"0000", u"x"}, u"|", 1);
+        escritor.abreBloco(u"J001", u"|", 1);
+        escritor.encerraBloco();
+        escritor.escreveCampos({u"J990", u"2"}, u"|", 1);
+        escritor.abreBloco(u"K001", u"|", 1);
+        const QString longo(70000, u'a');
+        escritor.escreveCampos({QStringView(u"K100"), QStringView(longo)}, u"|", 1);
+        QVERIFY_THROWS_EXCEPTION(db::Erro, escritor.abreBloco(u"L001", u"|", 1));
+        escritor.encerraBloco();
+        escritor.escreveCampos({u"K990", u"3"}, u"|", 1);
+        QVERIFY_THROWS_EXCEPTION(db::Erro, escritor.encerraBloco());
+        escritor.fecha();
+        QCOMPARE(conteudo(arquivo), QByteArray("|0000|x|\r\n|J001|1|\r\n|J990|2|\r\n|K001|0|\r\n|K100|") +
+                                        longo.toLatin1() + QByteArray("|\r\n|K990|3|\r\n"));
+    }
+
     void arquivoDeTrabalho()
     {
         const QString trabalho = caminho("ecd.tmp");
