@@ -1872,6 +1872,10 @@
         <source>O destino &quot;%1&quot; é um arquivo do banco de dados em uso e não pode ser substituído.</source>
         <translation>The target &quot;%1&quot; is a file of the database in use and cannot be replaced.</translation>
     </message>
+    <message>
+        <source>O campo %1 do registro %2 tem %3 dígitos (&quot;%4&quot;), mais que os %5 do leiaute.</source>
+        <translation>Field %1 of record %2 has %3 digits (&quot;%4&quot;), more than the %5 of the layout.</translation>
+    </message>
 </context>
 <context>
     <name>ui</name>

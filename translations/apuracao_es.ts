@@ -1872,6 +1872,10 @@
         <source>O destino &quot;%1&quot; é um arquivo do banco de dados em uso e não pode ser substituído.</source>
         <translation>El destino &quot;%1&quot; es un archivo de la base de datos en uso y no se puede reemplazar.</translation>
     </message>
+    <message>
+        <source>O campo %1 do registro %2 tem %3 dígitos (&quot;%4&quot;), mais que os %5 do leiaute.</source>
+        <translation>El campo %1 del registro %2 tiene %3 dígitos (&quot;%4&quot;), más que los %5 del diseño.</translation>
+    </message>
 </context>
 <context>
     <name>ui</name>

@@ -709,6 +709,7 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
         x.numOrd = sped::TextoNumeroGeral(ordem);
         x.arq = std::make_unique<sped::EscritorSped>(r.nomes.trabalho);
         x.arq->defineAparaValores(false);
+        x.arq->defineCampos(&layout_.tamanhos);
         x.bloco0();
         x.blocoIAbertura(contador);
         x.blocoISaldos();

@@ -57,6 +57,7 @@ public:
         : layout_(layout), avisos_(avisos), id_(idApuracao), empresa_(empresa), versao_(versao),
           escritor_(GeradorEcf::caminhoTrabalho(arquivo))
     {
+        escritor_.defineCampos(&layout_.tamanhos);
     }
     Execucao(const Execucao&) = delete;
     Execucao& operator=(const Execucao&) = delete;

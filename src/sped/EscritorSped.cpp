@@ -191,12 +191,52 @@ void EscritorSped::iniciaLinha(QStringView separador, int modo)
     separador_ = separador;
     linha_.resize(0);
     inicioRegistro_ = fimRegistro_ = -1;
+    camposRegistro_ = nullptr;
+    campo_ = 0;
     if (modo == 1) adicionaSeparador();
+}
+
+QStringView EscritorSped::noTamanho(QStringView valor)
+{
+    const int campo = campo_++;
+    if (!campos_) return valor;
+    if (campo == 0) {
+        // Lines of one record come in runs: the lookup is repeated only when the record changes.
+        const QStringView registro = apara(valor);
+        if (registro != registroCampos_) {
+            registroCampos_ = registro.toString();
+            const auto it = campos_->find(registroCampos_);
+            camposDoUltimo_ = it == campos_->end() ? nullptr : &it->second;
+        }
+        camposRegistro_ = camposDoUltimo_;
+        return valor;
+    }
+    if (!camposRegistro_ || campo >= int(camposRegistro_->size())) return valor;
+    const CampoLeiaute& c = (*camposRegistro_)[std::size_t(campo)];
+    if (c.tamanho <= 0) return valor;
+    if (c.numerico) {
+        qsizetype digitos = 0;
+        for (QChar ch : valor) digitos += ch.isDigit() ? 1 : 0;
+        if (digitos > c.tamanho)
+            throw db::Erro(QCoreApplication::translate(
+                               "sped", "O campo %1 do registro %2 tem %3 dígitos (\"%4\"), mais que os %5 do leiaute.")
+                               .arg(QString::fromUtf8(c.nome), registroCampos_)
+                               .arg(digitos)
+                               .arg(valor.toString())
+                               .arg(c.tamanho));
+        return valor;
+    }
+    // Each character is one byte in Windows-1252, a pair of surrogates one "?".
+    qsizetype i = 0;
+    for (int n = 0; i < valor.size() && n < c.tamanho; ++n)
+        i += QChar::isHighSurrogate(valor[i].unicode()) && i + 1 < valor.size() && valor[i + 1].isLowSurrogate() ? 2 : 1;
+    return valor.left(i);
 }
 
 void EscritorSped::adicionaCampo(QStringView valor, bool aparar, Conteudo conteudo)
 {
     if (aparar) valor = apara(valor);
+    if (conteudo == Conteudo::Campos) valor = noTamanho(valor);
     const qsizetype inicio = linha_.size();
     linha_.append(valor);
     const bool limpa = conteudo == Conteudo::Campos;

@@ -313,6 +313,18 @@ private slots:
         QCOMPARE(sequencia(l, QStringLiteral("L030|01012023|31122023|A00"), QStringLiteral("L030|")).count(QStringLiteral("L300")), 2);
     }
 
+    // A ledger history longer than its field is cut to the layout's 500 characters.
+    void historicoNoTamanhoDoLeiaute()
+    {
+        const qint64 linha = linhaLivro(QStringLiteral("LALUR"), QStringLiteral("1"), QDate(2023, 1, 1), QDate(2023, 12, 31), 100);
+        executa(QStringLiteral("UPDATE KELMA_FIS.APURACAO_LALUR SET HISTORICO = :h WHERE ID_APURACAO_LALUR = :id"),
+                {QStringLiteral("Ação ") + QString(595, u'h') + QStringLiteral("FIM"), linha});
+        const QStringList m300 = doRegistro(linhas(gera()), QStringLiteral("M300"));
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(!m300.isEmpty());
+        QCOMPARE(m300.first().section(u'|', 6), QStringLiteral("Ação ") + QString(495, u'h'));
+    }
+
     void semSociosNemEscrituracao()
     {
         executa(QStringLiteral("DELETE FROM KELMA_FIS.APURACAO_CONTABIL_SOCIOS"));
