@@ -5,6 +5,7 @@
 //   bench_ecd mede --db DB --modo ecd|base --out FILE
 #include "ecd/ApuracaoEcd.h"
 #include "ecd/GeradorEcd.h"
+#include "ecd/ParametrosEcd.h"
 #include "ecd/RotinasEcd.h"
 #include "ecd/TF_ExportacaoECD_90.h"
 #include "platform/db/Conexao.h"
@@ -72,7 +73,7 @@ qint64 geraEcd(const QString& saida)
     e.dataInicial = QDate(2023, 1, 1);
     e.dataFinal = QDate(2023, 12, 31);
     e.ordem = QStringLiteral("1");
-    ecd::SelecionaFiliaisProprias(e.codigoEmpresa);
+    e.filiais = ecd::FiliaisDaEmpresa(e.codigoEmpresa);
     e.caminho = saida;
     Silenciosa ui;
     ecd::GeradorEcd g(ecd::TF_ExportacaoECD_90::layout(), ui);

@@ -89,10 +89,6 @@
         <source>Não é permitido informar Contas Sintéticas! Por favor, verifique!</source>
         <translation>Summary accounts are not allowed! Please check!</translation>
     </message>
-    <message>
-        <source>A Empresa %1 já participa desta Consolidação! Por favor, verifique! </source>
-        <translation>Company %1 already takes part in this consolidation! Please check! </translation>
-    </message>
 </context>
 <context>
     <name>closing::GeracaoArquivos</name>
@@ -190,6 +186,13 @@
     <message>
         <source>A apuração contábil %1 já está aberta.</source>
         <translation>Accounting closing %1 is already open.</translation>
+    </message>
+</context>
+<context>
+    <name>closing::RegrasConsolidacao</name>
+    <message>
+        <source>A Empresa %1 já participa desta Consolidação! Por favor, verifique! </source>
+        <translation>Company %1 already takes part in this consolidation! Please check! </translation>
     </message>
 </context>
 <context>
@@ -959,6 +962,10 @@
         <source>Débito</source>
         <translation>Debit</translation>
     </message>
+    <message>
+        <source>Não foi possível ler o arquivo &quot;%1&quot;: %2.</source>
+        <translation>Could not read the file &quot;%1&quot;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>closing::TF_ApuracaoContabilEmpresaConsolidada</name>
@@ -1394,6 +1401,17 @@
     </message>
 </context>
 <context>
+    <name>forms::SqlPesquisa</name>
+    <message>
+        <source>Data Inválida!</source>
+        <translation>Invalid date!</translation>
+    </message>
+    <message>
+        <source>Formato válido : DD/MM/AAAA</source>
+        <translation>Valid format : DD/MM/YYYY</translation>
+    </message>
+</context>
+<context>
     <name>forms::TF_Consult_Form5</name>
     <message>
         <source>&amp;Localizar</source>
@@ -1551,6 +1569,14 @@
     <message>
         <source>Fechar</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Detalhes técnicos</source>
+        <translation>Technical details</translation>
+    </message>
+    <message>
+        <source>O banco de dados recusou a operação e ela não foi concluída. Se o erro persistir, copie as informações técnicas (botão direito do mouse sobre esta mensagem) e envie-as ao suporte.</source>
+        <translation>The database refused the operation and it was not completed. If the error persists, copy the technical information (right-click this message) and send it to support.</translation>
     </message>
 </context>
 <context>
@@ -1873,6 +1899,98 @@
         <translation>The target &quot;%1&quot; is a file of the database in use and cannot be replaced.</translation>
     </message>
     <message>
+        <source>permissão negada</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>a pasta ou o arquivo não existe</source>
+        <translation>the folder or the file does not exist</translation>
+    </message>
+    <message>
+        <source>uma parte do caminho não é uma pasta</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>o caminho indicado é uma pasta</source>
+        <translation>the path given is a folder</translation>
+    </message>
+    <message>
+        <source>não há espaço livre no disco</source>
+        <translation>there is no free space on the disk</translation>
+    </message>
+    <message>
+        <source>a cota de disco foi excedida</source>
+        <translation>the disk quota was exceeded</translation>
+    </message>
+    <message>
+        <source>o disco é somente leitura</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>erro de leitura ou gravação no dispositivo</source>
+        <translation>read or write error on the device</translation>
+    </message>
+    <message>
+        <source>o nome do arquivo é longo demais</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>há arquivos abertos demais</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>o arquivo excede o tamanho máximo permitido</source>
+        <translation>the file exceeds the maximum size allowed</translation>
+    </message>
+    <message>
+        <source>o arquivo está em uso</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>o arquivo já existe</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>origem e destino estão em discos diferentes</source>
+        <translation>source and target are on different disks</translation>
+    </message>
+    <message>
+        <source>erro do sistema %1 (%2)</source>
+        <translation>system error %1 (%2)</translation>
+    </message>
+    <message>
+        <source>faltam recursos do sistema (espaço em disco ou memória)</source>
+        <translation>system resources are missing (disk space or memory)</translation>
+    </message>
+    <message>
+        <source>erro de leitura</source>
+        <translation>read error</translation>
+    </message>
+    <message>
+        <source>erro de gravação</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser aberto</source>
+        <translation>the file could not be opened</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser renomeado</source>
+        <translation>the file could not be renamed</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser removido</source>
+        <translation>the file could not be removed</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser copiado</source>
+        <translation>the file could not be copied</translation>
+    </message>
+    <message>
+        <source>falha de entrada ou saída</source>
+        <translation>input or output failure</translation>
+    </message>
+    <message>
         <source>O campo %1 do registro %2 tem %3 dígitos (&quot;%4&quot;), mais que os %5 do leiaute.</source>
         <translation>Field %1 of record %2 has %3 digits (&quot;%4&quot;), more than the %5 of the layout.</translation>
     </message>
@@ -1911,6 +2029,17 @@
     </message>
 </context>
 <context>
+    <name>ui::GradeDados</name>
+    <message>
+        <source>&lt;Sem dados para exibir&gt;</source>
+        <translation>&lt;No data to display&gt;</translation>
+    </message>
+    <message>
+        <source>Clique no título da coluna para ordenar</source>
+        <translation>Click a column title to sort</translation>
+    </message>
+</context>
+<context>
     <name>ui::Interacao</name>
     <message>
         <source>&amp;Sim</source>
@@ -1946,17 +2075,6 @@
     <message>
         <source>Valor numérico inválido: %1</source>
         <translation>Invalid numeric value: %1</translation>
-    </message>
-</context>
-<context>
-    <name>ui::GradeDados</name>
-    <message>
-        <source>&lt;Sem dados para exibir&gt;</source>
-        <translation>&lt;No data to display&gt;</translation>
-    </message>
-    <message>
-        <source>Clique no título da coluna para ordenar</source>
-        <translation>Click a column title to sort</translation>
     </message>
 </context>
 </TS>

@@ -89,10 +89,6 @@
         <source>Não é permitido informar Contas Sintéticas! Por favor, verifique!</source>
         <translation>¡No se permite informar Cuentas Sintéticas! Por favor, verifique.</translation>
     </message>
-    <message>
-        <source>A Empresa %1 já participa desta Consolidação! Por favor, verifique! </source>
-        <translation>¡La Empresa %1 ya participa de esta Consolidación! Por favor, verifique. </translation>
-    </message>
 </context>
 <context>
     <name>closing::GeracaoArquivos</name>
@@ -190,6 +186,13 @@
     <message>
         <source>A apuração contábil %1 já está aberta.</source>
         <translation>El cierre contable %1 ya está abierto.</translation>
+    </message>
+</context>
+<context>
+    <name>closing::RegrasConsolidacao</name>
+    <message>
+        <source>A Empresa %1 já participa desta Consolidação! Por favor, verifique! </source>
+        <translation>¡La Empresa %1 ya participa de esta Consolidación! Por favor, verifique. </translation>
     </message>
 </context>
 <context>
@@ -959,6 +962,10 @@
         <source>Débito</source>
         <translation>Débito</translation>
     </message>
+    <message>
+        <source>Não foi possível ler o arquivo &quot;%1&quot;: %2.</source>
+        <translation>No fue posible leer el archivo &quot;%1&quot;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>closing::TF_ApuracaoContabilEmpresaConsolidada</name>
@@ -1394,6 +1401,17 @@
     </message>
 </context>
 <context>
+    <name>forms::SqlPesquisa</name>
+    <message>
+        <source>Data Inválida!</source>
+        <translation>¡Fecha inválida!</translation>
+    </message>
+    <message>
+        <source>Formato válido : DD/MM/AAAA</source>
+        <translation>Formato válido : DD/MM/AAAA</translation>
+    </message>
+</context>
+<context>
     <name>forms::TF_Consult_Form5</name>
     <message>
         <source>&amp;Localizar</source>
@@ -1551,6 +1569,14 @@
     <message>
         <source>Fechar</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Detalhes técnicos</source>
+        <translation>Detalles técnicos</translation>
+    </message>
+    <message>
+        <source>O banco de dados recusou a operação e ela não foi concluída. Se o erro persistir, copie as informações técnicas (botão direito do mouse sobre esta mensagem) e envie-as ao suporte.</source>
+        <translation>La base de datos rechazó la operación y no se completó. Si el error persiste, copie la información técnica (botón derecho del ratón sobre este mensaje) y envíela a soporte.</translation>
     </message>
 </context>
 <context>
@@ -1873,6 +1899,98 @@
         <translation>El destino &quot;%1&quot; es un archivo de la base de datos en uso y no se puede reemplazar.</translation>
     </message>
     <message>
+        <source>permissão negada</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>a pasta ou o arquivo não existe</source>
+        <translation>la carpeta o el archivo no existe</translation>
+    </message>
+    <message>
+        <source>uma parte do caminho não é uma pasta</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>o caminho indicado é uma pasta</source>
+        <translation>la ruta indicada es una carpeta</translation>
+    </message>
+    <message>
+        <source>não há espaço livre no disco</source>
+        <translation>no hay espacio libre en el disco</translation>
+    </message>
+    <message>
+        <source>a cota de disco foi excedida</source>
+        <translation>se superó la cuota de disco</translation>
+    </message>
+    <message>
+        <source>o disco é somente leitura</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>erro de leitura ou gravação no dispositivo</source>
+        <translation>error de lectura o escritura en el dispositivo</translation>
+    </message>
+    <message>
+        <source>o nome do arquivo é longo demais</source>
+        <translation>el nombre del archivo es demasiado largo</translation>
+    </message>
+    <message>
+        <source>há arquivos abertos demais</source>
+        <translation>hay demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>o arquivo excede o tamanho máximo permitido</source>
+        <translation>el archivo supera el tamaño máximo permitido</translation>
+    </message>
+    <message>
+        <source>o arquivo está em uso</source>
+        <translation>el archivo está en uso</translation>
+    </message>
+    <message>
+        <source>o arquivo já existe</source>
+        <translation>el archivo ya existe</translation>
+    </message>
+    <message>
+        <source>origem e destino estão em discos diferentes</source>
+        <translation>origen y destino están en discos diferentes</translation>
+    </message>
+    <message>
+        <source>erro do sistema %1 (%2)</source>
+        <translation>error del sistema %1 (%2)</translation>
+    </message>
+    <message>
+        <source>faltam recursos do sistema (espaço em disco ou memória)</source>
+        <translation>faltan recursos del sistema (espacio en disco o memoria)</translation>
+    </message>
+    <message>
+        <source>erro de leitura</source>
+        <translation>error de lectura</translation>
+    </message>
+    <message>
+        <source>erro de gravação</source>
+        <translation>error de escritura</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser aberto</source>
+        <translation>no se pudo abrir el archivo</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser renomeado</source>
+        <translation>no se pudo renombrar el archivo</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser removido</source>
+        <translation>no se pudo eliminar el archivo</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser copiado</source>
+        <translation>no se pudo copiar el archivo</translation>
+    </message>
+    <message>
+        <source>falha de entrada ou saída</source>
+        <translation>fallo de entrada o salida</translation>
+    </message>
+    <message>
         <source>O campo %1 do registro %2 tem %3 dígitos (&quot;%4&quot;), mais que os %5 do leiaute.</source>
         <translation>El campo %1 del registro %2 tiene %3 dígitos (&quot;%4&quot;), más que los %5 del diseño.</translation>
     </message>
@@ -1911,6 +2029,17 @@
     </message>
 </context>
 <context>
+    <name>ui::GradeDados</name>
+    <message>
+        <source>&lt;Sem dados para exibir&gt;</source>
+        <translation>&lt;No hay datos para mostrar&gt;</translation>
+    </message>
+    <message>
+        <source>Clique no título da coluna para ordenar</source>
+        <translation>Haga clic en el título de la columna para ordenar</translation>
+    </message>
+</context>
+<context>
     <name>ui::Interacao</name>
     <message>
         <source>&amp;Sim</source>
@@ -1946,17 +2075,6 @@
     <message>
         <source>Valor numérico inválido: %1</source>
         <translation>Valor numérico inválido: %1</translation>
-    </message>
-</context>
-<context>
-    <name>ui::GradeDados</name>
-    <message>
-        <source>&lt;Sem dados para exibir&gt;</source>
-        <translation>&lt;No hay datos para mostrar&gt;</translation>
-    </message>
-    <message>
-        <source>Clique no título da coluna para ordenar</source>
-        <translation>Haga clic en el título de la columna para ordenar</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "ecd/ArquivoEcd.h"
 #include "ecd/ApuracaoEcd.h"
 #include "ecd/GeradorEcd.h"
+#include "ecd/ParametrosEcd.h"
 #include "ecd/RotinasEcd.h"
 #include "ecd/RegistroEcd.h"
 #include "platform/ui/Interacao.h"
@@ -275,11 +276,8 @@ int geraEcd(qint64 id, const QString& arquivo, const QString& ordem, const QStri
         if (i < 1 || i > 12) throw db::Erro(QStringLiteral("Valor inválido para --natureza: %1").arg(n));
         e.natureza[std::size_t(i - 1)] = true;
     }
-    if (filiais.isEmpty()) {
-        ecd::SelecionaFiliaisProprias(e.codigoEmpresa);
-    } else {
-        e.filiais = listaDeFiliais(filiais);
-    }
+    // By default the same branches the generator form lists for the company.
+    e.filiais = filiais.isEmpty() ? ecd::FiliaisDaEmpresa(e.codigoEmpresa) : listaDeFiliais(filiais);
     // The newest layout the module generates.
     const ecd::LayoutEcd* layout = ecd::GeradoresEcd().back().leiaute;
     InteracaoTerminal ui(erro);

@@ -10,6 +10,7 @@
 #include "platform/suite/RotinasBanco.h"
 #include "platform/ui/CamposDados.h"
 #include "platform/ui/Interacao.h"
+#include "sped/ErroSistema.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -53,7 +54,7 @@ void GeracaoArquivos::escreve(const QString& caminho, const QByteArray& conteudo
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() || arquivo.write("\r\n", 2) != 2
         || !arquivo.commit())
-        throw db::Erro(tr("Não foi possível gravar o arquivo \"%1\": %2.").arg(caminho, arquivo.errorString()));
+        throw db::Erro(tr("Não foi possível gravar o arquivo \"%1\": %2.").arg(caminho, sped::RazaoArquivo(arquivo)));
 }
 
 GeracaoArquivos::GeracaoArquivos(db::Dataset& ds, Tela tela) : ds_(ds), tela_(std::move(tela)) {}

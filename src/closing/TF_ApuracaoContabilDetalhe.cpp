@@ -14,6 +14,7 @@
 #include "platform/suite/RotinasBanco.h"
 #include "platform/ui/Interacao.h"
 #include "platform/ui/TrataErro.h"
+#include "sped/ErroSistema.h"
 
 #include <QApplication>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -168,21 +170,31 @@ void TF_ApuracaoContabilDetalhe::criaCabecalho()
     const QStringList rotulos{QStringLiteral("lblApuracao"), QStringLiteral("lblEmpresa"), QStringLiteral("lblDataInicial"),
                               QStringLiteral("lblDataFinal"), QStringLiteral("lblDataCriacao"), QStringLiteral("lblUsuario")};
     const QList<QWidget*> campos{edtApuracao, lblEmpresaNome, edtDataInicial, edtDataFinal, edtDataCriacao, edtUsuario};
+    // The fields keep the width of what they hold, so the company's name gets the rest of the line.
+    const QFontMetrics medida(font());
+    const int margem = 2 * medida.averageCharWidth() + 12;
+    edtApuracao->setFixedWidth(medida.horizontalAdvance(QStringLiteral("00000000")) + margem);
     for (QWidget* w : {static_cast<QWidget*>(edtDataInicial), static_cast<QWidget*>(edtDataFinal),
-                       static_cast<QWidget*>(edtDataCriacao), static_cast<QWidget*>(edtUsuario)})
-        w->setMinimumWidth(90);
+                       static_cast<QWidget*>(edtDataCriacao)})
+        w->setFixedWidth(medida.horizontalAdvance(QStringLiteral("00/00/0000")) + margem);
+    edtUsuario->setFixedWidth(medida.horizontalAdvance(QStringLiteral("MMMMMMMMMM")) + margem);
+    // Two lines: the closing and its company's whole name, then the dates and the user.
+    auto* datas = new QHBoxLayout;
     for (int i = 0; i < campos.size(); ++i) {
         auto* l = new QLabel(corpo());
         l->setObjectName(rotulos[i]);
-        linha->addWidget(l);
-        linha->addWidget(campos[i], i == 1 ? 3 : 1);
+        QHBoxLayout* destino = i < 2 ? linha : datas;
+        destino->addWidget(l);
+        destino->addWidget(campos[i], i == 1 ? 1 : 0);
     }
+    datas->addStretch(1);
     for (QWidget* w : {static_cast<QWidget*>(edtApuracao), static_cast<QWidget*>(edtDataFinal),
                        static_cast<QWidget*>(edtDataCriacao), static_cast<QWidget*>(edtUsuario)}) {
         w->setProperty(SOMENTE_LEITURA, true);
         ui::HabilitaCampo(w, false);
     }
     layoutCorpo()->addLayout(linha);
+    layoutCorpo()->addLayout(datas);
     GpB_ApuracaoConsolidada = new QGroupBox(corpo());
     GpB_ApuracaoConsolidada->setObjectName(QStringLiteral("GpB_ApuracaoConsolidada"));
     auto* f = new QFormLayout(GpB_ApuracaoConsolidada);
@@ -1114,7 +1126,8 @@ void TF_ApuracaoContabilDetalhe::btnBuscarTermoClick()
     const QString nome = QFileInfo(arquivo).fileName();
     try {
         QFile f(arquivo);
-        if (!f.open(QIODevice::ReadOnly)) throw db::Erro(f.errorString());
+        if (!f.open(QIODevice::ReadOnly))
+            throw db::Erro(tr("Não foi possível ler o arquivo \"%1\": %2.").arg(arquivo, sped::RazaoArquivo(f)));
         // A new closing is not in the database yet: it is saved first, so the term has a row to go to.
         if (ds_.estado() == db::EstadoDataset::Insercao) {
             Grava();

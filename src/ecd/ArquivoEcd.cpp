@@ -3,6 +3,7 @@
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
 #include "platform/suite/RotinasBanco.h"
+#include "sped/ErroSistema.h"
 
 #include <QFile>
 #include <algorithm>
@@ -61,7 +62,7 @@ bool GravaArquivoECD(qint64 idApuracao, const QString& arquivo)
     QFile f(arquivo);
     if (!QFileInfo(arquivo).isFile()) return false;
     if (!f.open(QIODevice::ReadOnly))
-        throw db::Erro(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.").arg(arquivo, f.errorString()));
+        throw db::Erro(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.").arg(arquivo, sped::RazaoArquivo(f)));
     const QByteArray bytes = f.readAll();
     // Who generated and when go with the stored file, never without it.
     db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECD_ARQUIVO_GERADO = :ECD_ARQUIVO_GERADO,"

@@ -39,15 +39,14 @@ QString SqlEmpresasEcd()
 
 QString SqlFiliaisEcd()
 {
-    // An affiliate is listed under the company it belongs to (CODIGO_EMPRESA_FILIAL).
+    // The company's own book: its head office (code 0) and its own branches. A link
+    // that makes the company an affiliate of another points upwards and brings
+    // nothing into its book, so it is not listed.
     return QStringLiteral(
         "SELECT F.ID_FILIAL + 1 AS ID_FILIAL, F.CODIGO_EMPRESA, F.CODIGO_EMPRESA_FILIAL, F.CODIGO_FILIAL, E.RAZAO_SOCIAL"
         " FROM KELMA_FIS.FILIAL F JOIN KELMA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = F.CODIGO_EMPRESA_FILIAL"
-        " WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA AND F.COLIGADA = 1 AND F.ATIVO = 1"
-        " UNION"
-        " SELECT F.ID_FILIAL + 1, F.CODIGO_EMPRESA, F.CODIGO_EMPRESA_FILIAL, F.CODIGO_FILIAL, E.RAZAO_SOCIAL"
-        " FROM KELMA_FIS.FILIAL F JOIN KELMA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = F.CODIGO_EMPRESA_FILIAL"
         " WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA AND F.COLIGADA = 0 AND F.ATIVO = 1"
+        " AND F.CODIGO_EMPRESA_FILIAL <> F.CODIGO_EMPRESA"
         " UNION"
         " SELECT 1, E.CODIGO_EMPRESA, E.CODIGO_EMPRESA, 0, '<Matriz>' FROM KELMA_FIS.EMPRESA E"
         " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"
@@ -64,27 +63,14 @@ QString SqlPesquisaFiliaisEcd()
         " ORDER BY 1");
 }
 
-bool EmpresaColigadaEcd(qint64 codigoEmpresa)
+QStringList FiliaisDaEmpresa(qint64 codigoEmpresa)
 {
-    db::Query q(QStringLiteral("SELECT 1 FROM KELMA_FIS.FILIAL WHERE CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA AND COLIGADA = 1"));
-    q.bindInteiro(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
-    q.abre();
-    return !q.eof();
-}
-
-FiliaisEcd FiliaisDaEmpresa(qint64 codigoEmpresa)
-{
-    FiliaisEcd r;
-    r.coligada = EmpresaColigadaEcd(codigoEmpresa);
+    QStringList codigos;
     db::Query q(SqlFiliaisEcd());
     q.bindInteiro(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
     q.abre();
-    for (; !q.eof(); q.proximo()) {
-        const qint64 codigo = q.inteiro(3);
-        if (r.coligada && codigo <= 0) continue;
-        r.codigos << QString::number(codigo);
-    }
-    return r;
+    for (; !q.eof(); q.proximo()) codigos << QString::number(q.inteiro(3));
+    return codigos;
 }
 
 } // namespace ecd

@@ -22,23 +22,18 @@ std::optional<RegraNaturezas> NaturezasDaForma(const QString& forma);
 // EMPRESA ("(09) name"), CGC, INSCRICAO_ESTADUAL, FORMA_ESCRITURACAO_SPED.
 QString SqlEmpresasEcd();
 
-// The branch list of a company (Q_filial, parameter CODIGO_EMPRESA).
+// The branch list of a company (Q_filial, parameter CODIGO_EMPRESA): its head
+// office (code 0) and its own active branches, whether or not it is also an
+// affiliate of another company.
 QString SqlFiliaisEcd();
 
 // Branches offered by the search of the branch button (parameter CODIGO_EMPRESA;
 // 0 lists every company's branches): "Código" and "Razão Social".
 QString SqlPesquisaFiliaisEcd();
 
-// Whether the company is an affiliate of another one.
-bool EmpresaColigadaEcd(qint64 codigoEmpresa);
-
-// The lines of the branch list of a company: every code of its list, or only the
-// codes above 0 when it is an affiliate (then the list is not editable).
-struct FiliaisEcd {
-    QStringList codigos;
-    bool coligada = false;
-};
-FiliaisEcd FiliaisDaEmpresa(qint64 codigoEmpresa);
+// The lines of the branch list of a company, in the list's order: the codes the
+// command line selects by default too, so both make the same book.
+QStringList FiliaisDaEmpresa(qint64 codigoEmpresa);
 
 } // namespace ecd
 

@@ -18,13 +18,4 @@ void InsereClausulaInDe(int chave, const QString& colunaDestino, const QString& 
     q.executa();
 }
 
-void SelecionaFiliaisProprias(qint64 codigoEmpresa)
-{
-    suite::LimpaClausulaIn(3);
-    InsereClausulaInDe(3, QStringLiteral("NUMERO"),
-                       QStringLiteral("SELECT 0 AS VALOR FROM DUAL UNION SELECT F.ID_FILIAL FROM KELMA_FIS.FILIAL F"
-                                      " WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA AND F.COLIGADA = 0 AND F.ATIVO = 1"),
-                       [&](db::Query& q) { q.bindInteiro(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa); });
-}
-
 } // namespace ecd

@@ -16,9 +16,4 @@ namespace ecd {
 void InsereClausulaInDe(int chave, const QString& colunaDestino, const QString& select,
                         const std::function<void(db::Query&)>& liga);
 
-// Branch set (key 3) of a run without a branch list: the company's head office (0)
-// and its own active branches. For an affiliate the form's list cannot serve:
-// its codes are looked up under the other company of which it is the affiliate.
-void SelecionaFiliaisProprias(qint64 codigoEmpresa);
-
 } // namespace ecd

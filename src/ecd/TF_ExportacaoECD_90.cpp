@@ -287,12 +287,7 @@ void TF_ExportacaoECD_90::DBLookupComboBox1CloseUp()
     aplicaRegraNaturezas();
     const qint64 codigo = empresaSelecionada();
     if (codigo == 0 || codigo == empresa) return;
-    const FiliaisEcd filiais = FiliaisDaEmpresa(codigo);
-    MemoFilial->setPlainText(filiais.codigos.join(u'\n'));
-    // An affiliate's branches belong to the other company: its list is fixed.
-    MemoFilial->setReadOnly(filiais.coligada);
-    MemoFilial->setEnabled(!filiais.coligada);
-    b_filial->setEnabled(!filiais.coligada);
+    MemoFilial->setPlainText(FiliaisDaEmpresa(codigo).join(u'\n'));
     empresa = codigo;
 }
 

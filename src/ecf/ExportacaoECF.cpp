@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transacao.h"
 #include "platform/suite/RotinasBanco.h"
+#include "sped/ErroSistema.h"
 #include "sped/Leiaute.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ bool GravaArquivoECF(qint64 idApuracao, const QString& caminho)
     QFile arquivo(caminho);
     if (!arquivo.exists()) return false;
     if (!arquivo.open(QIODevice::ReadOnly))
-        throw db::Erro(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.").arg(caminho, arquivo.errorString()));
+        throw db::Erro(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.").arg(caminho, sped::RazaoArquivo(arquivo)));
     const QByteArray bytes = arquivo.readAll();
     db::Transacao t;
     // Who generated and when go with the stored file, never without it.

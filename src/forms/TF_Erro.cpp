@@ -46,10 +46,27 @@ TF_Erro::TF_Erro(QWidget* pai) : QDialog(pai, Qt::Dialog | Qt::FramelessWindowHi
     Memo1->setMinimumSize(380, 110);
     Memo1->setContextMenuPolicy(Qt::ActionsContextMenu);
     coluna->addWidget(Memo1, 1);
+    MemoDetalhes = new QPlainTextEdit(fundo);
+    MemoDetalhes->setObjectName(QStringLiteral("MemoDetalhes"));
+    MemoDetalhes->setReadOnly(true);
+    MemoDetalhes->setMinimumHeight(90);
+    MemoDetalhes->hide();
+    coluna->addWidget(MemoDetalhes, 1);
+    auto* botoes = new QHBoxLayout;
+    B_Detalhes = new QToolButton(fundo);
+    B_Detalhes->setObjectName(QStringLiteral("B_Detalhes"));
+    B_Detalhes->setCheckable(true);
+    botoes->addWidget(B_Detalhes);
+    botoes->addStretch(1);
     SpeedButton1 = new QToolButton(fundo);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setMinimumWidth(80);
-    coluna->addWidget(SpeedButton1, 0, Qt::AlignRight);
+    botoes->addWidget(SpeedButton1);
+    coluna->addLayout(botoes);
+    connect(B_Detalhes, &QToolButton::toggled, this, [this](bool ver) {
+        MemoDetalhes->setVisible(ver);
+        adjustSize();
+    });
     layout->addLayout(coluna, 1);
 
     Copiarinformaestcnicas1 = new QAction(this);
@@ -88,6 +105,7 @@ void TF_Erro::retranslateUi()
 {
     setWindowTitle(tr("Mensagem"));
     SpeedButton1->setText(tr("&OK"));
+    B_Detalhes->setText(tr("Detalhes técnicos"));
     Copiarinformaestcnicas1->setText(tr("Copiar informações técnicas"));
     Fechar1->setText(tr("Fechar"));
 }
@@ -105,7 +123,18 @@ void TF_Erro::Translate(const std::exception& erro)
     }
     if (!mensagem.contains(QStringLiteral("CTB_ONLINE")) && !tecnica.contains(QStringLiteral("CTB_ONLINE"))) {
         sMensagemTecnica = tecnica;
-        Memo1->setPlainText(rotinasSuite().mensagemErro(mensagem));
+        QString texto = rotinasSuite().mensagemErro(mensagem);
+        // The engine's own words that the suite's table does not know (a statement
+        // the database refused) mean nothing to the user: a sentence in their place,
+        // the engine's words under "Detalhes técnicos".
+        const auto* banco = dynamic_cast<const db::ErroBanco*>(&erro);
+        if (banco && texto == mensagem && banco->tecnica().startsWith(mensagem))
+            texto = tr("O banco de dados recusou a operação e ela não foi concluída. Se o erro persistir, copie as "
+                       "informações técnicas (botão direito do mouse sobre esta mensagem) e envie-as ao suporte.");
+        Memo1->setPlainText(texto);
+        MemoDetalhes->setPlainText(tecnica);
+        B_Detalhes->setChecked(false);
+        B_Detalhes->setVisible(tecnica.trimmed() != texto.trimmed());
         mostraModal();
         return;
     }

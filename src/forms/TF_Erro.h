@@ -31,6 +31,9 @@ public:
     QPlainTextEdit* Memo1;
     QString sMensagemTecnica;
     QToolButton* SpeedButton1;
+    // The technical text under the message, shown on request.
+    QToolButton* B_Detalhes;
+    QPlainTextEdit* MemoDetalhes;
     QAction* Copiarinformaestcnicas1;
     QAction* Fechar1;
 

@@ -10,11 +10,50 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace forms {
+
+namespace {
+
+// Esc in an open drop-down list: Qt closes the list while it offers the key to the
+// list, then offers it again to the list's frame, which no longer takes it, and
+// the form's Esc shortcut fires as well. This watch notes an Esc offered inside an
+// open list, so that the form's shortcut lets that one key pass.
+class EscNaLista : public QObject {
+public:
+    static EscNaLista& instancia()
+    {
+        static EscNaLista* vigia = [] {
+            auto* v = new EscNaLista(qApp);
+            qApp->installEventFilter(v);
+            return v;
+        }();
+        return *vigia;
+    }
+    bool agora() const { return agora_; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::ShortcutOverride && !agora_
+            && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape && QApplication::activePopupWidget()) {
+            agora_ = true;
+            QTimer::singleShot(0, this, [this] { agora_ = false; });
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    using QObject::QObject;
+    bool agora_ = false;
+};
+
+} // namespace
+
 
 TF_Global_Form5::TF_Global_Form5(QWidget* pai) : QDialog(pai)
 {
@@ -62,7 +101,13 @@ QAction* TF_Global_Form5::criaAcao(const QString& nome, const QKeySequence& tecl
     a->setObjectName(nome);
     a->setShortcut(tecla);
     a->setShortcutContext(Qt::WindowShortcut);
-    if (alvo) connect(a, &QAction::triggered, alvo, [alvo] { alvo->click(); });
+    const bool esc = tecla == QKeySequence(Qt::Key_Escape);
+    if (esc) EscNaLista::instancia();
+    if (alvo)
+        connect(a, &QAction::triggered, alvo, [alvo, esc] {
+            if (esc && EscNaLista::instancia().agora()) return; // it closed a list
+            alvo->click();
+        });
     addAction(a);
     return a;
 }

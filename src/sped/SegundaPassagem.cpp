@@ -19,12 +19,12 @@ void substituiPrimeiro(QByteArray& linha, const Marcador& m)
 
 [[noreturn]] void falhaGravacao(QFile& f)
 {
-    throw db::Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.").arg(f.fileName(), f.errorString()));
+    throw db::Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.").arg(f.fileName(), RazaoArquivo(f)));
 }
 
 [[noreturn]] void falhaLeitura(QFile& f)
 {
-    throw db::Erro(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.").arg(f.fileName(), f.errorString()));
+    throw db::Erro(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.").arg(f.fileName(), RazaoArquivo(f)));
 }
 
 void grava(QFile& saida, const QByteArray& bytes)
@@ -40,7 +40,7 @@ void SubstituiMarcadores(TipoSegundaPassagem tipo, const NomesArquivo& nomes, co
     if (!entrada.open(QIODevice::ReadOnly)) falhaLeitura(entrada);
     QFile saida(nomes.temporario);
     if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw db::Erro(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2.").arg(nomes.temporario, saida.errorString()));
+        throw db::Erro(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2.").arg(nomes.temporario, RazaoArquivo(saida)));
     struct Remove {
         QFile& f;
         bool ativo = true;

@@ -11,6 +11,7 @@
 #include "support/InteracaoRoteirizada.h"
 #include "support/BancoDeTeste.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -195,19 +196,55 @@ private slots:
         QVERIFY(reaberta);
     }
 
+    // Esc in an open drop-down list closes the list only; the next Esc asks to leave.
+    void escNaListaAberta()
+    {
+        Cena cena;
+        InteracaoRoteirizada pessoa;
+        pessoa.responde(Resposta::Nao);
+        TF_ApuracaoContabil reg;
+        reg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reg));
+        bool listaFechada = false, formaAberta = false, fechou = false;
+        teste::quandoModal([&](QWidget* w) {
+            auto* det = qobject_cast<TF_ApuracaoContabilDetalhe*>(w);
+            QVERIFY(det);
+            det->cmbFormaTributacao->setFocus();
+            det->cmbFormaTributacao->showPopup();
+            QWidget* lista = QApplication::activePopupWidget();
+            QVERIFY(lista);
+            QTest::keyClick(lista->focusWidget() ? lista->focusWidget() : lista, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            listaFechada = !QApplication::activePopupWidget();
+            formaAberta = det->isVisible();
+            QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Pergunta), QStringList());
+            QTest::keyClick(det->cmbFormaTributacao, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            fechou = !det->isVisible();
+        });
+        clica(reg.B_Novo);
+        QVERIFY(listaFechada);
+        QVERIFY(formaAberta);
+        QVERIFY(fechou);
+        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Pergunta).size(), 1);
+    }
+
     // With programmes and the real profit every page is there, in the order of the form;
     // the progress window of the generations comes and goes without blocking.
     void todasAsPaginas()
     {
         Cena cena;
         teste::criaApuracao(1, QDate(2023, 1, 1), {{"ECF_IND_PJ_HAB", "S"}, {"ECF_FORMA_TRIB_PER", "R"}});
+        // A name as long as real ones are: the header shows it whole at the form's size.
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET RAZAO_SOCIAL = 'COMPANHIA BRASILEIRA DE DISTRIBUICAO"
+                                      " DE ALIMENTOS DO SUDESTE LTDA' WHERE CODIGO_EMPRESA = 1"));
         InteracaoRoteirizada pessoa;
         TF_ApuracaoContabil reg;
         reg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&reg));
         QList<QWidget*> visiveis, esperadas;
         QString mensagem;
-        bool mostrada = false, escondida = false;
+        bool mostrada = false, escondida = false, nomeInteiro = false;
         teste::quandoModal([&](QWidget* w) {
             auto* det = static_cast<TF_ApuracaoContabilDetalhe*>(w);
             for (int i = 0; i < det->PageControl2->count(); ++i)
@@ -215,6 +252,7 @@ private slots:
             esperadas = {det->tbsGerais,       det->tbsConsolidacao,        det->tbsExtemporaneos,
                          det->tbsQuestionario, det->tbsInformacoesPrograma, det->TbS_IRPJ_CSLL};
             fotografaPaginas(*det, QStringLiteral("apuracao-todas"));
+            nomeInteiro = det->lblEmpresaNome->width() >= det->lblEmpresaNome->fontMetrics().horizontalAdvance(det->lblEmpresaNome->text());
             det->mostraMensagem(true, QStringLiteral("ECF"));
             mostrada = det->F_Mensagem->isVisible() && !det->F_Mensagem->isModal();
             mensagem = det->F_Mensagem->lblMensagem2->text();
@@ -225,6 +263,7 @@ private slots:
         });
         clica(reg.B_Altera);
         QCOMPARE(visiveis, esperadas);
+        QVERIFY(nomeInteiro);
         QVERIFY(mostrada);
         QCOMPARE(mensagem, QStringLiteral("Gerando arquivo ECF..."));
         QVERIFY(escondida);

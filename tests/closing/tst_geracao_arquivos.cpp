@@ -372,6 +372,38 @@ private slots:
         QCOMPARE(teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_GERADO")).toByteArray(), conteudo(ecdTxt));
     }
 
+    // The demo company is an affiliate of the holding and the head office of two
+    // branches: the form lists its own head office and branches, and its file is
+    // the one the command line makes by default, byte for byte.
+    void formularioELinhaDeComandoMesmoArquivo()
+    {
+        Cena cena;
+        const qint64 id = demoFechada();
+        QVERIFY(id > 0);
+        QString listadas;
+        VigiaGerador vigia([&](ecd::TF_ExportacaoECD_90& f) {
+            listadas = f.MemoFilial->toPlainText();
+            f.Edit2->setText(QStringLiteral("1"));
+            clica(f.B_Visualiza);
+        });
+        const QString doFormulario = cena.caminho("ECD.txt");
+        cena.noDetalhe(id, [&](TF_ApuracaoContabilDetalhe& det, db::Dataset&) {
+            det.edtCaminhoECD->setText(doFormulario);
+            clica(det.btnGerarECD);
+        });
+        QCOMPARE(cena.pessoa.textos(Tipo::Erro).join(u'\n'), QString());
+        QCOMPARE(listadas, QStringLiteral("0\n1\n2"));
+        const QString daLinha = cena.caminho("linha.txt");
+        QCOMPARE(cli::executa({QStringLiteral("apuracao"), QStringLiteral("ecd"), QStringLiteral("--db"), cena.banco.textoEspec(),
+                               QStringLiteral("--id"), QString::number(id), QStringLiteral("--ordem"), QStringLiteral("1"),
+                               QStringLiteral("--out"), daLinha}),
+                 0);
+        db::conexao().abre(cena.banco.espec());
+        const QByteArray arquivo = conteudo(doFormulario);
+        QVERIFY(arquivo.contains("|I200|")); // the head office's entries are in the book
+        QCOMPARE(conteudo(daLinha), arquivo);
+    }
+
     // The command line records who generated and when exactly when it stored a
     // file; a refusal of the generator comes out in its own words, nothing stored.
     void linhaDeComando_data()

@@ -1,7 +1,7 @@
 // The ECD of the suite's demo company, as `apuracao demo` writes it: every invariant holds.
 #include "ecd/ApuracaoEcd.h"
 #include "ecd/GeradorEcd.h"
-#include "ecd/RotinasEcd.h"
+#include "ecd/ParametrosEcd.h"
 #include "ecd/TF_ExportacaoECD_90.h"
 #include "platform/db/Query.h"
 #include "platform/suite/Demo.h"
@@ -44,7 +44,7 @@ private slots:
         e.dataFinal = QDate(suite::Demo::ANO, 12, 31);
         e.ordem = QStringLiteral("1");
         e.caminho = pasta.filePath(QStringLiteral("ECD.txt"));
-        ecd::SelecionaFiliaisProprias(e.codigoEmpresa);
+        e.filiais = ecd::FiliaisDaEmpresa(e.codigoEmpresa);
         Silenciosa ui;
         ecd::GeradorEcd g(ecd::TF_ExportacaoECD_90::layout(), ui);
         const auto r = g.gera(e);

@@ -88,18 +88,17 @@ private slots:
         QCOMPARE(mascara(f, &QCheckBox::isChecked), marcadas);
     }
 
-    // The branch list of a company; an affiliate's holds only its codes above 0 and is fixed.
+    // The branch list of a company: its head office and its own branches, also when
+    // it is an affiliate of another company (the link upwards brings nothing into its book).
     void filiais_data()
     {
         QTest::addColumn<bool>("coligada");
-        QTest::addColumn<QString>("lista");
-        QTest::newRow("empresa própria") << false << "0\n1\n2";
-        QTest::newRow("coligada de outra") << true << "1\n2\n5";
+        QTest::newRow("empresa própria") << false;
+        QTest::newRow("também coligada de outra") << true;
     }
     void filiais()
     {
         QFETCH(bool, coligada);
-        QFETCH(QString, lista);
         if (coligada)
             db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.FILIAL (ID_FILIAL, CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL, CODIGO_FILIAL,"
                                " COLIGADA, PADRAO, ATIVO) VALUES (10, 3, 1, 5, 1, 1, 1)"));
@@ -109,9 +108,9 @@ private slots:
         QCOMPARE(empresas, QStringList{QStringLiteral("(01) COMÉRCIO DEMONSTRAÇÃO LTDA")}); // branches are no companies here
         f.defineEmpresa(1);
         f.DBLookupComboBox1CloseUp();
-        QCOMPARE(f.MemoFilial->toPlainText(), lista);
-        QCOMPARE(f.MemoFilial->isEnabled(), !coligada);
-        QCOMPARE(f.b_filial->isEnabled(), !coligada);
+        QCOMPARE(f.MemoFilial->toPlainText(), QStringLiteral("0\n1\n2"));
+        QVERIFY(f.MemoFilial->isEnabled() && !f.MemoFilial->isReadOnly());
+        QVERIFY(f.b_filial->isEnabled());
         QCOMPARE(f.empresa, 1);
     }
 

@@ -7,6 +7,7 @@
 #include "forms/TF_Print_Form5.h"
 #include "forms/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/Erro.h"
+#include "platform/db/Query.h"
 #include "platform/ui/GradeDados.h"
 #include "platform/ui/Interacao.h"
 #include "support/InteracaoRoteirizada.h"
@@ -227,6 +228,43 @@ private slots:
         QCOMPARE(memo, QStringLiteral("Falha de teste"));
         QVERIFY(area.startsWith(QStringLiteral("****** Mensagem Exibida ******\r\nFalha de teste\r\n")));
         QCOMPARE(erro.windowTitle(), QStringLiteral("Mensagem"));
+    }
+
+    // The engine's raw words never stand alone: a known one is worded by the suite's
+    // table, an unknown one becomes a plain sentence; the raw text is in the details.
+    void erroCruDoBanco_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("comando recusado") << "SELECT FROM WHERE ORDER"
+                                          << "O banco de dados recusou a operação e ela não foi concluída.";
+        QTest::newRow("tabela ocupada") << "" << "O banco de dados está ocupado por outra operação. Tente novamente.";
+    }
+    void erroCruDoBanco()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, esperado);
+        teste::BancoDeTeste banco;
+        TF_Erro erro;
+        erro.instala();
+        QString memo, detalhes;
+        bool detalhesEscondidos = false;
+        teste::quandoModal([&](QWidget*) {
+            memo = erro.Memo1->toPlainText();
+            detalhesEscondidos = !erro.MemoDetalhes->isVisible() && erro.B_Detalhes->isVisible();
+            QTest::mouseClick(erro.B_Detalhes, Qt::LeftButton);
+            if (erro.MemoDetalhes->isVisible()) detalhes = erro.MemoDetalhes->toPlainText();
+            QTest::keyClick(&erro, Qt::Key_Return);
+        });
+        ui::executaProtegido([&] {
+            if (!sql.isEmpty()) db::executaSql(sql);
+            throw db::ErroBanco(QStringLiteral("database table is locked"),
+                                QStringLiteral("database table is locked\nSQL: DROP TABLE X"));
+        });
+        QVERIFY2(memo.startsWith(esperado), qPrintable(memo));
+        QVERIFY(detalhesEscondidos);
+        QVERIFY(detalhes.contains(sql.isEmpty() ? QStringLiteral("DROP TABLE X") : sql));
+        QCOMPARE(detalhes, erro.sMensagemTecnica);
     }
 
     void inconsistenciasContabeis_data()

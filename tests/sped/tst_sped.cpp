@@ -211,7 +211,14 @@ private slots:
                                    pasta.filePath(QStringLiteral("x.txt"))};
         grava(n.final, "antigo\r\n");
         for (const auto tipo : {sped::TipoSegundaPassagem::PorNumeroDeLinha, sped::TipoSegundaPassagem::ArquivoInteiro}) {
-            QVERIFY_THROWS_EXCEPTION(db::Erro, sped::SubstituiMarcadores(tipo, n, {{"QTD_A", "1", 1}}));
+            // The reason is the user's language, never the system's English.
+            QString erro;
+            try {
+                sped::SubstituiMarcadores(tipo, n, {{"QTD_A", "1", 1}});
+            } catch (const db::Erro& e) {
+                erro = e.mensagem();
+            }
+            QCOMPARE(erro, QStringLiteral("Não foi possível ler o arquivo \"%1\": a pasta ou o arquivo não existe.").arg(n.trabalho));
             QCOMPARE(teste::leArquivo(n.final), QByteArray("antigo\r\n"));
             QVERIFY(!QFile::exists(n.temporario));
         }

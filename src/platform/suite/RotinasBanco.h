@@ -38,7 +38,8 @@ bool RegistroAlterado(const db::Dataset* query);
 // Value lists that carry sets of values into "IN (SELECT ... FROM KELMA.CLAUSULA_IN ...)".
 void LimpaClausulaIn(int chave);
 void InsereClausulaIn(int chave, const QVariant& valor);
-// The head office of a company: itself when it is no branch, 0 when it is unknown.
+// The head office of a company: itself when it is no branch (an affiliate of another
+// company is a head office of its own), 0 when it is unknown.
 qint64 EmpresaMatriz(double codigo);
 // Reads and deletes the host's session rows ("*BDE*" + name); name=value lines joined by CR LF.
 QString LeParametrosSessao();

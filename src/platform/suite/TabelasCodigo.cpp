@@ -50,6 +50,8 @@ const MensagemErro MENSAGENS[] = {
     {68, "%ORA-03114%", "A conexão com o banco de dados foi perdida. Feche o sistema e entre novamente."},
     {70, "%database is locked%", "O banco de dados está ocupado por outro usuário. Tente novamente."},
     {71, "%deadlock detected%", "O registro está bloqueado por outro usuário. Tente novamente."},
+    {72, "%database table is locked%", "O banco de dados está ocupado por outra operação. Tente novamente."},
+    {73, "%could not obtain lock%", "O registro está bloqueado por outro usuário. Tente novamente."},
 };
 
 struct Estado {

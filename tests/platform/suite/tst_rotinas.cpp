@@ -103,11 +103,17 @@ private slots:
         empresa(1, QStringLiteral("Matriz"));
         empresa(2, QStringLiteral("Filial"));
         empresa(3, QStringLiteral("Independente"));
+        empresa(4, QStringLiteral("Holding"));
         filial(10, 1, 1);
         filial(11, 1, 2);
+        // 1 is an affiliate of 4 and 3 of 1: an affiliate stays a head office of its own.
+        filial(12, 4, 1);
+        filial(13, 1, 3);
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.FILIAL SET COLIGADA = 1 WHERE ID_FILIAL IN (12, 13)"));
         QCOMPARE(EmpresaMatriz(1), 1);
         QCOMPARE(EmpresaMatriz(2), 1);
         QCOMPARE(EmpresaMatriz(3), 3);
+        QCOMPARE(EmpresaMatriz(4), 4);
         QCOMPARE(EmpresaMatriz(77), 0);
     }
 
