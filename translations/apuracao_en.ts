@@ -1997,6 +1997,10 @@
         <source>falha de entrada ou saída</source>
         <translation>input or output failure</translation>
     </message>
+    <message>
+        <source>O campo %1 do registro %2 tem %3 dígitos (&quot;%4&quot;), mais que os %5 do leiaute.</source>
+        <translation>Field %1 of record %2 has %3 digits (&quot;%4&quot;), more than the %5 of the layout.</translation>
+    </message>
 </context>
 <context>
     <name>ui</name>

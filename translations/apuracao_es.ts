@@ -1997,6 +1997,10 @@
         <source>falha de entrada ou saída</source>
         <translation>fallo de entrada o salida</translation>
     </message>
+    <message>
+        <source>O campo %1 do registro %2 tem %3 dígitos (&quot;%4&quot;), mais que os %5 do leiaute.</source>
+        <translation>El campo %1 del registro %2 tiene %3 dígitos (&quot;%4&quot;), más que los %5 del diseño.</translation>
+    </message>
 </context>
 <context>
     <name>ui</name>

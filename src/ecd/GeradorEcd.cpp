@@ -12,7 +12,7 @@
 #include "platform/db/Query.h"
 #include "platform/suite/Rotinas.h"
 #include "platform/ui/Interacao.h"
-#include "sped/Descendentes.h"
+#include "platform/suite/Descendentes.h"
 #include "sped/Valores.h"
 
 #include <QCoreApplication>
@@ -92,7 +92,7 @@ struct GeradorEcd::Execucao {
     const EntradaEcd& e;
     const db::Dialect& dialeto;
     // Charts without separators below their top: the descendant rule follows parent links.
-    const bool elos = sped::PlanoComElosSemSeparador();
+    const bool elos = suite::PlanoComElosSemSeparador();
     std::unique_ptr<sped::EscritorSped> arq;
     QString indEsc;
     QString numOrd;
@@ -180,6 +180,8 @@ struct GeradorEcd::Execucao {
         return campos;
     }
     void campos(const QStringList& valores) { arq->escreveCampos(valores, SEP, 1); }
+    // The opening record of a block; the writer settles its IND_DAD before the block's X990.
+    void abreBloco(const QString& registro) { arq->abreBloco(registro, SEP, 1); }
 
     // The fields of the current row as `linha` writes them (texts and integers as they come,
     // the record's amount columns as amounts, a null empty), for a record the engine adjusts.
@@ -207,10 +209,11 @@ struct GeradorEcd::Execucao {
             if (!q->eof()) consolidada = txt(*q, QStringLiteral("IND_ESC_CONS")) == QLatin1String("S");
             for (; !q->eof(); q->proximo()) linha(*q, QStringLiteral("0000"));
         }
-        campos({QStringLiteral("0001"), QStringLiteral("0")});
+        abreBloco(QStringLiteral("0001"));
         {
             todas(*consulta(QStringLiteral("0007")), QStringLiteral("0007"));
         }
+        arq->encerraBloco();
         campos({QStringLiteral("0990"), QString::number(bloco('0') + 1)});
         progresso(QStringLiteral("0990"));
     }
@@ -218,7 +221,7 @@ struct GeradorEcd::Execucao {
     // ---- block I, opening records
     void blocoIAbertura(const QString& contador)
     {
-        campos({QStringLiteral("I001"), QStringLiteral("0")});
+        abreBloco(QStringLiteral("I001"));
         {
             auto q = consulta(QStringLiteral("I010"));
             q->abre();
@@ -383,6 +386,7 @@ struct GeradorEcd::Execucao {
         if (indEsc == QLatin1String("B")) escreveI300();
         escreveI350();
         if (indEsc == QLatin1String("Z")) escreveI500();
+        arq->encerraBloco();
         campos({QStringLiteral("I990"), QStringLiteral("QTD_LIN_I990")});
         linhaI990 = bloco('0') + bloco('I');
         progresso(QStringLiteral("I990"));
@@ -494,7 +498,7 @@ struct GeradorEcd::Execucao {
     // ---- block J
     void blocoJ()
     {
-        campos({QStringLiteral("J001"), QStringLiteral("0")});
+        abreBloco(QStringLiteral("J001"));
         escreveDemonstracoes();
         if (layout.escreve(QStringLiteral("J801"))) escreveJ801();
         {
@@ -506,6 +510,7 @@ struct GeradorEcd::Execucao {
         }
         todas(*consulta(QStringLiteral("J930")), QStringLiteral("J930"));
         if (layout.escreve(QStringLiteral("J932"))) todas(*consulta(QStringLiteral("J932")), QStringLiteral("J932"));
+        arq->encerraBloco();
         campos({QStringLiteral("J990"), QString::number(bloco('J') + 1)});
         progresso(QStringLiteral("J990"));
     }
@@ -581,11 +586,7 @@ struct GeradorEcd::Execucao {
     // ---- block K
     void blocoK()
     {
-        {
-            auto q = consulta(QStringLiteral("K001"));
-            q->abre();
-            linha(*q, QStringLiteral("K001"));
-        }
+        abreBloco(QStringLiteral("K001"));
         auto k030 = consulta(QStringLiteral("K030"));
         k030->abre();
         if (!k030->eof()) {
@@ -601,6 +602,7 @@ struct GeradorEcd::Execucao {
             }
         }
         escreveK300();
+        arq->encerraBloco();
         campos({QStringLiteral("K990"), QString::number(bloco('K') + 1)});
     }
 
@@ -628,8 +630,11 @@ struct GeradorEcd::Execucao {
     // ---- block 9
     void bloco9()
     {
-        campos({QStringLiteral("9001"), QStringLiteral("0")});
-        for (const QStringList& l : LinhasBloco9(layout.registros9900, arq->registros(), arq->linhas())) campos(l);
+        abreBloco(QStringLiteral("9001"));
+        for (const QStringList& l : LinhasBloco9(layout.registros9900, arq->registros(), arq->linhas())) {
+            if (l.value(0) == QLatin1String("9990")) arq->encerraBloco();
+            campos(l);
+        }
     }
 };
 
@@ -736,6 +741,7 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
         x.arq = std::make_unique<sped::EscritorSped>(r.nomes.trabalho, sped::EscritorSped::Criacao::Novo);
         r.nomes.trabalho = x.arq->caminho();
         x.arq->defineAparaValores(false);
+        x.arq->defineCampos(&layout_.tamanhos);
         x.bloco0();
         x.blocoIAbertura(contador);
         x.blocoISaldos();

@@ -36,6 +36,7 @@ const LayoutEcd& LayoutEcd::versao900()
         };
         l.montantesDuasCasas = {{"K310", {"VALOR"}}, {"K315", {"VALOR"}}};
         l.percentuais = {{"K100", {"PER_PART", "PER_CONS"}}};
+        l.tamanhos = camposEcd900();
         return l;
     }();
     return layout;

@@ -2,7 +2,7 @@
 
 #include "platform/db/Dialect.h"
 #include "platform/db/Erro.h"
-#include "sped/Descendentes.h"
+#include "platform/suite/Descendentes.h"
 #include "sped/ExpansorSql.h"
 
 #include <QStringList>
@@ -89,7 +89,7 @@ QString movimento(const QStringList& a, bool elos)
                " JOIN KELMA_FIS.CONTA_CONTABIL CD ON CD.CODIGO_EMPRESA = C.CODIGO_EMPRESA AND %3"
                " JOIN (%1) M ON M.CODIGO_CONTA_CONTABIL = CD.CODIGO_CONTA_CONTABIL"
                " WHERE %2 GROUP BY C.CODIGO_CONTA_CONTABIL)")
-        .arg(porConta, condicao, sped::Descendente(QStringLiteral("C"), QStringLiteral("CD"), elos));
+        .arg(porConta, condicao, suite::Descendente(QStringLiteral("C"), QStringLiteral("CD"), elos));
 }
 
 sped::Fragmentos fragmentos(bool elos)
@@ -113,7 +113,7 @@ sped::Fragmentos fragmentos(bool elos)
          }},
         {QStringLiteral("MOV"), [elos](const QStringList& a, const db::Dialect&) { return movimento(a, elos); }},
         {QStringLiteral("DESC"),
-         [elos](const QStringList& a, const db::Dialect&) { return sped::Descendente(a.value(0), a.value(1), elos); }},
+         [elos](const QStringList& a, const db::Dialect&) { return suite::Descendente(a.value(0), a.value(1), elos); }},
     };
 }
 

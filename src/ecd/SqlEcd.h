@@ -16,7 +16,7 @@ namespace ecd {
 //   {MOV:n|condicao|inicio|fim}  per account C (condition on C): ABERTURA_FILIAIS,
 //       ABERTURA_MATRIZ, DEBITO, CREDITO summed over C and its descendants, branches of key n;
 //       the closing's late entries count on :DATA_FINAL_ESCRITURACAO, the day the journal gives them
-// `elos`: whether {DESC} and {MOV} follow parent links (sped::Descendente).
+// `elos`: whether {DESC} and {MOV} follow parent links (suite::Descendente).
 QString ExpandeSql(const QString& texto, const db::Dialect& dialeto, bool elos = true);
 
 } // namespace ecd

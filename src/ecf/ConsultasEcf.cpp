@@ -1,6 +1,7 @@
 #include "ecf/ConsultasEcf.h"
 
 #include "platform/db/Dialect.h"
+#include "platform/suite/Descendentes.h"
 #include "sped/ExpansorSql.h"
 
 #include <QHash>
@@ -10,7 +11,7 @@ namespace ecf {
 namespace {
 
 // Balances of the company's accounts C over themselves and their descendants F
-// (sped/Descendentes.h), for the branches of the run (key 3 of KELMA.CLAUSULA_IN): SAF opening of the branches, SAM opening of the head
+// (platform/suite/Descendentes.h), for the branches of the run (key 3 of KELMA.CLAUSULA_IN): SAF opening of the branches, SAM opening of the head
 // office (branch 0), DEB and CRED the movement of the period. Only accounts with
 // a non-zero part take part. `filtro` restricts C and F.
 QString saldos(const QString& filtro)
@@ -45,6 +46,23 @@ QString valorIndicador(const QString& expressao, const QString& valor, const QSt
     return QStringLiteral("ABS(%1) AS %2, CASE WHEN %1 < 0 THEN 'C' ELSE 'D' END AS %3").arg(expressao, valor, indicador);
 }
 
+// The referential link (alias `cr`) of account `conta` valid at `data`: one per
+// account, the one the suite's PLANO_CONTABIL_REFERENCIAL picks (an ended link
+// counts up to its ANO_FIM); an account with an ended and a current link is
+// never counted twice.
+QString eloValido(const QString& cr, const QString& conta, const QString& data)
+{
+    return QStringLiteral("%1.CODIGO_CONTA_CONTABIL = %2 AND %1.ID_PLANO_CONTAS_REFERENCIAL ="
+                          " KELMA_FIS.PKG_CONTA_CONTABIL.PLANO_CONTABIL_REFERENCIAL(%2, %3)")
+        .arg(cr, conta, data);
+}
+
+// The referential lines (alias R) of the balance sheet, groups 1 and 2: L100 holds
+// these only; the result's lines (3...) go to L300.
+const QString REFERENCIAL_PATRIMONIAL =
+    QStringLiteral("(%1 OR %2)").arg(suite::DescendentePorCodigo(QStringLiteral("'1'"), QStringLiteral("TRIM(R.CODIGO)")),
+                                     suite::DescendentePorCodigo(QStringLiteral("'2'"), QStringLiteral("TRIM(R.CODIGO)")));
+
 const QString SEM_FILHOS = QStringLiteral("KELMA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0");
 const QString NIVEL_OU_PAI = QStringLiteral(
     "(KELMA_FIS.PKG_CONTA_CONTABIL.NIVEL(C.CLASSIFICACAO) = 1 OR COALESCE(TRIM(P.CLASSIFICACAO), '') <> '')");
@@ -62,12 +80,12 @@ QString contasK155(const QString& campos)
                .arg(campos, SEM_FILHOS, NIVEL_OU_PAI);
 }
 
-// The result accounts of K355 and K935, from the day totals of the run (ECF_RESULTADO_DIA).
+// The result accounts of K355 and K935, from the day totals of the run (ECF_RESULTADO_DIA,
+// which holds each account once per day, with the link valid on that day).
 QString contasK355(const QString& campos)
 {
     return QStringLiteral("SELECT %1 FROM ECF_RESULTADO_DIA RD"
                           " WHERE RD.ATIVA = 1 AND RD.ENCERRAMENTO = 0 AND RD.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL"
-                          " AND (RD.ANO_FIM = :ANO OR RD.ANO_FIM IS NULL)"
                           " GROUP BY RD.CLASSIFICACAO, RD.CODIGO_CONTA_CONTABIL ORDER BY RD.CLASSIFICACAO")
         .arg(campos);
 }
@@ -249,23 +267,26 @@ QHash<QString, QString> consultas()
             .arg(valorIndicador(SALDO_INICIAL, QStringLiteral("VL_SLD_INI"), QStringLiteral("IND_VL_SLD_INI")),
                  valorIndicador(SALDO_FINAL, QStringLiteral("VL_SLD_FIN"), QStringLiteral("IND_VL_SLD_FIN")))));
 
+    // The mapping of a K155 line: every K155 of a linked account has it, also a
+    // balance carried through the period without movement, so that the K156 lines
+    // of an account always add up to its K155.
     c.insert(QStringLiteral("K156"), QStringLiteral(
         "SELECT 'K156' AS REG, R.CODIGO AS COD_CTA_REF, %1, ABS(M.DEB) AS VL_DEB, ABS(M.CRED) AS VL_CRED, %2,"
         " '#FIM#' AS DELIMITADOR_FIM"
         " FROM (SELECT SUM(CASE WHEN S.DATA < :DATA_INICIAL THEN S.TOTAL_DEBITO - S.TOTAL_CREDITO ELSE 0 END) AS INICIAL,"
         " SUM(CASE WHEN S.DATA >= :DATA_INICIAL THEN S.TOTAL_DEBITO ELSE 0 END) AS DEB,"
-        " SUM(CASE WHEN S.DATA >= :DATA_INICIAL THEN S.TOTAL_CREDITO ELSE 0 END) AS CRED,"
-        " SUM(CASE WHEN S.DATA >= :DATA_INICIAL THEN 1 ELSE 0 END) AS DIAS"
+        " SUM(CASE WHEN S.DATA >= :DATA_INICIAL THEN S.TOTAL_CREDITO ELSE 0 END) AS CRED"
         " FROM KELMA_FIS.SALDO_CONTA S"
         " WHERE S.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL AND S.DATA <= :DATA_FINAL"
         " AND S.ID_FILIAL IN (SELECT CI.NUMERO FROM KELMA.CLAUSULA_IN CI WHERE CI.CHAVE = 3)) M"
-        " JOIN (SELECT DISTINCT TRIM(PR.CODIGO) AS CODIGO FROM KELMA_FIS.CONTA_CONTABIL_REFERENCIAL CR"
+        " CROSS JOIN (SELECT DISTINCT TRIM(PR.CODIGO) AS CODIGO FROM KELMA_FIS.CONTA_CONTABIL_REFERENCIAL CR"
         " JOIN KELMA_FIS.PLANO_CONTAS_REFERENCIAL PR ON PR.ID_PLANO_CONTAS_REFERENCIAL = CR.ID_PLANO_CONTAS_REFERENCIAL"
-        " WHERE CR.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL AND CR.ANO_FIM IS NULL) R ON M.DIAS > 0"
+        " WHERE %3) R"
         " ORDER BY R.CODIGO")
         .arg(valorIndicador(QStringLiteral("M.INICIAL"), QStringLiteral("VL_SLD_INI"), QStringLiteral("IND_VL_SLD_INI")),
              valorIndicador(QStringLiteral("(M.INICIAL + M.DEB - M.CRED)"), QStringLiteral("VL_SLD_FIN"),
-                            QStringLiteral("IND_VL_SLD_FIN"))));
+                            QStringLiteral("IND_VL_SLD_FIN")),
+             eloValido(QStringLiteral("CR"), QStringLiteral(":CODIGO_CONTA_CONTABIL"), QStringLiteral(":DATA_INICIAL"))));
 
     c.insert(QStringLiteral("K355"), contasK355(
         QStringLiteral("'K355' AS REG, RD.CLASSIFICACAO AS COD_CONTA, ' ' AS COD_CCUS, %1, '#FIM#' AS DELIMITADOR_FIM,"
@@ -306,23 +327,26 @@ QHash<QString, QString> consultas()
     c.insert(QStringLiteral("L100"), saldos(QStringLiteral(
         " AND C.ATIVA = 1 AND F.ATIVA = 1 AND EXISTS (SELECT 1 FROM KELMA_FIS.CONTA_CONTABIL_REFERENCIAL CR"
         " JOIN KELMA_FIS.PLANO_CONTAS_REFERENCIAL R ON R.ID_PLANO_CONTAS_REFERENCIAL = CR.ID_PLANO_CONTAS_REFERENCIAL"
-        " WHERE CR.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL AND CR.ANO_FIM IS NULL AND R.TIPO = 'A')")) +
+        " WHERE %1 AND R.TIPO = 'A' AND %2)").arg(eloValido(QStringLiteral("CR"), QStringLiteral("C.CODIGO_CONTA_CONTABIL"),
+                                                             QStringLiteral(":DATA_INICIAL")),
+                                                   REFERENCIAL_PATRIMONIAL)) +
         QStringLiteral(
         "SELECT 'L100' AS REG, TRIM(R.CODIGO) AS CLASSIFICACAO, TRIM(R.DESCRICAO) AS DESCRICAO, R.TIPO AS TIPO,"
         " KELMA_FIS.PKG_CONTA_CONTABIL.NIVEL(R.CODIGO) AS NIVEL, ' ' AS COD_NAT, ' ' AS COD_CTA_SUP, %1,"
         " ABS(SUM(S.DEB)) AS VAL_CTA_REF_DEB, ABS(SUM(S.CRED)) AS VAL_CTA_REF_CRED, %2, '#FIM#' AS DELIMITADOR_FIM"
         " FROM SALDOS S"
-        " JOIN KELMA_FIS.CONTA_CONTABIL_REFERENCIAL CR ON CR.CODIGO_CONTA_CONTABIL = S.CODIGO_CONTA_CONTABIL"
-        " AND CR.ANO_FIM IS NULL"
+        " JOIN KELMA_FIS.CONTA_CONTABIL_REFERENCIAL CR ON %3"
         " JOIN KELMA_FIS.PLANO_CONTAS_REFERENCIAL R ON R.ID_PLANO_CONTAS_REFERENCIAL = CR.ID_PLANO_CONTAS_REFERENCIAL"
-        " AND R.TIPO = 'A'"
+        " AND R.TIPO = 'A' AND %4"
         " GROUP BY R.CODIGO, R.DESCRICAO, R.TIPO"
         " HAVING SUM(S.SAF) <> 0 OR SUM(S.SAM) <> 0 OR SUM(S.DEB) <> 0 OR SUM(S.CRED) <> 0"
         " ORDER BY TRIM(R.CODIGO)")
         .arg(valorIndicador(QStringLiteral("SUM(S.SAF + S.SAM)"), QStringLiteral("VAL_CTA_REF_INI"),
                             QStringLiteral("IND_VAL_CTA_REF_INI")),
              valorIndicador(QStringLiteral("SUM(S.SAF + S.SAM + S.DEB - S.CRED)"), QStringLiteral("VAL_CTA_REF_FIN"),
-                            QStringLiteral("IND_VAL_CTA_REF_FIN"))));
+                            QStringLiteral("IND_VAL_CTA_REF_FIN")),
+             eloValido(QStringLiteral("CR"), QStringLiteral("S.CODIGO_CONTA_CONTABIL"), QStringLiteral(":DATA_INICIAL")),
+             REFERENCIAL_PATRIMONIAL));
 
     c.insert(QStringLiteral("L200"), QStringLiteral(
         "SELECT 'L200' AS REG, AP.ECF_IND_AVAL_ESTOQ, '#FIM#' AS DELIMITADOR_FIM"
@@ -338,7 +362,7 @@ QHash<QString, QString> consultas()
         " ORDER BY KELMA_FIS.SAFE_TO_NUMBER(TL.CODIGO_LANCAMENTO) NULLS LAST, TL.CODIGO_LANCAMENTO"));
 
     // Movement per referential code: the items (closing entries left out) whose
-    // referential account starts with the code; only the codes of the accounts
+    // referential account is the code or lies below it; only the codes of the accounts
     // that share the first digit of a result account closed in the period.
     c.insert(QStringLiteral("L300"), QStringLiteral(
         "WITH MR AS (SELECT RD.CONTA_REFERENCIAL, SUM(RD.DEBITO - RD.CREDITO) AS MOVIMENTO FROM ECF_RESULTADO_DIA RD"
@@ -347,7 +371,7 @@ QHash<QString, QString> consultas()
         " K AS (SELECT DISTINCT TRIM(R.CODIGO) AS CODIGO, R.DESCRICAO, R.TIPO,"
         " KELMA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(F.CODIGO_CONTA_CONTABIL) AS POSSUI_FILHOS"
         " FROM KELMA_FIS.CONTA_CONTABIL F"
-        " LEFT JOIN KELMA_FIS.CONTA_CONTABIL_REFERENCIAL CR ON CR.CODIGO_CONTA_CONTABIL = F.CODIGO_CONTA_CONTABIL"
+        " LEFT JOIN KELMA_FIS.CONTA_CONTABIL_REFERENCIAL CR ON %4"
         " LEFT JOIN KELMA_FIS.PLANO_CONTAS_REFERENCIAL R ON R.ID_PLANO_CONTAS_REFERENCIAL = CR.ID_PLANO_CONTAS_REFERENCIAL"
         " AND :DATA_INICIAL >= R.DATA_INICIO_VALIDADE AND :DATA_FINAL <= COALESCE(R.DATA_FIM_VALIDADE, {DATA::DATA_FINAL})"
         " WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA AND F.ATIVA = 1"
@@ -356,21 +380,15 @@ QHash<QString, QString> consultas()
         " AND EXISTS (SELECT 1 FROM ECF_RESULTADO_DIA RD WHERE RD.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL"
         " AND RD.ENCERRAMENTO = 1 AND RD.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL AND %1))),"
         " X AS (SELECT K.CODIGO, K.DESCRICAO, K.TIPO, COALESCE((SELECT SUM(MR.MOVIMENTO) FROM MR"
-        " WHERE SUBSTR(MR.CONTA_REFERENCIAL, 1, LENGTH(K.CODIGO)) = K.CODIGO), 0) AS MOVIMENTO"
+        " WHERE %3), 0) AS MOVIMENTO"
         " FROM K WHERE K.CODIGO IS NOT NULL)"
         " SELECT 'L300' AS REG, X.CODIGO, X.DESCRICAO, X.TIPO, KELMA_FIS.PKG_CONTA_CONTABIL.NIVEL(X.CODIGO) AS NIVEL,"
         " '04' AS COD_NAT, ' ' AS COD_CTA_SUP, %2, '#FIM#' AS DELIMITADOR_FIM"
         " FROM X GROUP BY X.CODIGO, X.DESCRICAO, X.TIPO HAVING SUM(X.MOVIMENTO) <> 0 ORDER BY X.CODIGO")
-        .arg(VALIDADE_RD, valorIndicador(QStringLiteral("SUM(X.MOVIMENTO)"), QStringLiteral("VALOR"),
-                                         QStringLiteral("IND_VALOR"))));
-
-    c.insert(QStringLiteral("M001"), QStringLiteral(
-        "SELECT 'M001' AS REG, CASE WHEN EXISTS (SELECT 1 FROM KELMA_FIS.APURACAO_LALUR_CONTAS_PARTEB PB"
-        " WHERE PB.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL)"
-        " OR EXISTS (SELECT 1 FROM KELMA_FIS.APURACAO_LALUR A WHERE A.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL"
-        " AND COALESCE(A.VALOR, 0) <> 0)"
-        " OR EXISTS (SELECT 1 FROM KELMA_FIS.APURACAO_LACS A WHERE A.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL"
-        " AND COALESCE(A.VALOR, 0) <> 0) THEN 0 ELSE 1 END AS IND_DAD FROM DUAL"));
+        .arg(VALIDADE_RD,
+             valorIndicador(QStringLiteral("SUM(X.MOVIMENTO)"), QStringLiteral("VALOR"), QStringLiteral("IND_VALOR")),
+             suite::DescendentePorCodigo(QStringLiteral("K.CODIGO"), QStringLiteral("MR.CONTA_REFERENCIAL")),
+             eloValido(QStringLiteral("CR"), QStringLiteral("F.CODIGO_CONTA_CONTABIL"), QStringLiteral(":DATA_INICIAL"))));
 
     c.insert(QStringLiteral("M010"), QStringLiteral(
         "SELECT 'M010' AS REG, PB.CODIGO_CONTA AS CODIGO_CTA_B, PB.DESCRICAO AS DESCRICAO,"
@@ -402,18 +420,25 @@ QHash<QString, QString> consultas()
         " WHERE S.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL ORDER BY S.ID_APURACAO_CONTABIL_SOCIOS"));
 
     // The day totals of the result accounts that K355, K356, K935 and L300 read,
-    // gathered once per run from the journal (one row per account, referential
-    // link and day; closing entries apart).
+    // gathered once per run from the journal: one row per account, day and kind
+    // (closing entries apart), with the referential link valid on that day.
     c.insert(QStringLiteral("RESULTADO_DIA"), QStringLiteral(
         "INSERT INTO ECF_RESULTADO_DIA (CODIGO_CONTA_CONTABIL, CLASSIFICACAO, CONTA_REFERENCIAL, DATA_INICIO_VALIDADE,"
         " DATA_FIM_VALIDADE, ANO_FIM, ATIVA, DATA, ENCERRAMENTO, DEBITO, CREDITO)"
-        " SELECT V.CODIGO_CONTA_CONTABIL, V.CLASSIFICACAO, V.CONTA_REFERENCIAL, V.DATA_INICIO_VALIDADE,"
-        " V.DATA_FIM_VALIDADE, V.ANO_FIM, V.ATIVA, V.DATA, CASE WHEN V.ORIGEM = 9 THEN 1 ELSE 0 END,"
-        " SUM(CASE WHEN V.TIPO = 'D' THEN V.VALOR_ITEM ELSE 0 END), SUM(CASE WHEN V.TIPO = 'C' THEN V.VALOR_ITEM ELSE 0 END)"
-        " FROM KELMA_FIS.V_LANCAMENTO_CONTABIL V"
-        " WHERE V.CODIGO_EMPRESA = :CODIGO_EMPRESA AND V.GRUPO_CONTAS = 4 AND V.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL"
-        " GROUP BY V.CODIGO_CONTA_CONTABIL, V.CLASSIFICACAO, V.CONTA_REFERENCIAL, V.DATA_INICIO_VALIDADE,"
-        " V.DATA_FIM_VALIDADE, V.ANO_FIM, V.ATIVA, V.DATA, CASE WHEN V.ORIGEM = 9 THEN 1 ELSE 0 END"));
+        " SELECT D.CODIGO_CONTA_CONTABIL, C.CLASSIFICACAO, TRIM(P.CODIGO), P.DATA_INICIO_VALIDADE, P.DATA_FIM_VALIDADE,"
+        " CR.ANO_FIM, C.ATIVA, D.DATA, D.ENCERRAMENTO, D.DEBITO, D.CREDITO"
+        " FROM (SELECT I.CODIGO_CONTA_CONTABIL, L.DATA, CASE WHEN L.ORIGEM = 9 THEN 1 ELSE 0 END AS ENCERRAMENTO,"
+        " SUM(CASE WHEN I.TIPO = 'D' THEN I.VALOR ELSE 0 END) AS DEBITO,"
+        " SUM(CASE WHEN I.TIPO = 'C' THEN I.VALOR ELSE 0 END) AS CREDITO"
+        " FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I"
+        " JOIN KELMA_FIS.LANCAMENTO_CONTABIL L ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL"
+        " JOIN KELMA_FIS.CONTA_CONTABIL A ON A.CODIGO_CONTA_CONTABIL = I.CODIGO_CONTA_CONTABIL"
+        " WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA AND A.GRUPO_CONTAS = 4 AND L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL"
+        " GROUP BY I.CODIGO_CONTA_CONTABIL, L.DATA, CASE WHEN L.ORIGEM = 9 THEN 1 ELSE 0 END) D"
+        " JOIN KELMA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = D.CODIGO_CONTA_CONTABIL"
+        " LEFT JOIN KELMA_FIS.CONTA_CONTABIL_REFERENCIAL CR ON %1"
+        " LEFT JOIN KELMA_FIS.PLANO_CONTAS_REFERENCIAL P ON P.ID_PLANO_CONTAS_REFERENCIAL = CR.ID_PLANO_CONTAS_REFERENCIAL")
+        .arg(eloValido(QStringLiteral("CR"), QStringLiteral("D.CODIGO_CONTA_CONTABIL"), QStringLiteral("D.DATA"))));
 
     c.insert(QStringLiteral("FILIAL"), QStringLiteral(
         "SELECT F.ID_FILIAL FROM KELMA_FIS.FILIAL F JOIN KELMA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = F.CODIGO_EMPRESA_FILIAL"

@@ -10,7 +10,7 @@
 #include "platform/db/Montante.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interacao.h"
-#include "sped/Descendentes.h"
+#include "platform/suite/Descendentes.h"
 #include "sped/ExpansorSql.h"
 #include "sped/Valores.h"
 
@@ -31,7 +31,7 @@ using sped::ddmmyyyy;
 // Field counts of block M, whose queries carry no end marker.
 int camposBlocoM(const QString& reg)
 {
-    static const QHash<QString, int> campos{{QStringLiteral("M001"), 2}, {QStringLiteral("M010"), 10},
+    static const QHash<QString, int> campos{{QStringLiteral("M010"), 10},
                                             {QStringLiteral("M030"), 4}, {QStringLiteral("M300"), 7},
                                             {QStringLiteral("M305"), 4}, {QStringLiteral("M310"), 5},
                                             {QStringLiteral("M312"), 2}, {QStringLiteral("M350"), 7},
@@ -57,6 +57,7 @@ public:
         : layout_(layout), avisos_(avisos), id_(idApuracao), empresa_(empresa), versao_(versao),
           escritor_(GeradorEcf::caminhoTrabalho(arquivo), sped::EscritorSped::Criacao::Novo)
     {
+        escritor_.defineCampos(&layout_.tamanhos);
     }
     Execucao(const Execucao&) = delete;
     Execucao& operator=(const Execucao&) = delete;
@@ -110,7 +111,7 @@ private:
         if (it != consultas_.end()) return *it->second;
         const sped::Fragmentos descendentes{
             {QStringLiteral("DESC"), [this](const QStringList& a, const db::Dialect&) {
-                 return sped::Descendente(a.value(0), a.value(1), elos_);
+                 return suite::Descendente(a.value(0), a.value(1), elos_);
              }}};
         const QString sql =
             sped::ExpandeSql(layout_.consulta(nome, consultaBaseEcf(nome)), db::conexao().dialeto(), descendentes);
@@ -160,13 +161,15 @@ private:
 
     void escreve(std::initializer_list<QStringView> campos) { escritor_.escreveCampos(campos, SEPARADOR, 1); }
 
+    // The opening record of a block; the writer settles its IND_DAD when the block closes.
+    void abreBloco(const QString& reg) { escritor_.abreBloco(reg, SEPARADOR, 1); }
+
     void encerraBloco(QChar bloco)
     {
+        escritor_.encerraBloco();
         const QString reg = QString(bloco) + QStringLiteral("990");
         escreve({reg, QString::number(escritor_.linhasBloco(bloco) + 1)});
     }
-
-    void registroAbertura(const QString& reg, int indDad) { escreve({reg, QString::number(indDad)}); }
 
     void leFechamento()
     {
@@ -230,7 +233,7 @@ private:
     {
         db::Query& q0000 = consulta(QStringLiteral("0000"));
         escreveTodas(q0000, QStringLiteral("0000"));
-        registroAbertura(QStringLiteral("0001"), 0);
+        abreBloco(QStringLiteral("0001"));
 
         db::Query& q0010 = abre(QStringLiteral("0010"));
         q0010.bindTexto(QStringLiteral("ECF_FORMA_TRIB_PER"), formaTribPerTrimestres(param_, param_.formaTribPer));
@@ -258,7 +261,7 @@ private:
             executaConsulta(j050, true);
             vazio = j050.eof();
         }
-        registroAbertura(QStringLiteral("J001"), vazio ? 1 : 0);
+        abreBloco(QStringLiteral("J001"));
         if (!vazio) {
             db::Query& j051 = abre(QStringLiteral("J051"), param_.dataInicial, param_.dataFinal);
             const int indCta = j050.indice(QStringLiteral("IND_CTA"));
@@ -283,7 +286,7 @@ private:
     // ---- Block K ----
     void blocoK()
     {
-        registroAbertura(QStringLiteral("K001"), 0);
+        abreBloco(QStringLiteral("K001"));
         const std::vector<PeriodoEcf> periodos = periodosKL(QStringLiteral("K030"));
         for (const PeriodoEcf& p : periodos) {
             db::Query& enc = abre(QStringLiteral("ENCERRAMENTO"), p.inicio, p.fim);
@@ -356,9 +359,7 @@ private:
     // ---- Block L ----
     void blocoL()
     {
-        db::Query& l100 = abre(QStringLiteral("L100"), param_.dataInicial, param_.dataFinal);
-        executaConsulta(l100);
-        registroAbertura(QStringLiteral("L001"), l100.eof() ? 1 : 0);
+        abreBloco(QStringLiteral("L001"));
         const bool comL210 = layout_.escreve(QStringLiteral("L210")) && param_.lucroRealOuEstimado();
         for (const PeriodoEcf& p : periodosKL(QStringLiteral("L030"))) {
             escreve({QStringLiteral("L030"), ddmmyyyy(p.inicio), ddmmyyyy(p.fim), p.perApur});
@@ -388,9 +389,7 @@ private:
     // ---- Block M: the e-LALUR and the e-LACS ----
     void GeraLalurLacs()
     {
-        db::Query& m001 = abre(QStringLiteral("M001"));
-        executaConsulta(m001);
-        escreveTodas(m001, QStringLiteral("M001"));
+        abreBloco(QStringLiteral("M001"));
         db::Query& m010 = abre(QStringLiteral("M010"));
         executaConsulta(m010);
         escreveTodas(m010, QStringLiteral("M010"));
@@ -463,14 +462,14 @@ private:
     void blocoV()
     {
         if (!layout_.escreve(QStringLiteral("V001"))) return;
-        registroAbertura(QStringLiteral("V001"), 1);
+        abreBloco(QStringLiteral("V001"));
         encerraBloco(u'V');
     }
 
     void blocoW()
     {
         if (!layout_.escreve(QStringLiteral("W001"))) return;
-        registroAbertura(QStringLiteral("W001"), 1);
+        abreBloco(QStringLiteral("W001"));
         encerraBloco(u'W');
     }
 
@@ -480,15 +479,14 @@ private:
         const bool socios = layout_.escreve(QStringLiteral("Y600"));
         db::Query& y600 = abre(QStringLiteral("Y600"));
         if (socios) executaConsulta(y600);
-        const bool pelosSocios = layout_.indicadorY001 == LayoutEcf::IndicadorY001::PelosSocios;
-        registroAbertura(QStringLiteral("Y001"), (socios && pelosSocios && !y600.eof()) ? 0 : 1);
+        abreBloco(QStringLiteral("Y001"));
         if (socios) escreveTodas(y600, QStringLiteral("Y600"));
         encerraBloco(u'Y');
     }
 
     void bloco9()
     {
-        registroAbertura(QStringLiteral("9001"), 0);
+        abreBloco(QStringLiteral("9001"));
         // Every record written must have its 9900 line.
         for (const auto& [reg, n] : escritor_.registros())
             if (!layout_.escreve(reg))
@@ -508,6 +506,7 @@ private:
         for (const auto& [reg, n] : linhas)
             escritor_.escreveCampos(QStringList{QStringLiteral("9900"), reg, QString::number(n), QString(), QString()},
                                     SEPARADOR, 1);
+        escritor_.encerraBloco();
         escreve({QStringLiteral("9990"), QString::number(escritor_.linhasBloco(u'9') + 2)});
         escreve({QStringLiteral("9999"), QString::number(escritor_.linhas() + 1)});
     }
@@ -522,7 +521,7 @@ private:
     sped::EscritorSped escritor_;
     std::map<QString, std::unique_ptr<db::Query>> consultas_;
     // Charts without separators below their top: the descendant rule follows parent links.
-    const bool elos_ = sped::PlanoComElosSemSeparador();
+    const bool elos_ = suite::PlanoComElosSemSeparador();
     QString montantesDe_ = QStringLiteral("-");
 };
 

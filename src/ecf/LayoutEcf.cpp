@@ -32,6 +32,7 @@ const LayoutEcf& LayoutEcf::versao0011()
             {"M360", {"VL_CTA"}},
             {"Y600", {"VL_REM_TRAB", "VL_LUC_DIV", "VL_JUR_CAP", "VL_DEM_REND", "VL_IR_RET"}},
         };
+        l.tamanhos = camposEcf0011();
         return l;
     }();
     return layout;
@@ -43,6 +44,7 @@ const LayoutEcf& LayoutEcf::versao0010()
         LayoutEcf l = versao0011();
         l.versao = QStringLiteral("0010");
         l.codVer = CodVer::DoLeiaute;
+        l.tamanhos = camposEcf0010();
         return l;
     }();
     return layout;

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace sped {
 
@@ -204,12 +205,52 @@ void EscritorSped::iniciaLinha(QStringView separador, int modo)
     separador_ = separador;
     linha_.resize(0);
     inicioRegistro_ = fimRegistro_ = -1;
+    camposRegistro_ = nullptr;
+    campo_ = 0;
     if (modo == 1) adicionaSeparador();
+}
+
+QStringView EscritorSped::noTamanho(QStringView valor)
+{
+    const int campo = campo_++;
+    if (!campos_) return valor;
+    if (campo == 0) {
+        // Lines of one record come in runs: the lookup is repeated only when the record changes.
+        const QStringView registro = apara(valor);
+        if (registro != registroCampos_) {
+            registroCampos_ = registro.toString();
+            const auto it = campos_->find(registroCampos_);
+            camposDoUltimo_ = it == campos_->end() ? nullptr : &it->second;
+        }
+        camposRegistro_ = camposDoUltimo_;
+        return valor;
+    }
+    if (!camposRegistro_ || campo >= int(camposRegistro_->size())) return valor;
+    const CampoLeiaute& c = (*camposRegistro_)[std::size_t(campo)];
+    if (c.tamanho <= 0) return valor;
+    if (c.numerico) {
+        qsizetype digitos = 0;
+        for (QChar ch : valor) digitos += ch.isDigit() ? 1 : 0;
+        if (digitos > c.tamanho)
+            throw db::Erro(QCoreApplication::translate(
+                               "sped", "O campo %1 do registro %2 tem %3 dígitos (\"%4\"), mais que os %5 do leiaute.")
+                               .arg(QString::fromUtf8(c.nome), registroCampos_)
+                               .arg(digitos)
+                               .arg(valor.toString())
+                               .arg(c.tamanho));
+        return valor;
+    }
+    // Each character is one byte in Windows-1252, a pair of surrogates one "?".
+    qsizetype i = 0;
+    for (int n = 0; i < valor.size() && n < c.tamanho; ++n)
+        i += QChar::isHighSurrogate(valor[i].unicode()) && i + 1 < valor.size() && valor[i + 1].isLowSurrogate() ? 2 : 1;
+    return valor.left(i);
 }
 
 void EscritorSped::adicionaCampo(QStringView valor, bool aparar, Conteudo conteudo)
 {
     if (aparar) valor = apara(valor);
+    if (conteudo == Conteudo::Campos) valor = noTamanho(valor);
     const qsizetype inicio = linha_.size();
     linha_.append(valor);
     const bool limpa = conteudo == Conteudo::Campos;
@@ -255,6 +296,32 @@ void EscritorSped::gravaBytes(const char* dados, qsizetype tamanho)
 {
     errno = 0;
     if (std::fwrite(dados, 1, std::size_t(tamanho), arquivo_) != std::size_t(tamanho)) falhaGravacao(caminho_, errno);
+    bytesGravados_ += tamanho;
+}
+
+void EscritorSped::abreBloco(QStringView registro, QStringView separador, int modo)
+{
+    if (posicaoIndicador_ >= 0)
+        throw db::Erro(QStringLiteral("O bloco %1 foi aberto antes de o bloco %2 ser encerrado.")
+                           .arg(registro.front())
+                           .arg(blocoAberto_));
+    // The record code and the separators are plain ASCII: one byte per character.
+    const qint64 posicao = bytesGravados_ + (modo == 1 ? separador.size() : 0) + registro.size() + separador.size();
+    escreveLista(std::initializer_list<QStringView>{registro, u"1"}, separador, modo, Conteudo::Campos);
+    posicaoIndicador_ = posicao;
+    blocoAberto_ = registro.front();
+    linhasNaAbertura_ = linhasBloco(blocoAberto_);
+}
+
+void EscritorSped::encerraBloco()
+{
+    if (posicaoIndicador_ < 0) throw db::Erro(QStringLiteral("Nenhum bloco aberto para encerrar."));
+    const qint64 posicao = std::exchange(posicaoIndicador_, -1);
+    if (linhasBloco(blocoAberto_) == linhasNaAbertura_) return;  // no data: the "1" written stands
+    errno = 0;
+    if (std::fseek(arquivo_, long(posicao), SEEK_SET) != 0 || std::fputc('0', arquivo_) == EOF ||
+        std::fseek(arquivo_, 0, SEEK_END) != 0)
+        falhaGravacao(caminho_, errno);
 }
 
 void EscritorSped::contaRegistro(QStringView registro)

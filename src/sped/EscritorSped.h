@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sped/Leiaute.h"
+
 #include <QByteArray>
 #include <QSet>
 #include <QString>
@@ -50,6 +52,23 @@ public:
     void escreveCampos(std::initializer_list<QStringView> campos, QStringView separador, int modo,
                        Conteudo conteudo = Conteudo::Campos);
 
+    // The opening record of a block ("J001"): its IND_DAD is settled by
+    // `encerraBloco` from whether the block wrote any line after it ("0" with data,
+    // "1" without), so the indicator can never disagree with the block.
+    void abreBloco(QStringView registro, QStringView separador, int modo);
+    // Settles the IND_DAD of the block opened last; call it before the block's closing record.
+    void encerraBloco();
+
+    // The layout's fields per record (kept by the caller for the writer's life): a
+    // text is cut to its field's size, counted in the file's characters; a number
+    // longer than its field is an error naming record and field. Without it, nothing is cut.
+    void defineCampos(const std::map<QString, std::vector<CampoLeiaute>>* campos)
+    {
+        campos_ = campos;
+        registroCampos_.clear();
+        camposDoUltimo_ = nullptr;
+    }
+
     // Columns (by name) whose values are integer cents, written as amounts
     // ("1234,5"); holds for the following lines until changed.
     void defineColunasMontante(const QStringList& nomes);
@@ -81,6 +100,7 @@ public:
 private:
     void iniciaLinha(QStringView separador, int modo);
     void adicionaCampo(QStringView valor, bool aparar, Conteudo conteudo);
+    QStringView noTamanho(QStringView valor);
     void adicionaSeparador() { linha_ += separador_; }
     void terminaLinha();
     void gravaBytes(const char* dados, qsizetype tamanho);
@@ -97,6 +117,17 @@ private:
     QStringView separador_;
     qsizetype inicioRegistro_ = -1;
     qsizetype fimRegistro_ = -1;
+
+    qint64 bytesGravados_ = 0;
+    qint64 posicaoIndicador_ = -1;  // byte of the open block's IND_DAD in the file
+    QChar blocoAberto_;
+    qint64 linhasNaAbertura_ = 0;
+
+    const std::map<QString, std::vector<CampoLeiaute>>* campos_ = nullptr;
+    const std::vector<CampoLeiaute>* camposRegistro_ = nullptr;  // of the line being written
+    int campo_ = 0;                                               // its next field
+    QString registroCampos_;                                      // the record looked up last
+    const std::vector<CampoLeiaute>* camposDoUltimo_ = nullptr;
 
     QSet<QString> montantes_;
     bool aparaValores_ = true;

@@ -2,7 +2,7 @@
 
 #include "platform/db/Dialect.h"
 #include "platform/db/Erro.h"
-#include "sped/Descendentes.h"
+#include "platform/suite/Descendentes.h"
 
 namespace sped {
 
@@ -22,7 +22,7 @@ QString comum(const QString& nome, const QString& argumento, const QStringList& 
     if (nome == QLatin1String("DATA")) return d.comoData(argumento);
     if (nome == QLatin1String("HOJE")) return d.hoje();
     if (nome == QLatin1String("CHAVE")) return chave(argumento);
-    if (nome == QLatin1String("DESC")) return Descendente(a.value(0), a.value(1));
+    if (nome == QLatin1String("DESC")) return suite::Descendente(a.value(0), a.value(1));
     if (nome == QLatin1String("ZEROS")) {
         const int n = a.value(0).toInt();
         const QString e = a.mid(1).join(u'|');

@@ -505,6 +505,19 @@ private slots:
             QStringLiteral("|0000|LECD|01012023|31122023|COMÉRCIO DEMONSTRAÇÃO LTDA|12345678000195|SP|111222333444|3550308|998877| |")));
     }
 
+    // The company's name is the same in 0000, I030 and J900, also past 100 characters.
+    void nomeEmpresarialIgual()
+    {
+        const QString nome = QStringLiteral("COMÉRCIO ") + QString(111, u'X');
+        db::Query q(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET RAZAO_SOCIAL = :n WHERE CODIGO_EMPRESA = 1"));
+        q.bindTexto(QStringLiteral("n"), nome);
+        q.executa();
+        const auto a = geraEVerifica(entrada());
+        QCOMPARE(a.doTipo(QStringLiteral("0000")).value(0).value(4), nome);
+        QCOMPARE(a.doTipo(QStringLiteral("I030")).value(0).value(5), nome);
+        QCOMPARE(a.doTipo(QStringLiteral("J900")).value(0).value(4), nome);
+    }
+
     void demonstracoes()
     {
         const auto a = geraEVerifica(entrada());

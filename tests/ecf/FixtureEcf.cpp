@@ -24,6 +24,8 @@ void bindTodos(db::Query& q, const QVariantList& valores)
     }
 }
 
+} // namespace
+
 void conta(qint64 codigo, const char* classificacao, const char* descricao, int grupo, qint64 pai)
 {
     executa(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
@@ -33,18 +35,16 @@ void conta(qint64 codigo, const char* classificacao, const char* descricao, int 
              pai ? QVariant(pai) : QVariant(), QDate(2020, 5, 1)});
 }
 
-void referencial(qint64 id, const char* codigo, qint64 contaLigada)
+void referencial(qint64 id, const char* codigo, qint64 contaLigada, const QVariant& anoFim)
 {
     executa(QStringLiteral("INSERT INTO KELMA_FIS.PLANO_CONTAS_REFERENCIAL (ID_PLANO_CONTAS_REFERENCIAL, CODIGO, DESCRICAO,"
                            " TIPO, DATA_INICIO_VALIDADE) VALUES (:id, :c, :d, 'A', :ini)"),
             {id, QString::fromLatin1(codigo), QStringLiteral("Referencial %1").arg(QString::fromLatin1(codigo)),
              QDate(2014, 1, 1)});
     executa(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL_REFERENCIAL (CODIGO_CONTA_CONTABIL,"
-                           " ID_PLANO_CONTAS_REFERENCIAL) VALUES (:c, :id)"),
-            {contaLigada, id});
+                           " ID_PLANO_CONTAS_REFERENCIAL, ANO_FIM) VALUES (:c, :id, :ano)"),
+            {contaLigada, id, anoFim});
 }
-
-} // namespace
 
 void executa(const QString& sql, const QVariantList& valores)
 {

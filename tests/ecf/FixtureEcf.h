@@ -19,6 +19,10 @@ enum Conta : qint64 { ATIVO = 10, CAIXA = 11, ESTOQUE = 12, PASSIVO = 20, CAPITA
                       RECEITA = 31, DESPESA = 32, LUCROS = 22 };
 
 void executa(const QString& sql, const QVariantList& valores = {});
+// An account of company 1 (pai 0: none), created in 2020.
+void conta(qint64 codigo, const char* classificacao, const char* descricao, int grupo, qint64 pai);
+// A referential line valid since 2014 and its link to an account (anoFim null: the current link).
+void referencial(qint64 id, const char* codigo, qint64 contaLigada, const QVariant& anoFim = {});
 // Builds everything above; the closing is annual real profit (A, 1, 'R', 'C').
 void cria();
 // A journal entry of two items, with its daily totals.

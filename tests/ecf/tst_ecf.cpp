@@ -167,25 +167,30 @@ private slots:
         QVERIFY(!l.join(u'\n').contains(QStringLiteral("K155|1.02")));
         // Result accounts without the closing entries; K356 only where the year closes.
         QCOMPARE(sequencia(l, QStringLiteral("K030|01012023|31122023|A00"), QStringLiteral("K030")),
-                 (QStringList{"K030", "K155", "K156", "K155", "K155", "K156", "K355", "K356", "K355", "K356"}));
+                 (QStringList{"K030", "K155", "K156", "K155", "K156", "K155", "K156", "K355", "K356", "K355", "K356"}));
         QVERIFY(l.contains(QStringLiteral("K355|3.01||3500,5|C")));
         QVERIFY(l.contains(QStringLiteral("K356|3.01.01.01.01|3500,5|C")));
+        // A balance without movement in the period keeps its mapping.
         QCOMPARE(sequencia(l, QStringLiteral("K030|01012023|31012023|A01"), QStringLiteral("K030")),
-                 (QStringList{"K030", "K155", "K155"}));
+                 (QStringList{"K030", "K155", "K156", "K155", "K156"}));
+        QVERIFY(l.contains(QStringLiteral("K156|2.03.01.01.01|10000|C|0|0|10000|C")));
         QCOMPARE(sequencia(l, QStringLiteral("K030|01012023|30062023|A06"), QStringLiteral("K030")),
-                 (QStringList{"K030", "K155", "K156", "K155", "K355"}));
+                 (QStringList{"K030", "K155", "K156", "K155", "K156", "K355"}));
         QVERIFY(doRegistro(l, QStringLiteral("K915")).isEmpty());
 
         QCOMPARE(doRegistro(l, QStringLiteral("L030")).size(), 13);
+        // The balance sheet's referential lines only: assets equal liabilities plus equity.
         QCOMPARE(sequencia(l, QStringLiteral("L030|01012023|31122023|A00"), QStringLiteral("L030")),
-                 (QStringList{"L030", "L100", "L100", "L100", "L100", "L100", "L200", "L300", "L300"}));
+                 (QStringList{"L030", "L100", "L100", "L100", "L200", "L300", "L300"}));
+        QVERIFY(l.contains(QStringLiteral("L100|2.03.01.01.01|Referencial 2.03.01.01.01|A|5|||10000|C|0|0|10000|C")));
+        QVERIFY(l.contains(QStringLiteral("L100|2.03.04.01.01|Referencial 2.03.04.01.01|A|5|||0|D|800,25|3500,5|2700,25|C")));
         QVERIFY(l.contains(QStringLiteral("L100|1.01.01.01.01|Referencial 1.01.01.01.01|A|5|||10000|D|3500,5|800,25|12700,25|D")));
         QVERIFY(l.contains(QStringLiteral("L300|3.01.01.01.01|Referencial 3.01.01.01.01|A|5|04||3500,5|C")));
         QVERIFY(l.contains(QStringLiteral("L300|3.11.01.01.01|Referencial 3.11.01.01.01|A|5|04||800,25|D")));
         QVERIFY(l.contains(QStringLiteral("L200|1")));
 
-        // No ledger values: block M is its periods.
-        QCOMPARE(doRegistro(l, QStringLiteral("M001")), QStringList{QStringLiteral("M001|1")});
+        // No ledger values: block M is its periods, which are data.
+        QCOMPARE(doRegistro(l, QStringLiteral("M001")), QStringList{QStringLiteral("M001|0")});
         QCOMPARE(doRegistro(l, QStringLiteral("M030")).size(), 13);
         QCOMPARE(doRegistro(l, QStringLiteral("M990")), QStringList{QStringLiteral("M990|15")});
 
@@ -263,6 +268,66 @@ private slots:
         QVERIFY(sequencia(l, QStringLiteral("M030|01012023|31032023|A03"), QStringLiteral("M030")).contains(QStringLiteral("M300")));
     }
 
+    // Codes of different widths at one level: 3.11.01.01.01 does not hold 3.11.01.01.010,
+    // nor 1.01 the account 1.010 beside it.
+    void descendentesPelaEstrutura()
+    {
+        conta(33, "3.03", "OUTRAS DESPESAS", 4, RESULTADO);
+        conta(13, "1.010", "BANCOS", 1, ATIVO);
+        referencial(900033, "3.11.01.01.010", 33);
+        referencial(900013, "1.01.01.01.010", 13);
+        lanca(QDate(2023, 9, 1), 1, 33, 13, 10000);
+        lanca(QDate(2023, 12, 31), 9, LUCROS, 33, 10000);
+        const QStringList l = linhas(gera());
+        QVERIFY(!QTest::currentTestFailed());
+        const QStringList anual = sequencia(l, QStringLiteral("L030|01012023|31122023|A00"), QStringLiteral("L030|"));
+        QCOMPARE(doRegistro(l.mid(l.indexOf(QStringLiteral("L030|01012023|31122023|A00"))), QStringLiteral("L300")).mid(0, 3),
+                 (QStringList{QStringLiteral("L300|3.01.01.01.01|Referencial 3.01.01.01.01|A|5|04||3500,5|C"),
+                              QStringLiteral("L300|3.11.01.01.01|Referencial 3.11.01.01.01|A|5|04||800,25|D"),
+                              QStringLiteral("L300|3.11.01.01.010|Referencial 3.11.01.01.010|A|5|04||100|D")}));
+        QCOMPARE(anual.count(QStringLiteral("L300")), 3);
+        QVERIFY(l.contains(QStringLiteral("K155|1.01||10000|D|3500,5|800,25|12700,25|D")));
+        QVERIFY(l.contains(QStringLiteral("K155|1.010||0|D|0|100|100|C")));
+    }
+
+    // An account with an ended link and a current one counts once, by the link valid in
+    // the year: RECEITA's link ends with 2023 (still valid), CAIXA's ended with 2022.
+    void vinculoReferencialDoAno()
+    {
+        executa(QStringLiteral("UPDATE KELMA_FIS.CONTA_CONTABIL_REFERENCIAL SET ANO_FIM = 2023 WHERE CODIGO_CONTA_CONTABIL = :c"),
+                {RECEITA});
+        executa(QStringLiteral("UPDATE KELMA_FIS.CONTA_CONTABIL_REFERENCIAL SET ANO_FIM = 2022 WHERE CODIGO_CONTA_CONTABIL = :c"),
+                {CAIXA});
+        referencial(900041, "3.01.01.05.01", RECEITA);
+        referencial(900042, "1.01.01.02.01", CAIXA);
+        const QStringList l = linhas(gera());
+        QVERIFY(!QTest::currentTestFailed());
+        const QString texto = l.join(u'\n');
+        const QStringList anualK = sequencia(l, QStringLiteral("K030|01012023|31122023|A00"), QStringLiteral("K030|"));
+        QCOMPARE(anualK, (QStringList{"K030", "K155", "K156", "K155", "K156", "K155", "K156", "K355", "K356", "K355", "K356"}));
+        QVERIFY(l.contains(QStringLiteral("K156|1.01.01.02.01|10000|D|3500,5|800,25|12700,25|D")));
+        QVERIFY(l.contains(QStringLiteral("K355|3.01||3500,5|C")));
+        QVERIFY(l.contains(QStringLiteral("K356|3.01.01.01.01|3500,5|C")));
+        QVERIFY(!texto.contains(QStringLiteral("3.01.01.05.01")));
+        QVERIFY(!texto.contains(QStringLiteral("1.01.01.01.01")));
+        QVERIFY(l.contains(QStringLiteral("L100|1.01.01.02.01|Referencial 1.01.01.02.01|A|5|||10000|D|3500,5|800,25|12700,25|D")));
+        // L300 adds up to the year's result.
+        QVERIFY(l.contains(QStringLiteral("L300|3.01.01.01.01|Referencial 3.01.01.01.01|A|5|04||3500,5|C")));
+        QCOMPARE(sequencia(l, QStringLiteral("L030|01012023|31122023|A00"), QStringLiteral("L030|")).count(QStringLiteral("L300")), 2);
+    }
+
+    // A ledger history longer than its field is cut to the layout's 500 characters.
+    void historicoNoTamanhoDoLeiaute()
+    {
+        const qint64 linha = linhaLivro(QStringLiteral("LALUR"), QStringLiteral("1"), QDate(2023, 1, 1), QDate(2023, 12, 31), 100);
+        executa(QStringLiteral("UPDATE KELMA_FIS.APURACAO_LALUR SET HISTORICO = :h WHERE ID_APURACAO_LALUR = :id"),
+                {QStringLiteral("Ação ") + QString(595, u'h') + QStringLiteral("FIM"), linha});
+        const QStringList m300 = doRegistro(linhas(gera()), QStringLiteral("M300"));
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(!m300.isEmpty());
+        QCOMPARE(m300.first().section(u'|', 6), QStringLiteral("Ação ") + QString(495, u'h'));
+    }
+
     void semSociosNemEscrituracao()
     {
         executa(QStringLiteral("DELETE FROM KELMA_FIS.APURACAO_CONTABIL_SOCIOS"));
@@ -272,6 +337,7 @@ private slots:
         QCOMPARE(sequencia(l, QStringLiteral("J001|1"), QStringLiteral("L001")),
                  (QStringList{"J001", "J990", "K001", "K990"}));
         QVERIFY(l.contains(QStringLiteral("J990|2")));
+        QVERIFY(l.contains(QStringLiteral("K001|1")));
         QVERIFY(l.contains(QStringLiteral("K990|2")));
         QVERIFY(doRegistro(l, QStringLiteral("M030")).isEmpty());
         QVERIFY(doRegistro(l, QStringLiteral("L210")).isEmpty());

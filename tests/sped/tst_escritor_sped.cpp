@@ -2,6 +2,8 @@
 // file errors) and the SHA-1 of record I012.
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
+#include "ecd/LayoutEcd.h"
+#include "ecf/LayoutEcf.h"
 #include "sped/EscritorSped.h"
 #include "sped/Sha1Hex.h"
 #include "support/BancoDeTeste.h"
@@ -158,6 +160,92 @@ private slots:
         QCOMPARE(escritor.registros().size(), std::size_t(6));
         QCOMPARE(escritor.registros().front().first, QStringLiteral("0000"));
         QCOMPARE(escritor.registros()[3], std::make_pair(QStringLiteral("I050"), qint64(3)));
+    }
+
+    // IND_DAD of the opening records follows what the block wrote, also when the
+    // opening line left the write buffer long before the block closed.
+    void indicadorDoBloco()
+    {
+        const QString arquivo = caminho("blocos.txt");
+        EscritorSped escritor(arquivo);
+        escritor.escreveCampos({u"0000", u"x"}, u"|", 1);
+        escritor.abreBloco(u"J001", u"|", 1);
+        escritor.encerraBloco();
+        escritor.escreveCampos({u"J990", u"2"}, u"|", 1);
+        escritor.abreBloco(u"K001", u"|", 1);
+        const QString longo(70000, u'a');
+        escritor.escreveCampos({QStringView(u"K100"), QStringView(longo)}, u"|", 1);
+        QVERIFY_THROWS_EXCEPTION(db::Erro, escritor.abreBloco(u"L001", u"|", 1));
+        escritor.encerraBloco();
+        escritor.escreveCampos({u"K990", u"3"}, u"|", 1);
+        QVERIFY_THROWS_EXCEPTION(db::Erro, escritor.encerraBloco());
+        escritor.fecha();
+        QCOMPARE(conteudo(arquivo), QByteArray("|0000|x|\r\n|J001|1|\r\n|J990|2|\r\n|K001|0|\r\n|K100|") +
+                                        longo.toLatin1() + QByteArray("|\r\n|K990|3|\r\n"));
+    }
+
+    // The layout's sizes: a text is cut to its field's size in file characters (one per
+    // character, one "?" per pair of surrogates), a number is never cut and a longer
+    // one is an error naming record and field; a free field, a record outside the
+    // table and a document written whole stay as they are.
+    void cortePeloLeiaute()
+    {
+        const std::map<QString, std::vector<sped::CampoLeiaute>> campos{
+            {QStringLiteral("X100"), {{"REG", false, 4}, {"TXT", false, 5}, {"NUM", true, 3}, {"LIVRE", false, 0}}}};
+        const QString arquivo = caminho("tamanhos.txt");
+        EscritorSped escritor(arquivo);
+        escritor.defineCampos(&campos);
+        escritor.escreveCampos({u"X100", u"abcdefg", u"-12,5", u"qualquer tamanho"}, u"|", 1);
+        escritor.escreveCampos({u" X100 ", u"ç\U0001F600de\U0001F600f", u"999", u""}, u"|", 1);
+        escritor.escreveCampos({u"Y100", u"abcdefg", u"12345"}, u"|", 1);
+        escritor.escreveCampos({u"X100", u"abcdefg"}, u"|", 1, EscritorSped::Conteudo::DocumentoIntegral);
+        try {
+            escritor.escreveCampos({u"X100", u"a", u"1234"}, u"|", 1);
+            QFAIL("sem erro");
+        } catch (const db::Erro& e) {
+            QVERIFY2(e.mensagem().contains(QStringLiteral("NUM")) && e.mensagem().contains(QStringLiteral("X100")),
+                     qPrintable(e.mensagem()));
+        }
+        escritor.fecha();
+        QCOMPARE(conteudo(arquivo), QByteArray("|X100|abcde|-12,5|qualquer tamanho|\r\n|X100|\xe7?de?|999||\r\n"
+                                               "|Y100|abcdefg|12345|\r\n|X100|abcdefg|\r\n"));
+    }
+
+    // The tables of the layouts hold the tax authority's sizes.
+    void tamanhosDosLeiautes_data()
+    {
+        QTest::addColumn<QString>("leiaute");
+        QTest::addColumn<QString>("registro");
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("numerico");
+        QTest::addColumn<int>("tamanho");
+        QTest::newRow("I250 HIST") << "9.00" << "I250" << 8 << "HIST" << false << 65535;
+        QTest::newRow("I250 VL_DC") << "9.00" << "I250" << 4 << "VL_DC" << true << 19;
+        QTest::newRow("0000 NOME livre") << "9.00" << "0000" << 5 << "NOME" << false << 0;
+        QTest::newRow("J930 CPF ou CNPJ") << "9.00" << "J930" << 3 << "IDENT_CPF_CNPJ" << true << 14;
+        QTest::newRow("M300 HIST_LAN_LAL") << "0011" << "M300" << 7 << "HIST_LAN_LAL" << false << 500;
+        QTest::newRow("M350 HIST_LAN_LAL 0010") << "0010" << "M350" << 7 << "HIST_LAN_LAL" << false << 500;
+        QTest::newRow("0000 NUM_REC") << "0010" << "0000" << 13 << "NUM_REC" << false << 41;
+        QTest::newRow("K155 VL_SLD_INI") << "0011" << "K155" << 4 << "VL_SLD_INI" << true << 19;
+    }
+    void tamanhosDosLeiautes()
+    {
+        QFETCH(QString, leiaute);
+        QFETCH(QString, registro);
+        QFETCH(int, campo);
+        QFETCH(QString, nome);
+        QFETCH(bool, numerico);
+        QFETCH(int, tamanho);
+        const sped::Leiaute& l = leiaute == QLatin1String("9.00")   ? static_cast<const sped::Leiaute&>(ecd::LayoutEcd::versao900())
+                                 : leiaute == QLatin1String("0010") ? ecf::LayoutEcf::versao0010()
+                                                                    : ecf::LayoutEcf::versao0011();
+        const auto it = l.tamanhos.find(registro);
+        QVERIFY(it != l.tamanhos.end());
+        const sped::CampoLeiaute& c = it->second.at(std::size_t(campo - 1));
+        QCOMPARE(QString::fromUtf8(c.nome), nome);
+        QCOMPARE(c.numerico, numerico);
+        QCOMPARE(c.tamanho, tamanho);
     }
 
     void arquivoDeTrabalho()

@@ -4,7 +4,7 @@
 #include "platform/db/Dialect.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
-#include "sped/Descendentes.h"
+#include "platform/suite/Descendentes.h"
 #include "sped/ExpansorSql.h"
 #include "sped/SegundaPassagem.h"
 #include "sped/Valores.h"
@@ -152,7 +152,7 @@ private slots:
             {10, "9", 0}, {11, "91", 10}, {12, "911", 11}, {13, "92", 10}, {14, "910", 10}};
         for (const Conta& c : contas) {
             // Until an account without a separator hangs below another, the parent links find nothing.
-            if (c.codigo == 10) QVERIFY(!sped::PlanoComElosSemSeparador());
+            if (c.codigo == 10) QVERIFY(!suite::PlanoComElosSemSeparador());
             db::Query q(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA,"
                                        " CLASSIFICACAO, SEQUENCIAL_PAI) VALUES (:c, 1, :cl, :p)"));
             q.bindInteiro(QStringLiteral("c"), c.codigo);
@@ -161,10 +161,10 @@ private slots:
             else q.bindNulo(QStringLiteral("p"), db::TipoParametro::Inteiro);
             q.executa();
         }
-        QVERIFY(sped::PlanoComElosSemSeparador());
+        QVERIFY(suite::PlanoComElosSemSeparador());
         db::Query q(QStringLiteral("SELECT A.CLASSIFICACAO AS A, D.CLASSIFICACAO AS D FROM KELMA_FIS.CONTA_CONTABIL A"
                                    " JOIN KELMA_FIS.CONTA_CONTABIL D ON %1 ORDER BY A.CLASSIFICACAO, D.CLASSIFICACAO")
-                        .arg(sped::Descendente(QStringLiteral("A"), QStringLiteral("D"))));
+                        .arg(suite::Descendente(QStringLiteral("A"), QStringLiteral("D"))));
         QStringList pares;
         for (q.abre(); !q.eof(); q.proximo()) {
             if (q.texto(QStringLiteral("A")) == q.texto(QStringLiteral("D"))) continue;

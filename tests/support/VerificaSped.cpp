@@ -87,6 +87,14 @@ QStringList invariantesDe(const ArquivoSped& a)
         else if (campo(fecho, 1) != it.value())
             p << QStringLiteral("%1 = %2, mas o bloco tem %3 linhas").arg(fecho).arg(campo(fecho, 1)).arg(it.value());
     }
+    // Every block's IND_DAD agrees with the block: "0" when it holds more than its opening and closing lines.
+    for (auto it = porBloco.cbegin(); it != porBloco.cend(); ++it) {
+        const QString abertura = QString(it.key()) + QStringLiteral("001");
+        if (porTipo.value(abertura) != 1) continue;
+        const qint64 indicador = campo(abertura, 1);
+        if (indicador != (it.value() > 2 ? 0 : 1))
+            p << QStringLiteral("%1 = %2, mas o bloco tem %3 linhas").arg(abertura).arg(indicador).arg(it.value());
+    }
     const qint64 total = a.registros.size();
     if (campo(QStringLiteral("9999"), 1) != total)
         p << QStringLiteral("9999 = %1, mas o arquivo tem %2 registros").arg(campo(QStringLiteral("9999"), 1)).arg(total);

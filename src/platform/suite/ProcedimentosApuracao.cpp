@@ -4,6 +4,7 @@
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transacao.h"
+#include "platform/suite/Descendentes.h"
 #include "platform/suite/Rotinas.h"
 
 #include <QList>
@@ -355,25 +356,28 @@ void Rotinas::saldoContaDre(const QDate& inicio, const QDate& fim, qint64 codigo
     const QDate encerramento = enc.nulo(0) ? fim : enc.data(0);
     // Per result account (its descendants included): 21 the opening balance, 20
     // the opening plus the year's movement up to the closing date, closing entries
-    // left out. The items are summed once per analytic account, then rolled up by
-    // classification, so the cost does not grow with the number of result accounts.
+    // left out. The items are summed once per analytic account, then rolled up the
+    // chart's structure (3.1.1 does not hold 3.1.10), so the cost does not grow with
+    // the number of result accounts.
     // MATERIALIZED: the sums are computed once, whatever the planner guesses.
     const QString saldo = QStringLiteral(
         "WITH M AS MATERIALIZED ("
-        " SELECT F.CLASSIFICACAO, SUM(CASE WHEN I.TIPO = 'C' THEN -I.VALOR ELSE I.VALOR END) VALOR"
+        " SELECT F.CODIGO_CONTA_CONTABIL, F.CLASSIFICACAO, SUM(CASE WHEN I.TIPO = 'C' THEN -I.VALOR ELSE I.VALOR END) VALOR"
         " FROM KELMA_FIS.CONTA_CONTABIL F JOIN KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I"
         " ON I.CODIGO_CONTA_CONTABIL = F.CODIGO_CONTA_CONTABIL JOIN KELMA_FIS.LANCAMENTO_CONTABIL L"
         " ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL"
-        " WHERE F.CODIGO_EMPRESA = :e AND %2 GROUP BY F.CLASSIFICACAO) "
+        " WHERE F.CODIGO_EMPRESA = :e AND %2 GROUP BY F.CODIGO_CONTA_CONTABIL, F.CLASSIFICACAO) "
         "INSERT INTO KELMA.CLAUSULA_IN (CHAVE, CARACTER, DATA, NUMERO) "
         "SELECT %1, C.CLASSIFICACAO, %3, COALESCE(SUM(M.VALOR), 0) "
-        "FROM KELMA_FIS.CONTA_CONTABIL C LEFT JOIN M ON M.CLASSIFICACAO LIKE C.CLASSIFICACAO || '%' "
+        "FROM KELMA_FIS.CONTA_CONTABIL C LEFT JOIN M ON %4 "
         "WHERE C.CODIGO_EMPRESA = :e AND C.GRUPO_CONTAS = 4 GROUP BY C.CLASSIFICACAO");
+    const QString descendente = Descendente(QStringLiteral("C"), QStringLiteral("M"), PlanoComElosSemSeparador());
     numaTransacao([&] {
         const QString data = db::conexao().dialeto().comoData(QStringLiteral(":enc"));
         db::Query fecha(saldo.arg(QStringLiteral("20"),
-                                  QStringLiteral("(L.DATA < :ini OR (L.DATA <= :enc AND COALESCE(L.ORIGEM, 0) <> 9))"), data));
-        db::Query abre(saldo.arg(QStringLiteral("21"), QStringLiteral("L.DATA < :ini"), data));
+                                  QStringLiteral("(L.DATA < :ini OR (L.DATA <= :enc AND COALESCE(L.ORIGEM, 0) <> 9))"), data,
+                                  descendente));
+        db::Query abre(saldo.arg(QStringLiteral("21"), QStringLiteral("L.DATA < :ini"), data, descendente));
         for (db::Query* q : {&fecha, &abre}) {
             q->bindData(QStringLiteral("enc"), encerramento);
             q->bindData(QStringLiteral("ini"), inicio);

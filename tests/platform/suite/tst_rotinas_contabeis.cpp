@@ -211,6 +211,44 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.ECD_EMPRESA_CONSOLIDADA WHERE ID_APURACAO_CONTABIL = 2 "
                                        "AND DATA_INICIAL = '2024-01-01'")), 2);
     }
+
+    // The result balances of J150 follow the chart: 3.1.1 does not hold 3.1.10, and
+    // in a chart without separators 51 does not hold its sibling 510.
+    void saldoContaDrePelaEstrutura_data()
+    {
+        QTest::addColumn<QString>("classificacao");
+        QTest::addColumn<qint64>("saldo");
+        QTest::newRow("3.1.1") << "3.1.1" << qint64(100);
+        QTest::newRow("3.1.10") << "3.1.10" << qint64(1000);
+        QTest::newRow("3.1") << "3.1" << qint64(1100);
+        QTest::newRow("3") << "3" << qint64(1100 - 30000);
+        QTest::newRow("51") << "51" << qint64(0);
+        QTest::newRow("510") << "510" << qint64(7);
+        QTest::newRow("5") << "5" << qint64(7);
+    }
+    void saldoContaDrePelaEstrutura()
+    {
+        QFETCH(QString, classificacao);
+        QFETCH(qint64, saldo);
+        if (numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.CONTA_CONTABIL WHERE CODIGO_CONTA_CONTABIL = 60")) == 0) {
+            executa(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+                                   "CLASSIFICACAO, GRUPO_CONTAS, SEQUENCIAL_PAI) VALUES (60, 1, 60, '3.1', 4, 20), "
+                                   "(61, 1, 61, '3.1.1', 4, 60), (62, 1, 62, '3.1.10', 4, 60), (70, 1, 70, '5', 4, NULL), "
+                                   "(71, 1, 71, '51', 4, 70), (72, 1, 72, '510', 4, 70)"));
+            executa(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, "
+                                   "ORIGEM, VALOR) VALUES (60, 1, '2023-04-10', 1, 1107)"));
+            executa(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, "
+                                   "ID_LANCAMENTO_CONTABIL, CODIGO_CONTA_CONTABIL, VALOR, TIPO) VALUES (60, 60, 61, 100, 'D'), "
+                                   "(61, 60, 62, 1000, 'D'), (62, 60, 72, 7, 'D'), (63, 60, 12, 1107, 'C')"));
+            executa(QStringLiteral("DELETE FROM KELMA.CLAUSULA_IN"));
+            Rotinas::saldoContaDre(QDate(2023, 1, 1), QDate(2023, 12, 31), 1);
+        }
+        db::Query q(QStringLiteral("SELECT NUMERO FROM KELMA.CLAUSULA_IN WHERE CHAVE = 20 AND CARACTER = :c"));
+        q.bindTexto(QStringLiteral("c"), classificacao);
+        q.abre();
+        QVERIFY(!q.eof());
+        QCOMPARE(q.inteiro(0), saldo);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstRotinasContabeis)

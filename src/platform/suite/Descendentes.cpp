@@ -1,12 +1,17 @@
-#include "sped/Descendentes.h"
+#include "platform/suite/Descendentes.h"
 
 #include "platform/db/Query.h"
 
-namespace sped {
+namespace suite {
+
+QString DescendentePorCodigo(const QString& a, const QString& d)
+{
+    return QStringLiteral("(%2 = %1 OR %2 LIKE %1 || '.%')").arg(a, d);
+}
 
 QString Descendente(const QString& a, const QString& d, bool elos)
 {
-    QString s = QStringLiteral("(%2.CLASSIFICACAO = %1.CLASSIFICACAO OR %2.CLASSIFICACAO LIKE %1.CLASSIFICACAO || '.%'");
+    QString s = u'(' + DescendentePorCodigo(a + QStringLiteral(".CLASSIFICACAO"), d + QStringLiteral(".CLASSIFICACAO"));
     if (elos)
         // The pairs (ancestor, account) of the accounts without a separator, gathered
         // once per statement, never walked per pair of accounts.
@@ -29,4 +34,4 @@ bool PlanoComElosSemSeparador()
     return !q.eof();
 }
 
-} // namespace sped
+} // namespace suite

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace sped {
+namespace suite {
 
 // The one rule of the chart's structure: the account of alias `descendente` is the
 // account of alias `ancestral` or lies below it. Below means its code continues the
@@ -13,8 +13,12 @@ namespace sped {
 // (see PlanoComElosSemSeparador), and cheaper to plan.
 QString Descendente(const QString& ancestral, const QString& descendente, bool elos = true);
 
+// The same rule for two dotted code expressions of a chart without parent links
+// (the referential chart): `descendente` is `ancestral` or continues it after a dot.
+QString DescendentePorCodigo(const QString& ancestral, const QString& descendente);
+
 // Whether some account whose code has no separator hangs below another: only then does
 // the parent-link part of the rule find anything. One look at the charts per run.
 bool PlanoComElosSemSeparador();
 
-} // namespace sped
+} // namespace suite
