@@ -1224,6 +1224,13 @@
     </message>
 </context>
 <context>
+    <name>db</name>
+    <message>
+        <source>O banco de dados &quot;%1&quot; não existe. Um banco novo é criado por &quot;apuracao init&quot; ou &quot;apuracao demo&quot;.</source>
+        <translation>The database &quot;%1&quot; does not exist. A new database is created by &quot;apuracao init&quot; or &quot;apuracao demo&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>ecd::GeradorEcd</name>
     <message>
         <source>O encerramento de %1 não tem conta de resultado analítica ativa para o registro I355. Verifique o plano de contas.</source>
@@ -2000,6 +2007,21 @@
     <message>
         <source>O campo %1 do registro %2 tem %3 dígitos (&quot;%4&quot;), mais que os %5 do leiaute.</source>
         <translation>Field %1 of record %2 has %3 digits (&quot;%4&quot;), more than the %5 of the layout.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo &quot;%1&quot;: %2.</source>
+        <translation>Could not create the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2.</source>
+        <translation>Could not write the file &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>suite</name>
+    <message>
+        <source>O banco de dados %1 não tem o esquema deste sistema; nada foi alterado nele. Para criá-lo use &quot;apuracao init&quot;.</source>
+        <translation>The database %1 does not have this system's schema; nothing was changed in it. To create it use &quot;apuracao init&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1224,6 +1224,13 @@
     </message>
 </context>
 <context>
+    <name>db</name>
+    <message>
+        <source>O banco de dados &quot;%1&quot; não existe. Um banco novo é criado por &quot;apuracao init&quot; ou &quot;apuracao demo&quot;.</source>
+        <translation>La base de datos &quot;%1&quot; no existe. Una base nueva se crea con &quot;apuracao init&quot; o &quot;apuracao demo&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>ecd::GeradorEcd</name>
     <message>
         <source>O encerramento de %1 não tem conta de resultado analítica ativa para o registro I355. Verifique o plano de contas.</source>
@@ -2000,6 +2007,21 @@
     <message>
         <source>O campo %1 do registro %2 tem %3 dígitos (&quot;%4&quot;), mais que os %5 do leiaute.</source>
         <translation>El campo %1 del registro %2 tiene %3 dígitos (&quot;%4&quot;), más que los %5 del diseño.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo &quot;%1&quot;: %2.</source>
+        <translation>No fue posible crear el archivo &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2.</source>
+        <translation>No fue posible escribir el archivo &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>suite</name>
+    <message>
+        <source>O banco de dados %1 não tem o esquema deste sistema; nada foi alterado nele. Para criá-lo use &quot;apuracao init&quot;.</source>
+        <translation>La base de datos %1 no tiene el esquema de este sistema; no se modificó nada en ella. Para crearlo use &quot;apuracao init&quot;.</translation>
     </message>
 </context>
 <context>

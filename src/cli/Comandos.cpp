@@ -75,7 +75,13 @@ bool pedeAjuda(const QString& argumento)
 }
 
 struct ConexaoDoComando {
-    explicit ConexaoDoComando(const QString& db) { db::conexao().abre(db::EspecBanco::deTexto(db)); }
+    // Only `init` and `demo` may create a database; the others need one that exists.
+    explicit ConexaoDoComando(const QString& db, bool cria = false)
+    {
+        const db::EspecBanco espec = db::EspecBanco::deTexto(db);
+        if (!cria) espec.exigeExistente();
+        db::conexao().abre(espec);
+    }
     ~ConexaoDoComando() { db::conexao().libera(); }
 };
 
@@ -99,7 +105,7 @@ int comandoInit(QTextStream& saida, QTextStream& erro, bool demo, int escala)
 
 int comandoList(QTextStream& saida)
 {
-    suite::Esquema::garante();
+    suite::Esquema::exige();
     db::Query empresas(QStringLiteral(
         "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM KELMA_FIS.EMPRESA ORDER BY CODIGO_EMPRESA"));
     empresas.abre();
@@ -138,7 +144,7 @@ int comandoEcf(const QCommandLineParser& parser, QTextStream& saida)
     if (!ok || id <= 0) throw db::Erro(QStringLiteral("Informe a apuração contábil com --id (um número)."));
     const QString arquivo = parser.value(QStringLiteral("out"));
     if (arquivo.isEmpty()) throw db::Erro(QStringLiteral("É necessário informar o Caminho! Por favor, verifique!"));
-    suite::Esquema::garante();
+    suite::Esquema::exige();
     {
         // Released before the run, which needs the connection free of readers.
         db::Query q(QStringLiteral("SELECT USUARIO_FECHAMENTO, DATA_FECHAMENTO FROM KELMA_FIS.APURACAO_CONTABIL"
@@ -167,7 +173,7 @@ qint64 idDaApuracao(const QCommandLineParser& parser)
 int comandoFechar(const QCommandLineParser& parser, QTextStream& saida, QTextStream& erro)
 {
     const qint64 id = idDaApuracao(parser);
-    suite::Esquema::garante();
+    suite::Esquema::exige();
     closing::RegrasApuracao::fechaPorId(id, true, [&](const QString& t) { erro << t << Qt::endl; });
     saida << QStringLiteral("Apuração %1 fechada.").arg(id) << Qt::endl;
     return 0;
@@ -177,7 +183,7 @@ int comandoFechar(const QCommandLineParser& parser, QTextStream& saida, QTextStr
 int comandoReabrir(const QCommandLineParser& parser, QTextStream& saida, QTextStream& erro)
 {
     const qint64 id = idDaApuracao(parser);
-    suite::Esquema::garante();
+    suite::Esquema::exige();
     closing::RegrasApuracao::fechaPorId(id, false, [&](const QString& t) { erro << t << Qt::endl; });
     saida << QStringLiteral("Apuração %1 reaberta.").arg(id) << Qt::endl;
     return 0;
@@ -314,7 +320,7 @@ int comandoEcd(const QCommandLineParser& p, QTextStream& saida, QTextStream& err
     // What cannot be right is refused before anything is written.
     if (p.isSet(QStringLiteral("ordem"))) verificaOrdem(p.value(QStringLiteral("ordem")));
     if (p.isSet(QStringLiteral("filiais"))) listaDeFiliais(p.value(QStringLiteral("filiais")));
-    suite::Esquema::garante();
+    suite::Esquema::exige();
     if (!p.isSet(QStringLiteral("id"))) throw db::Erro(QStringLiteral("Informe a apuração: --id ID."));
     if (!p.isSet(QStringLiteral("out"))) throw db::Erro(QStringLiteral("Informe o arquivo: --out ARQUIVO."));
     return geraEcd(inteiroDaOpcao(p.value(QStringLiteral("id")), QStringLiteral("id")), p.value(QStringLiteral("out")),
@@ -402,7 +408,7 @@ int executa(const QStringList& argumentos)
         if (!ok || escala < 1 || escala > 10000)
             throw db::Erro(QStringLiteral("Escala inválida: \"%1\" (use um número inteiro de 1 a 10000).")
                                .arg(parser.value(QStringLiteral("scale"))));
-        ConexaoDoComando c(parser.value(QStringLiteral("db")));
+        ConexaoDoComando c(parser.value(QStringLiteral("db")), true);
         return comandoInit(saida, erro, parser.isSet(QStringLiteral("demo")), escala);
     }
     if (comando == QStringLiteral("list")) {
@@ -418,7 +424,7 @@ int executa(const QStringList& argumentos)
         return comandoEcd(parser, saida, erro);
     }
     if (comando == QStringLiteral("demo")) {
-        ConexaoDoComando c(parser.value(QStringLiteral("db")));
+        ConexaoDoComando c(parser.value(QStringLiteral("db")), true);
         return comandoDemo(parser, saida, erro);
     }
     if (comando == QStringLiteral("fechar")) {

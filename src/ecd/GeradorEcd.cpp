@@ -15,6 +15,7 @@
 #include "platform/suite/Descendentes.h"
 #include "sped/Valores.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -734,10 +735,14 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
     r.nomes = NomesArquivo(ArquivoAlvo(e));
     try {
         interacao_.mostraMensagem(true, QStringLiteral("ECD"));
-        bool numero = false;
-        const double ordem = e.ordem.trimmed().replace(u',', u'.').toDouble(&numero);
+        // The book's order number: a whole number from 1 ("nan", "1e3", "-1" or "1,5" are no order).
+        const QString textoOrdem = e.ordem.trimmed();
+        bool numero = !textoOrdem.isEmpty() && std::all_of(textoOrdem.begin(), textoOrdem.end(),
+                                                           [](QChar c) { return c >= u'0' && c <= u'9'; });
+        const qint64 ordem = numero ? textoOrdem.toLongLong(&numero) : 0;
         if (!numero) throw db::Erro(QStringLiteral("'%1' não é um valor numérico válido.").arg(e.ordem));
-        x.numOrd = sped::TextoNumeroGeral(ordem);
+        if (ordem < 1) throw db::Erro(QStringLiteral("O número de ordem do livro deve ser um número inteiro maior que zero."));
+        x.numOrd = QString::number(ordem);
         x.arq = std::make_unique<sped::EscritorSped>(r.nomes.trabalho, sped::EscritorSped::Criacao::Novo);
         r.nomes.trabalho = x.arq->caminho();
         x.arq->defineAparaValores(false);

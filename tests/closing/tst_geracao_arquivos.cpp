@@ -763,6 +763,58 @@ private slots:
         QCOMPARE(QDir(pasta.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
     }
 
+    // Commands that work on an existing database never make one: a mistyped file
+    // name is refused (no empty file appears), and another application's database
+    // is refused without a table added to it. Only init and demo create.
+    void bancosRecusados_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        for (const char* c : {"list", "ecd", "ecf", "fechar", "reabrir"}) {
+            QStringList a{QString::fromLatin1(c)};
+            if (qstrcmp(c, "list") != 0) a << "--id" << "1";
+            if (qstrcmp(c, "ecd") == 0 || qstrcmp(c, "ecf") == 0) a << "--out" << "ECD.txt";
+            QTest::newRow(c) << a;
+        }
+    }
+    void bancosRecusados()
+    {
+        QFETCH(QStringList, argumentos);
+        teste::BancoDeTeste banco(false);
+        db::executaSql(QStringLiteral("CREATE TABLE OUTRA_APLICACAO (X INTEGER)"));
+        const auto objetos = [] {
+            db::Query q(teste::BancoDeTeste::postgres()
+                            ? QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema NOT IN "
+                                             "('pg_catalog', 'information_schema')")
+                            : QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+            q.abre();
+            return q.inteiro(0);
+        };
+        const qint64 antes = objetos();
+        QTemporaryDir pasta;
+        const auto roda = [&](const QString& espec) {
+            QStringList linha{QStringLiteral("apuracao"), argumentos.first(), QStringLiteral("--db"), espec};
+            for (const QString& a : argumentos.mid(1)) linha << (a == QLatin1String("ECD.txt") ? pasta.filePath(a) : a);
+            try {
+                cli::executa(linha);
+            } catch (const db::Erro& e) {
+                return e.mensagem();
+            }
+            return QString();
+        };
+        const QString estranho = roda(banco.textoEspec());
+        db::conexao().abre(banco.espec());
+        QVERIFY2(estranho.contains(QStringLiteral("não tem o esquema deste sistema; nada foi alterado nele")), qPrintable(estranho));
+        QCOMPARE(objetos(), antes);
+        if (!teste::BancoDeTeste::postgres()) {
+            const QString inexistente = pasta.filePath(QStringLiteral("digitado-errado.sqlite"));
+            QCOMPARE(roda(inexistente), QStringLiteral("O banco de dados \"%1\" não existe. Um banco novo é criado por "
+                                                       "\"apuracao init\" ou \"apuracao demo\".").arg(inexistente));
+            db::conexao().abre(banco.espec());
+            QVERIFY(!QFile::exists(inexistente));
+        }
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+    }
+
 private:
     // A closing of an ostensive partner of an SCP: the generator shows its type and code.
     static void fixturaTipoScp(qint64 id)

@@ -658,20 +658,26 @@ private slots:
     {
         QTest::addColumn<QString>("caso");
         QTest::addColumn<QString>("causa");
-        QTest::newRow("ordem não numérica") << "ordem" << "'abc' não é um valor numérico válido.";
-        QTest::newRow("natureza do livro") << "natureza" << "Operation aborted";
+        QTest::addColumn<QString>("ordem");
+        QTest::newRow("ordem não numérica") << "ordem" << "'abc' não é um valor numérico válido." << "abc";
+        for (const char* o : {"nan", "inf", "1e3", "1,5", "-1", "99999999999999999999"})
+            QTest::newRow(qPrintable(QStringLiteral("ordem %1").arg(QLatin1String(o))))
+                << "ordem" << QStringLiteral("'%1' não é um valor numérico válido.").arg(QLatin1String(o)) << o;
+        QTest::newRow("ordem zero") << "ordem" << "O número de ordem do livro deve ser um número inteiro maior que zero." << "0";
+        QTest::newRow("natureza do livro") << "natureza" << "Operation aborted" << "";
     }
     void errosPreservamArquivoAnterior()
     {
         QFETCH(QString, caso);
         QFETCH(QString, causa);
+        QFETCH(QString, ordem);
         auto e = entrada();
         {
             QFile f(e.caminho);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("anterior\r\n");
         }
-        if (caso == QLatin1String("ordem")) e.ordem = QStringLiteral("abc");
+        if (caso == QLatin1String("ordem")) e.ordem = ordem;
         if (caso == QLatin1String("natureza")) db::executaSql(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET FORMA_ESCRITURACAO_SPED = 'R'"));
         InteracaoRoteiro ui;
         try {

@@ -3,6 +3,8 @@
 #include "platform/db/Erro.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
@@ -74,6 +76,14 @@ QString EspecBanco::caminhoPadrao()
     QString pasta = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (pasta.isEmpty()) pasta = QDir::homePath();
     return QDir(pasta).filePath(QStringLiteral("apuracao-contabil/apuracao.db"));
+}
+
+void EspecBanco::exigeExistente() const
+{
+    if (motor != Motor::SQLite || QFileInfo::exists(arquivo)) return;
+    throw Erro(QCoreApplication::translate("db", "O banco de dados \"%1\" não existe. Um banco novo é criado por "
+                                                 "\"apuracao init\" ou \"apuracao demo\".")
+                   .arg(QDir::toNativeSeparators(arquivo)));
 }
 
 QString EspecBanco::descricao() const

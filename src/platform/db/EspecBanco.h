@@ -18,6 +18,9 @@ struct EspecBanco {
     static QString caminhoPadrao();
     // The target as it may be shown: never the password.
     QString descricao() const;
+    // Refuses a SQLite file that does not exist: opening would create an empty one,
+    // and a mistyped path must not become a new database silently.
+    void exigeExistente() const;
 };
 
 } // namespace db

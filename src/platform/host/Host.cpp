@@ -49,12 +49,13 @@ private:
     QString nome_;
 };
 
-// A brand-new database gets the suite's schema, as the other commands do.
-void garanteEsquema(const QString& nomeConexao)
+// The forms work on an existing database of this system (made by "apuracao init"
+// or "apuracao demo"); another application's file is refused untouched.
+void exigeEsquema(const QString& nomeConexao)
 {
     db::conexao().anexa(nomeConexao);
     try {
-        suite::Esquema::garante();
+        suite::Esquema::exige();
     } catch (...) {
         db::conexao().libera();
         throw;
@@ -114,8 +115,9 @@ BibliotecaModulo::BibliotecaModulo(const QString& caminho)
 int executa(const OpcoesHost& opcoes)
 {
     const db::EspecBanco espec = db::EspecBanco::deTexto(opcoes.banco);
+    espec.exigeExistente();
     ConexaoHost conexao(espec);
-    garanteEsquema(conexao.nome());
+    exigeEsquema(conexao.nome());
     gravaParametrosSessao(conexao.nome(), parametrosSessao(opcoes));
     defineEmpresaSessao(conexao.nome(), opcoes.empresa);
     BibliotecaModulo modulo(opcoes.biblioteca);

@@ -8,6 +8,8 @@
 #include "platform/suite/FuncoesSql.h"
 #include "platform/suite/Tabelas.h"
 
+#include <QCoreApplication>
+
 namespace suite {
 
 namespace {
@@ -61,6 +63,15 @@ bool Esquema::instala()
     grava.executa();
     t.confirma();
     return true;
+}
+
+void Esquema::exige()
+{
+    if (versaoInstalada() == 0)
+        throw db::Erro(QCoreApplication::translate("suite", "O banco de dados %1 não tem o esquema deste sistema; nada "
+                                                            "foi alterado nele. Para criá-lo use \"apuracao init\".")
+                           .arg(db::conexao().descricao()));
+    garante();
 }
 
 void Esquema::garante()

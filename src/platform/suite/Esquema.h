@@ -18,6 +18,10 @@ public:
     static bool instala();
     // Creates the schema when the database has none (a brand-new file).
     static void garante();
+    // For the commands that work on an existing database: refuses one without this
+    // system's schema (another application's file; nothing is created in it) and
+    // brings an older schema of this system up to date.
+    static void exige();
 };
 
 } // namespace suite
