@@ -2016,12 +2016,16 @@
         <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2.</source>
         <translation>Could not write the file &quot;%1&quot;: %2.</translation>
     </message>
+    <message>
+        <source>A apuração contábil %1 não está fechada (foi reaberta durante a geração ou não existe): o arquivo não foi guardado nela. Feche-a e gere o arquivo novamente.</source>
+        <translation>Accounting closing %1 is not closed (it was reopened during the generation or does not exist): the file was not kept in it. Close it and generate the file again.</translation>
+    </message>
 </context>
 <context>
     <name>suite</name>
     <message>
         <source>O banco de dados %1 não tem o esquema deste sistema; nada foi alterado nele. Para criá-lo use &quot;apuracao init&quot;.</source>
-        <translation>The database %1 does not have this system's schema; nothing was changed in it. To create it use &quot;apuracao init&quot;.</translation>
+        <translation>The database %1 does not have this system&apos;s schema; nothing was changed in it. To create it use &quot;apuracao init&quot;.</translation>
     </message>
 </context>
 <context>

@@ -2016,6 +2016,10 @@
         <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2.</source>
         <translation>No fue posible escribir el archivo &quot;%1&quot;: %2.</translation>
     </message>
+    <message>
+        <source>A apuração contábil %1 não está fechada (foi reaberta durante a geração ou não existe): o arquivo não foi guardado nela. Feche-a e gere o arquivo novamente.</source>
+        <translation>El cierre contable %1 no está cerrado (fue reabierto durante la generación o no existe): el archivo no se guardó en él. Ciérrelo y genere el archivo nuevamente.</translation>
+    </message>
 </context>
 <context>
     <name>suite</name>

@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transacao.h"
 #include "platform/suite/RotinasBanco.h"
+#include "sped/ApuracaoFechada.h"
 #include "sped/ErroSistema.h"
 #include "sped/Leiaute.h"
 
@@ -34,12 +35,16 @@ bool GravaArquivoECF(qint64 idApuracao, const QString& caminho)
     // Who generated and when go with the stored file, never without it.
     db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECF_ARQUIVO_GERADO = :ECF_ARQUIVO_GERADO,"
                                " USUARIO_ECF = :USUARIO, ULTIMA_DATA_GERACAO_ECF = :DATA"
-                               " WHERE ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL"));
+                               " WHERE ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL"
+                               " AND USUARIO_FECHAMENTO IS NOT NULL AND DATA_FECHAMENTO IS NOT NULL"));
     q.bindBlob(QStringLiteral("ECF_ARQUIVO_GERADO"), bytes);
     q.bindTexto(QStringLiteral("USUARIO"), suite::UsuarioBanco());
     q.bindData(QStringLiteral("DATA"), suite::DataHoraServidor().date());
     q.bindInteiro(QStringLiteral("ID_APURACAO_CONTABIL"), idApuracao);
     q.executa();
+    // A closing reopened while its file was being made may hold other values now:
+    // the file is not the closing's and is not kept as if it were.
+    if (q.linhasAfetadas() == 0) throw db::Erro(sped::ApuracaoNaoFechada(idApuracao));
     t.confirma();
     return true;
 }

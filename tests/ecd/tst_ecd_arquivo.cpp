@@ -2,6 +2,7 @@
 #include "ecd/ArquivoEcd.h"
 #include "support/FixturaEcd.h"
 #include "ecd/ApuracaoEcd.h"
+#include "platform/db/Erro.h"
 #include "platform/db/Query.h"
 #include "support/BancoDeTeste.h"
 
@@ -97,6 +98,12 @@ private slots:
         QVERIFY(q.nulo(0));
         const QByteArray bytes("|0000|\xC7\r\n\x00\x01", 11);
         grava(arquivo, bytes);
+        // A file is kept only in a closed closing: one reopened while the file was
+        // being made may hold other values by now.
+        QVERIFY_THROWS_EXCEPTION(db::Erro, ecd::GravaArquivoECD(id, arquivo));
+        q.abre();
+        QVERIFY(q.nulo(0));
+        QVERIFY(ecd::FechaApuracao(id));
         ecd::GravaArquivoECD(id, arquivo);
         q.abre();
         QCOMPARE(q.blob(0), bytes);
