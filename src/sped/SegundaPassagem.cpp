@@ -19,9 +19,10 @@ void substituiPrimeiro(QByteArray& linha, const Marcador& m)
     if (pos >= 0) linha.replace(pos, m.texto.size(), m.valor);
 }
 
-[[noreturn]] void falhaGravacao(QFile& f)
+// `f` opened on a descriptor keeps no name of its own: the caller gives it.
+[[noreturn]] void falhaGravacao(QFile& f, const QString& nome)
 {
-    throw db::Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.").arg(f.fileName(), RazaoArquivo(f)));
+    throw db::Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.").arg(nome, RazaoArquivo(f)));
 }
 
 [[noreturn]] void falhaLeitura(QFile& f)
@@ -29,9 +30,9 @@ void substituiPrimeiro(QByteArray& linha, const Marcador& m)
     throw db::Erro(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.").arg(f.fileName(), RazaoArquivo(f)));
 }
 
-void grava(QFile& saida, const QByteArray& bytes)
+void grava(QFile& saida, const QByteArray& bytes, const QString& nome)
 {
-    if (saida.write(bytes) != bytes.size()) falhaGravacao(saida);
+    if (saida.write(bytes) != bytes.size()) falhaGravacao(saida, nome);
 }
 
 } // namespace
@@ -49,15 +50,23 @@ void SubstituiMarcadores(TipoSegundaPassagem tipo, const NomesArquivo& nomes, co
     }
     struct Remove {
         QFile& f;
+        QString nome;
         bool ativo = true;
-        ~Remove() { if (ativo) f.remove(); }
-    } removeTemporario{saida};
+        // By name: a file whose buffered bytes cannot be flushed (a full disk) is not
+        // removed by QFile::remove, and a cut-off copy must never stay.
+        ~Remove()
+        {
+            if (!ativo) return;
+            f.close();
+            QFile::remove(nome);
+        }
+    } removeTemporario{saida, temporario.caminho};
 
     if (tipo == TipoSegundaPassagem::ArquivoInteiro) {
         QByteArray tudo = entrada.readAll();
         if (entrada.error() != QFile::NoError) falhaLeitura(entrada);
         for (const Marcador& m : marcadores) tudo.replace(m.texto, m.valor);
-        grava(saida, tudo);
+        grava(saida, tudo, temporario.caminho);
     } else {
         qint64 numero = 0;
         while (!entrada.atEnd()) {
@@ -72,11 +81,11 @@ void SubstituiMarcadores(TipoSegundaPassagem tipo, const NomesArquivo& nomes, co
                     break;
                 }
             }
-            grava(saida, linha);
+            grava(saida, linha, temporario.caminho);
         }
         if (entrada.error() != QFile::NoError) falhaLeitura(entrada);
     }
-    if (!saida.flush() || saida.error() != QFile::NoError) falhaGravacao(saida);
+    if (!saida.flush() || saida.error() != QFile::NoError) falhaGravacao(saida, temporario.caminho);
     saida.close();
     entrada.close();
     // One step replaces the final file: an earlier one stays whole until then.

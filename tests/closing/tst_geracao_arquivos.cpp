@@ -23,7 +23,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <qplatformdefs.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -721,6 +723,39 @@ private slots:
         const mode_t mascara = ::umask(0);
         ::umask(mascara);
         QCOMPARE(int(info.st_mode & 07777), permissoes ? permissoes : int(0666 & ~mascara));
+    }
+
+    // A disk that fills up during the second pass: no cut-off copy is left, the
+    // target is not made, nothing is stored, and the work file stays for a person
+    // to finish. Needs a small tmpfs, which only root may mount.
+    void discoCheioNaSegundaPassagem()
+    {
+        Cena cena;
+        const QString montagem = cena.caminho("pequeno");
+        QVERIFY(QDir().mkpath(montagem));
+        if (::geteuid() != 0 || ::mount("tmpfs", QFile::encodeName(montagem).constData(), "tmpfs", 0, "size=800k") != 0)
+            QSKIP("a small tmpfs cannot be mounted here");
+        struct Desmonta {
+            QByteArray ponto;
+            ~Desmonta() { ::umount(ponto.constData()); }
+        } desmonta{QFile::encodeName(montagem)};
+        const qint64 id = demoFechada();
+        QVERIFY(id > 0);
+        const QString alvo = QDir(montagem).filePath(QStringLiteral("ECD.txt"));
+        QString erro;
+        try {
+            cli::executa({QStringLiteral("apuracao"), QStringLiteral("ecd"), QStringLiteral("--db"), cena.banco.textoEspec(),
+                          QStringLiteral("--id"), QString::number(id), QStringLiteral("--out"), alvo});
+        } catch (const db::Erro& e) {
+            erro = e.mensagem();
+        }
+        db::conexao().abre(cena.banco.espec());
+        QVERIFY2(erro.contains(QStringLiteral("não foram substituídos")), qPrintable(erro));
+        const QStringList sobras = QDir(montagem).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(sobras.size(), 1);
+        QVERIFY2(sobras.first().startsWith(QStringLiteral("ECD_BKP_")), qPrintable(sobras.first()));
+        QVERIFY(erro.contains(sobras.first()));
+        QVERIFY(teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_GERADO")).isNull());
     }
 
     // Input that cannot be right is refused before the schema or anything else is written.
