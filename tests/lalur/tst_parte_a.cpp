@@ -3,6 +3,8 @@
 #include "cli/Comandos.h"
 #include "closing/FixtureApuracao.h"
 #include "lalur/ComandoLalur.h"
+#include "lalur/LinhaEditavel.h"
+#include "platform/db/Gravacao.h"
 #include "lalur/ParteA.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
@@ -534,6 +536,40 @@ private slots:
         QCOMPARE(valor(QStringLiteral("LACS"), QStringLiteral("93"), t.at(3), ap), 0);
         QCOMPARE(ParteA::idLancamentoLacs(93, t.at(2), ap), 0);
         QVERIFY(ParteA::idLancamentoLacs(166.03, t.at(0), ap) > 0);
+    }
+
+    // The rows the dialogs edit are written at once; the description comes cut.
+    void linhaEditavel()
+    {
+        teste::CenaApuracao cena;
+        const qint64 ap = apuracaoAnual();
+        ParteA::criaPeriodosQueFaltam(ap);
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.TIPO_LANCAMENTO_LACS SET DESCRICAO_LANCAMENTO = '%1' "
+                                      "WHERE CODIGO_LANCAMENTO = '7'").arg(QString(250, u'x')));
+        const qint64 id = linha(QStringLiteral("LACS"), QStringLiteral("7"), ANO, ap);
+        db::Dataset ds;
+        lalur::abreLancamentoM350(ds, ap, id);
+        QCOMPARE(ds.quantidade(), 1);
+        QCOMPARE(ds.texto(QStringLiteral("CODIGO_LANCAMENTO")), QStringLiteral("7"));
+        QCOMPARE(ds.texto(QStringLiteral("DESCRICAO_LANCAMENTO")).size(), 200);
+        ds.edita();
+        ds.defineValor(QStringLiteral("VALOR"), qint64(4321));
+        ds.defineValor(QStringLiteral("HISTORICO"), QStringLiteral("Multa de trânsito"));
+        db::gravaRegistro(ds);
+        QCOMPARE(valor(QStringLiteral("LACS"), QStringLiteral("7"), ANO, ap), 4321);
+        db::Dataset outra;
+        lalur::abreLancamentoM300(outra, ap + 1, linha(QStringLiteral("LALUR"), QStringLiteral("7"), ANO, ap));
+        QVERIFY(outra.vazio());  // another closing's key finds nothing
+
+        const qint64 l210 = umInteiro(QStringLiteral("SELECT MIN(ID_APURACAO_L210) FROM KELMA_FIS.APURACAO_L210"));
+        db::Dataset d210;
+        lalur::abreLinhaL210(d210, ap, l210);
+        d210.edita();
+        d210.defineValor(QStringLiteral("VALOR"), qint64(-15));
+        db::gravaRegistro(d210);
+        QCOMPARE(umInteiro(QStringLiteral("SELECT VALOR FROM KELMA_FIS.APURACAO_L210 WHERE ID_APURACAO_L210 = :id"),
+                           {{QStringLiteral("id"), l210}}),
+                 -15);
     }
 
     // The command refuses before changing anything; otherwise it creates the
