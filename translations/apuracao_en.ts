@@ -1870,6 +1870,45 @@
     </message>
 </context>
 <context>
+    <name>lalur</name>
+    <message>
+        <source>Apuração contábil %1 não encontrada.</source>
+        <translation>Closing %1 not found.</translation>
+    </message>
+    <message>
+        <source>Período inválido: &quot;%1&quot; (use 1, 2, 3, 4 ou anual).</source>
+        <translation>Invalid period: &quot;%1&quot; (use 1, 2, 3, 4 or anual).</translation>
+    </message>
+    <message>
+        <source>O período %1 não pertence à apuração %2, que é %3.</source>
+        <translation>Period %1 does not belong to closing %2, which is %3.</translation>
+    </message>
+    <message>
+        <source>trimestral</source>
+        <translation>quarterly</translation>
+    </message>
+    <message>
+        <source>anual</source>
+        <translation>annual</translation>
+    </message>
+    <message>
+        <source>O período %1 não pertence à apuração %2.</source>
+        <translation>Period %1 does not belong to closing %2.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A apuração contábil %1 se encontra fechada.</source>
+        <translation>Operation not allowed! Closing %1 is closed.</translation>
+    </message>
+    <message>
+        <source>Períodos criados em %1 livro(s) (%2).</source>
+        <translation>Periods created in %1 ledger(s) (%2).</translation>
+    </message>
+    <message>
+        <source>Linhas calculadas da apuração %1 recalculadas.</source>
+        <translation>Computed lines of closing %1 recomputed.</translation>
+    </message>
+</context>
+<context>
     <name>planilha</name>
     <message>
         <source>Não foi possível criar o arquivo %1.</source>

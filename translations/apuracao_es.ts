@@ -1870,6 +1870,45 @@
     </message>
 </context>
 <context>
+    <name>lalur</name>
+    <message>
+        <source>Apuração contábil %1 não encontrada.</source>
+        <translation>Apuración contable %1 no encontrada.</translation>
+    </message>
+    <message>
+        <source>Período inválido: &quot;%1&quot; (use 1, 2, 3, 4 ou anual).</source>
+        <translation>Período inválido: &quot;%1&quot; (use 1, 2, 3, 4 o anual).</translation>
+    </message>
+    <message>
+        <source>O período %1 não pertence à apuração %2, que é %3.</source>
+        <translation>El período %1 no pertenece a la apuración %2, que es %3.</translation>
+    </message>
+    <message>
+        <source>trimestral</source>
+        <translation>trimestral</translation>
+    </message>
+    <message>
+        <source>anual</source>
+        <translation>anual</translation>
+    </message>
+    <message>
+        <source>O período %1 não pertence à apuração %2.</source>
+        <translation>El período %1 no pertenece a la apuración %2.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A apuração contábil %1 se encontra fechada.</source>
+        <translation>¡Operación no permitida! La apuración contable %1 se encuentra cerrada.</translation>
+    </message>
+    <message>
+        <source>Períodos criados em %1 livro(s) (%2).</source>
+        <translation>Períodos creados en %1 libro(s) (%2).</translation>
+    </message>
+    <message>
+        <source>Linhas calculadas da apuração %1 recalculadas.</source>
+        <translation>Líneas calculadas de la apuración %1 recalculadas.</translation>
+    </message>
+</context>
+<context>
     <name>planilha</name>
     <message>
         <source>Não foi possível criar o arquivo %1.</source>

@@ -2,6 +2,7 @@
 
 #include "closing/RegrasApuracao.h"
 #include "ecf/ExportacaoECF.h"
+#include "lalur/ComandoLalur.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
@@ -42,6 +43,8 @@ const UsoComando USOS[] = {
     {"ecf", "[--db DB] --id ID --out ARQUIVO", "gera o arquivo do SPED ECF da apuração"},
     {"fechar", "[--db DB] --id ID", "fecha a apuração contábil"},
     {"reabrir", "[--db DB] --id ID", "reabre a apuração contábil"},
+    {"lalur", "[--db DB] --id ID [--periodo N|anual] [--recalcula]",
+     "cria os períodos do LALUR, LACS e L210, recalcula as linhas calculadas e lista os livros"},
     {"gui", "[--db DB] [--lang 1|2|3] [--empresa N]", "abre o cadastro de apurações"},
     {"demo", "[--db DB] [--out PASTA] [--scale N]",
      "cria a empresa de demonstração, fecha a apuração e gera a ECD e a ECF"},
@@ -392,9 +395,10 @@ int executa(const QStringList& argumentos)
     }
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("db"), QStringLiteral("Banco de dados."), QStringLiteral("DB")});
-    for (const char* opcao : {"id", "out", "ordem", "natureza", "filiais"})
+    for (const char* opcao : {"id", "out", "ordem", "natureza", "filiais", "periodo"})
         parser.addOption({QString::fromLatin1(opcao), QString(), QStringLiteral("VALOR")});
     parser.addOption({QStringLiteral("demo"), QStringLiteral("Cria a empresa de demonstração.")});
+    parser.addOption({QStringLiteral("recalcula"), QStringLiteral("Recalcula as linhas calculadas.")});
     parser.addOption({QStringLiteral("scale"), QStringLiteral("Escala da demonstração."), QStringLiteral("N"), QStringLiteral("1")});
     parser.addOption({QStringLiteral("lang"), QStringLiteral("Idioma da interface."), QStringLiteral("N")});
     parser.addOption({QStringLiteral("empresa"), QStringLiteral("Empresa da sessão."), QStringLiteral("N")});
@@ -434,6 +438,12 @@ int executa(const QStringList& argumentos)
     if (comando == QStringLiteral("reabrir")) {
         ConexaoDoComando c(parser.value(QStringLiteral("db")));
         return comandoReabrir(parser, saida, erro);
+    }
+    if (comando == QStringLiteral("lalur")) {
+        ConexaoDoComando c(parser.value(QStringLiteral("db")));
+        suite::Esquema::garante();
+        return lalur::comandoLalur({idDaApuracao(parser), parser.value(QStringLiteral("periodo")),
+                                    parser.isSet(QStringLiteral("recalcula"))}, saida);
     }
     if (comando == QStringLiteral("gui")) return comandoGui(parser);
     erro << QStringLiteral("Comando desconhecido: %1\n").arg(comando) << textoUso();
