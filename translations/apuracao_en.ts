@@ -1909,6 +1909,13 @@
     </message>
 </context>
 <context>
+    <name>lalur::ParteA</name>
+    <message>
+        <source>Apuração contábil %1 não encontrada.</source>
+        <translation>Closing %1 not found.</translation>
+    </message>
+</context>
+<context>
     <name>planilha</name>
     <message>
         <source>Não foi possível criar o arquivo %1.</source>

@@ -1909,6 +1909,13 @@
     </message>
 </context>
 <context>
+    <name>lalur::ParteA</name>
+    <message>
+        <source>Apuração contábil %1 não encontrada.</source>
+        <translation>Apuración contable %1 no encontrada.</translation>
+    </message>
+</context>
+<context>
     <name>planilha</name>
     <message>
         <source>Não foi possível criar o arquivo %1.</source>

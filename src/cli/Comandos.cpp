@@ -441,7 +441,7 @@ int executa(const QStringList& argumentos)
     }
     if (comando == QStringLiteral("lalur")) {
         ConexaoDoComando c(parser.value(QStringLiteral("db")));
-        suite::Esquema::garante();
+        suite::Esquema::exige();
         return lalur::comandoLalur({idDaApuracao(parser), parser.value(QStringLiteral("periodo")),
                                     parser.isSet(QStringLiteral("recalcula"))}, saida);
     }
