@@ -105,6 +105,10 @@
         <translation>¡Operación no permitida! Informe la ruta del archivo ECD.</translation>
     </message>
     <message>
+        <source>Não há gerador de ECD para o leiaute %1.</source>
+        <translation>No hay generador de ECD para el diseño %1.</translation>
+    </message>
+    <message>
         <source>Operação não permitida!<byte value="xd"/>É necessário Informar o Termo de Verificação quando a Finalidade da Escrituração for Substituta.</source>
         <translation>¡Operación no permitida!<byte value="xd"/>Es necesario informar el Término de Verificación cuando la Finalidad de la Escrituración sea Sustituta.</translation>
     </message>
@@ -1239,6 +1243,34 @@
     <message>
         <source>Escrituração Contábil Digital Versão 9.0 - Nova Versão</source>
         <translation>Escrituración Contable Digital Versión 9.0 - Nueva Versión</translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital</source>
+        <translation>Escrituración Contable Digital</translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital Versão 3.0</source>
+        <translation>Escrituración Contable Digital Versión 3.0</translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital Versão 4.0</source>
+        <translation>Escrituración Contable Digital Versión 4.0</translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital Versão 5.0</source>
+        <translation>Escrituración Contable Digital Versión 5.0</translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital Versão 6.0</source>
+        <translation>Escrituración Contable Digital Versión 6.0</translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital Versão 7.0</source>
+        <translation>Escrituración Contable Digital Versión 7.0</translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital Versão 8.0</source>
+        <translation>Escrituración Contable Digital Versión 8.0</translation>
     </message>
     <message>
         <source>&amp;Gerar Arquivo</source>

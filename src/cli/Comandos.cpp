@@ -37,8 +37,8 @@ struct UsoComando {
 const UsoComando USOS[] = {
     {"init", "[--db DB] [--demo] [--scale N]", "cria o esquema do banco de dados (e a empresa de demonstração)"},
     {"list", "[--db DB]", "lista empresas e apurações"},
-    {"ecd", "[--db DB] --id ID --out ARQUIVO [--ordem N] [--natureza 1,2,...] [--filiais 0,1,...]",
-     "gera a ECD de uma apuração fechada"},
+    {"ecd", "[--db DB] --id ID --out ARQUIVO [--leiaute X.YY] [--ordem N] [--natureza 1,2,...] [--filiais 0,1,...]",
+     "gera a ECD de uma apuração fechada (no leiaute do ano da apuração, salvo --leiaute)"},
     {"ecf", "[--db DB] --id ID --out ARQUIVO", "gera o arquivo do SPED ECF da apuração"},
     {"fechar", "[--db DB] --id ID", "fecha a apuração contábil"},
     {"reabrir", "[--db DB] --id ID", "reabre a apuração contábil"},

@@ -110,8 +110,9 @@ void GeracaoArquivos::geraEcd(const QString& caminho, const QString& versao, int
     }
     const ecd::GeradorEcdRegistrado* gerador = ecd::GeradorEcdDaVersao(versao);
     if (!gerador) {
-        // Without a generator no file is made, so nothing is saved or recorded as generated.
+        // Without a generator no file is made: the person's edits are kept, no generation is recorded.
         ui::interacao().informacao(tr("Não há gerador de ECD para o leiaute %1.").arg(versao));
+        gravaEEdita();
         return;
     }
     bool armazenado = false;
