@@ -1245,6 +1245,38 @@
         <translation>Digital Accounting Bookkeeping Version 9.0 - New Version</translation>
     </message>
     <message>
+        <source>Instituição Responsável Cadastro</source>
+        <translation>Registering Responsible Institution</translation>
+    </message>
+    <message>
+        <source>01 - Banco Central </source>
+        <translation>01 - Central Bank </translation>
+    </message>
+    <message>
+        <source>02 - Superintendência de Seguros Privados - Susep</source>
+        <translation>02 - Private Insurance Superintendence - Susep</translation>
+    </message>
+    <message>
+        <source>03 - Comissão de Valores Mobiliários - CVM</source>
+        <translation>03 - Securities Commission - CVM</translation>
+    </message>
+    <message>
+        <source>04 -Agência Nacional de Transportes Terrestres - ANTT</source>
+        <translation>04 -National Land Transport Agency - ANTT</translation>
+    </message>
+    <message>
+        <source>Indicador Descentralização</source>
+        <translation>Decentralisation Indicator</translation>
+    </message>
+    <message>
+        <source>Escrituração da Matriz</source>
+        <translation>Head Office Bookkeeping</translation>
+    </message>
+    <message>
+        <source>Escrituração da Filial</source>
+        <translation>Branch Bookkeeping</translation>
+    </message>
+    <message>
         <source>Escrituração Contábil Digital</source>
         <translation>Digital Accounting Bookkeeping</translation>
     </message>

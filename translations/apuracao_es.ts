@@ -1245,6 +1245,38 @@
         <translation>Escrituración Contable Digital Versión 9.0 - Nueva Versión</translation>
     </message>
     <message>
+        <source>Instituição Responsável Cadastro</source>
+        <translation>Institución Responsable del Registro</translation>
+    </message>
+    <message>
+        <source>01 - Banco Central </source>
+        <translation>01 - Banco Central </translation>
+    </message>
+    <message>
+        <source>02 - Superintendência de Seguros Privados - Susep</source>
+        <translation>02 - Superintendencia de Seguros Privados - Susep</translation>
+    </message>
+    <message>
+        <source>03 - Comissão de Valores Mobiliários - CVM</source>
+        <translation>03 - Comisión de Valores Mobiliarios - CVM</translation>
+    </message>
+    <message>
+        <source>04 -Agência Nacional de Transportes Terrestres - ANTT</source>
+        <translation>04 -Agencia Nacional de Transportes Terrestres - ANTT</translation>
+    </message>
+    <message>
+        <source>Indicador Descentralização</source>
+        <translation>Indicador de Descentralización</translation>
+    </message>
+    <message>
+        <source>Escrituração da Matriz</source>
+        <translation>Escrituración de la Matriz</translation>
+    </message>
+    <message>
+        <source>Escrituração da Filial</source>
+        <translation>Escrituración de la Filial</translation>
+    </message>
+    <message>
         <source>Escrituração Contábil Digital</source>
         <translation>Escrituración Contable Digital</translation>
     </message>

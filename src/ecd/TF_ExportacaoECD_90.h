@@ -76,7 +76,7 @@ public:
     void CB_IndicadorTipoECDCloseUp();
     void B_VisualizaClick();
     // The controls as the engine takes them.
-    EntradaEcd entrada() const;
+    virtual EntradaEcd entrada() const;
 
 protected:
     void retranslateUi() override;

@@ -3,13 +3,18 @@
 // kind, the checks of the older layouts and which layout a closing's year takes.
 #include "support/FixturaEcd.h"
 #include "ecd/ApuracaoEcd.h"
+#include "ecd/FormulariosEcd.h"
 #include "ecd/GeradorEcd.h"
 #include "ecd/RegistroEcd.h"
+#include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
+#include "platform/ui/CamposDados.h"
 #include "platform/ui/Interacao.h"
 #include "support/BancoDeTeste.h"
 #include "support/VerificaSped.h"
 
+#include <QComboBox>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
@@ -248,6 +253,30 @@ private slots:
         QCOMPARE(r.gerado, mensagem.isEmpty());
         if (!mensagem.isEmpty()) QCOMPARE(ui.mensagens, QStringList{mensagem});
         QCOMPARE(QFile::exists(e.caminho), mensagem.isEmpty());
+    }
+
+    // The forms of the older layouts: caption, layout and their own controls.
+    void formularios()
+    {
+        ecd::TF_exportacaoECD f1;
+        QCOMPARE(f1.windowTitle(), QStringLiteral("Escrituração Contábil Digital"));
+        QCOMPARE(&f1.leiaute(), &ecd::LayoutEcd::versao100());
+        QVERIFY(f1.rdgFinalidade->isHidden() && f1.CB_IndicadorTipoECD->isHidden() && f1.EdCodigoSCP->isHidden());
+        ecd::TF_ExportacaoECD_40 f4;
+        QCOMPARE(f4.windowTitle(), QStringLiteral("Escrituração Contábil Digital Versão 4.0"));
+        QCOMPARE(&f4.leiaute(), &ecd::LayoutEcd::versao400());
+        QCOMPARE(f4.ComboBox2->count(), 4);
+        QCOMPARE(f4.ComboBox2->itemText(2), QStringLiteral("03 - Comissão de Valores Mobiliários - CVM"));
+        f4.ComboBox2->setCurrentIndex(2);
+        for (int i = 0; i < 2; ++i) f4.rdgFinalidade->item(i)->setChecked(i == 1);
+        f4.EdCodigoSCP->setText(QStringLiteral("SCP9"));
+        const ecd::EntradaEcd e = f4.entrada();
+        QCOMPARE(e.instituicao, 2);
+        QCOMPARE(e.finalidade, 1);
+        QCOMPARE(e.codigoScp, QStringLiteral("SCP9"));
+        ecd::TF_ExportacaoECD_80 f8;
+        QCOMPARE(f8.windowTitle(), QStringLiteral("Escrituração Contábil Digital Versão 8.0"));
+        QCOMPARE(&f8.leiaute(), &ecd::LayoutEcd::versao800());
     }
 
     // The layout a closing's year takes, and whether the module generates it.
