@@ -190,11 +190,11 @@ int comandoReabrir(const QCommandLineParser& parser, QTextStream& saida, QTextSt
 class InteracaoTerminal : public ui::InteracaoSemTela {
 public:
     explicit InteracaoTerminal(QTextStream& erro) : erro_(erro) { relogio_.start(); }
-    void aviso(const QString& texto, const QString& = {}) override { recusa_ = texto; }
-    void erro(const QString& texto, const QString& = {}) override { recusa_ = texto; }
+    void aviso(const QString& texto, const QString& = {}) override { recusa_ = linhas(texto); }
+    void erro(const QString& texto, const QString& = {}) override { recusa_ = linhas(texto); }
     void informacao(const QString& texto, const QString& = {}) override
     {
-        if (texto != QStringLiteral("Processamento Concluído!")) erro_ << texto << Qt::endl;
+        if (texto != QStringLiteral("Processamento Concluído!")) erro_ << linhas(texto) << Qt::endl;
     }
     void mostraMensagem(bool ativa, const QString& tipo) override
     {
@@ -209,6 +209,12 @@ public:
     const QString& recusa() const { return recusa_; }
 
 private:
+    // A dialog's line breaks (CR, CR LF) as a terminal's.
+    static QString linhas(QString texto)
+    {
+        return texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    }
+
     QTextStream& erro_;
     QString recusa_;
     QElapsedTimer relogio_;

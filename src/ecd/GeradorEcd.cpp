@@ -818,7 +818,8 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
         const double ordem = e.ordem.trimmed().replace(u',', u'.').toDouble(&numero);
         if (!numero) throw db::Erro(QStringLiteral("'%1' não é um valor numérico válido.").arg(e.ordem));
         x.numOrd = sped::TextoNumeroGeral(ordem);
-        x.arq = std::make_unique<sped::EscritorSped>(r.nomes.trabalho);
+        x.arq = std::make_unique<sped::EscritorSped>(r.nomes.trabalho, sped::EscritorSped::Criacao::Novo);
+        r.nomes.trabalho = x.arq->caminho();
         x.arq->defineAparaValores(false);
         x.arq->defineCampos(&layout_.tamanhos);
         x.bloco0();
@@ -849,10 +850,13 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
         r.avisoSubstituicoes = x.arq->avisoSubstituicoes(r.nomes.final);
         if (!r.avisoSubstituicoes.isEmpty()) interacao_.aviso(r.avisoSubstituicoes);
         interacao_.informacao(QStringLiteral("Processamento Concluído!"));
-    } catch (const std::exception&) {
-        // The totals are to be replaced by hand in the work file, which holds the characters too.
+    } catch (const std::exception& falha) {
+        // The work file stays for a person to finish (it holds the replaced characters
+        // too): the message names it and says why the pass failed.
         r.avisoSubstituicoes = x.arq->avisoSubstituicoes(r.nomes.trabalho);
         if (!r.avisoSubstituicoes.isEmpty()) interacao_.aviso(r.avisoSubstituicoes);
+        const auto* comMensagem = dynamic_cast<const db::Erro*>(&falha);
+        const QString causa = comMensagem ? comMensagem->mensagem() : QString::fromLocal8Bit(falha.what());
         const QString aspas = QStringLiteral("\"");
         interacao_.informacao(
             QStringLiteral("Erro ao Substituir totalizadores do arquivo, devido ao tamanho do mesmo. ") + u'\r' +
@@ -861,7 +865,8 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
             QStringLiteral("QTD_LIN_J900") + aspas + QStringLiteral(" por ") + QString::number(t.total) + u'\r' +
             QStringLiteral(", ") + aspas + QStringLiteral("QTD_LIN_I990") + aspas + QStringLiteral(" por ") +
             QString::number(t.blocoI) + u'\r' + QStringLiteral(", ") + aspas + QStringLiteral("QTD_LIN_9900") + aspas +
-            QStringLiteral(" por ") + QString::number(x.arq->linhasRegistro(QStringLiteral("9900"))));
+            QStringLiteral(" por ") + QString::number(x.arq->linhasRegistro(QStringLiteral("9900"))) + u'\r' +
+            QStringLiteral("no arquivo ") + aspas + r.nomes.trabalho + aspas + QStringLiteral(". Causa: ") + causa);
     }
     return r;
 }

@@ -55,7 +55,7 @@ public:
     Execucao(const LayoutEcf& layout, ui::Interacao& avisos, qint64 idApuracao, qint64 empresa, const QString& versao,
              const QString& arquivo)
         : layout_(layout), avisos_(avisos), id_(idApuracao), empresa_(empresa), versao_(versao),
-          escritor_(GeradorEcf::caminhoTrabalho(arquivo))
+          escritor_(GeradorEcf::caminhoTrabalho(arquivo), sped::EscritorSped::Criacao::Novo)
     {
         escritor_.defineCampos(&layout_.tamanhos);
     }
@@ -545,13 +545,14 @@ void GeradorEcf::GerarArquivoECF(double IdApuracao, double CodigoEmpresa, const 
         interacao_.mostraMensagem(false, QStringLiteral("ECF"));
         const QString aviso = execucao.escritor().avisoSubstituicoes();
         if (!aviso.isEmpty()) interacao_.aviso(aviso, TITULO);
-        interacao_.informacao(QStringLiteral("O arquivo do SPED ECF foi gerado com sucesso!"), TITULO);
     } catch (...) {
         // The work file is gone with the writer; the target and the stored file stay as they were.
         interacao_.mostraMensagem(false, QStringLiteral("ECF"));
         throw;
     }
+    // Success is told only once the file is also stored in the closing.
     if (gravaArquivo_) gravaArquivo_();
+    interacao_.informacao(QStringLiteral("O arquivo do SPED ECF foi gerado com sucesso!"), TITULO);
 }
 
 } // namespace ecf

@@ -6,6 +6,7 @@
 #include "platform/db/Erro.h"
 #include "platform/db/Montante.h"
 #include "platform/db/Query.h"
+#include "sped/ArquivoNovo.h"
 #include "sped/ErroSistema.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <cmath>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace sped {
@@ -155,13 +157,25 @@ QString TextoNumeroGeral(double valor)
     return t;
 }
 
-EscritorSped::EscritorSped(const QString& caminhoTrabalho)
+EscritorSped::EscritorSped(const QString& caminhoTrabalho, Criacao criacao)
     : caminho_(caminhoTrabalho), codificador_("windows-1252")
 {
     if (!codificador_.isValid())
         throw db::Erro(QStringLiteral("A codificação Windows-1252 não está disponível nesta instalação."));
     errno = 0;
-    arquivo_ = std::fopen(QFile::encodeName(caminho_).constData(), "wb");
+    if (criacao == Criacao::Novo) {
+        const ArquivoNovo novo = CriaArquivoNovo(caminhoTrabalho);
+        caminho_ = novo.caminho;
+        arquivo_ = ::fdopen(novo.descritor, "wb");
+        if (!arquivo_) {
+            const int codigo = errno;
+            ::close(novo.descritor);
+            std::remove(QFile::encodeName(caminho_).constData());
+            throw db::Erro(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2.").arg(caminho_, RazaoSistema(codigo)));
+        }
+    } else {
+        arquivo_ = std::fopen(QFile::encodeName(caminho_).constData(), "wb");
+    }
     if (!arquivo_)
         throw db::Erro(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2.").arg(caminho_, RazaoSistema(errno)));
     std::setvbuf(arquivo_, nullptr, _IOFBF, TAMANHO_BUFFER);
@@ -400,9 +414,7 @@ void EscritorSped::fecha()
 void EscritorSped::publicaComo(const QString& caminhoFinal)
 {
     if (arquivo_) fecha();
-    errno = 0;
-    if (std::rename(QFile::encodeName(caminho_).constData(), QFile::encodeName(caminhoFinal).constData()) != 0)
-        throw db::Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.").arg(caminhoFinal, RazaoSistema(errno)));
+    PublicaSobre(caminho_, caminhoFinal);
     caminho_ = caminhoFinal;
 }
 

@@ -31,9 +31,13 @@ namespace sped {
 class EscritorSped {
 public:
     enum class Conteudo { Campos, DocumentoIntegral };
+    // `Substitui` writes the file of that name (created or emptied); `Novo` takes
+    // the name as a model and writes a new file of a unique name beside it (see
+    // CriaArquivoNovo): what a generation does, so that no two runs share one.
+    enum class Criacao { Substitui, Novo };
 
-    // Creates (or empties) the work file; fails with the system's reason.
-    explicit EscritorSped(const QString& caminhoTrabalho);
+    // Creates the work file; fails with the system's reason.
+    explicit EscritorSped(const QString& caminhoTrabalho, Criacao criacao = Criacao::Substitui);
     // Without `fecha`, the work file is removed: nothing is left half-written.
     ~EscritorSped();
     EscritorSped(const EscritorSped&) = delete;
@@ -75,7 +79,8 @@ public:
 
     // Writes what is buffered and closes the file, checking every step.
     void fecha();
-    // After `fecha`: replaces `caminhoFinal` by the work file in one step.
+    // After `fecha`: replaces `caminhoFinal` by the work file in one step, with
+    // the permissions of the file it replaces (see PublicaSobre).
     void publicaComo(const QString& caminhoFinal);
     const QString& caminho() const { return caminho_; }
 

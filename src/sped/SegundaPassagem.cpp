@@ -1,11 +1,13 @@
 #include "sped/SegundaPassagem.h"
 
 #include "platform/db/Erro.h"
+#include "sped/ArquivoNovo.h"
 #include "sped/ErroSistema.h"
 
 #include <QFile>
 #include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 namespace sped {
 
@@ -38,9 +40,13 @@ void SubstituiMarcadores(TipoSegundaPassagem tipo, const NomesArquivo& nomes, co
 {
     QFile entrada(nomes.trabalho);
     if (!entrada.open(QIODevice::ReadOnly)) falhaLeitura(entrada);
-    QFile saida(nomes.temporario);
-    if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw db::Erro(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2.").arg(nomes.temporario, RazaoArquivo(saida)));
+    const ArquivoNovo temporario = CriaArquivoNovo(nomes.temporario);
+    QFile saida(temporario.caminho);
+    if (!saida.open(temporario.descritor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(temporario.descritor);
+        QFile::remove(temporario.caminho);
+        throw db::Erro(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2.").arg(temporario.caminho, RazaoArquivo(saida)));
+    }
     struct Remove {
         QFile& f;
         bool ativo = true;
@@ -74,10 +80,7 @@ void SubstituiMarcadores(TipoSegundaPassagem tipo, const NomesArquivo& nomes, co
     saida.close();
     entrada.close();
     // One step replaces the final file: an earlier one stays whole until then.
-    errno = 0;
-    if (std::rename(QFile::encodeName(nomes.temporario).constData(), QFile::encodeName(nomes.final).constData()) != 0)
-        throw db::Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.")
-                           .arg(nomes.final, sped::RazaoSistema(errno)));
+    PublicaSobre(temporario.caminho, nomes.final);
     removeTemporario.ativo = false;
     QFile::remove(nomes.trabalho);
 }

@@ -7,7 +7,9 @@
 namespace sped {
 
 // The three names of one generation: the work file written record by record, the
-// temporary file of the second pass and the final file.
+// temporary file of the second pass and the final file. The first two are models:
+// each run writes new files of unique names made from them (CriaArquivoNovo), and
+// `trabalho` then holds the name the run really wrote.
 struct NomesArquivo {
     QString trabalho;
     QString temporario;
@@ -29,7 +31,7 @@ enum class TipoSegundaPassagem {
     ArquivoInteiro,   // the whole file read at once, every occurrence replaced
 };
 
-// Copies the work file to the temporary one with the placeholders replaced, then
+// Copies the work file to a new temporary one with the placeholders replaced, then
 // gives it the final name in one step and removes the work file. Raises on any
 // failure; the final file of an earlier run then stays as it was, and the work
 // file is kept for a person to finish by hand.

@@ -684,6 +684,66 @@ private slots:
         QVERIFY(QT_STAT("/dev/null", &info) == 0 && S_ISCHR(info.st_mode));
     }
 
+    // A target beside other files: the run writes its own work files under names no
+    // one else holds, replaces only the target (keeping its permissions) and leaves
+    // every other file as it was, also one named as the old fixed work files were.
+    void destinosAceitos_data()
+    {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<QString>("alvo");    // inside the scene's folder
+        QTest::addColumn<QString>("vizinho"); // a person's own file that must stay
+        QTest::addColumn<int>("permissoes");  // of an earlier target, 0 when there is none
+        QTest::newRow("ecd ao lado de ECD_BKP.txt") << "ecd" << "ECD.txt" << "ECD_BKP.txt" << 0;
+        QTest::newRow("ecf ao lado de ECF.txt.gerando") << "ecf" << "ECF.txt" << "ECF.txt.gerando" << 0;
+        QTest::newRow("ecd em pasta notas.txt.d") << "ecd" << "notas.txt.d/ECD" << "notas_BKP.txt.d" << 0;
+        QTest::newRow("ecd substitui mantendo 0640") << "ecd" << "ECD.txt" << "ECD201.txt" << 0640;
+        QTest::newRow("ecf substitui mantendo 0604") << "ecf" << "ECF.txt" << "ECF.txt_" << 0604;
+    }
+    void destinosAceitos()
+    {
+        QFETCH(QString, comando);
+        QFETCH(QString, alvo);
+        QFETCH(QString, vizinho);
+        QFETCH(int, permissoes);
+        Cena cena;
+        const qint64 id = demoFechada();
+        QVERIFY(id > 0);
+        const QString caminho = cena.pasta.filePath(alvo);
+        QVERIFY(QDir().mkpath(QFileInfo(caminho).path()));
+        QFile meu(cena.pasta.filePath(vizinho));
+        QVERIFY(meu.open(QIODevice::WriteOnly));
+        meu.write("meu arquivo\r\n");
+        meu.close();
+        if (permissoes) {
+            QFile antigo(caminho);
+            QVERIFY(antigo.open(QIODevice::WriteOnly));
+            antigo.write("antigo\r\n");
+            antigo.close();
+            QVERIFY(::chmod(QFile::encodeName(caminho).constData(), mode_t(permissoes)) == 0);
+        }
+        const QStringList antes = QDir(cena.pasta.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QCOMPARE(cli::executa({QStringLiteral("apuracao"), comando, QStringLiteral("--db"), cena.banco.textoEspec(),
+                               QStringLiteral("--id"), QString::number(id), QStringLiteral("--out"), caminho}),
+                 0);
+        db::conexao().abre(cena.banco.espec());
+        QCOMPARE(conteudo(cena.pasta.filePath(vizinho)), QByteArray("meu arquivo\r\n"));
+        QVERIFY(conteudo(caminho).startsWith(comando == QLatin1String("ecd") ? "|0000|LECD|" : "|0000|LECF|"));
+        QCOMPARE(teste::valorDe(id, comando.toUpper() + QStringLiteral("_ARQUIVO_GERADO")).toByteArray(), conteudo(caminho));
+        // Nothing else beside the target: the work files are gone.
+        QStringList depois = QDir(cena.pasta.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QStringList esperados = antes;
+        if (!alvo.contains(u'/') && !esperados.contains(alvo)) esperados << alvo;
+        esperados.sort();
+        QCOMPARE(depois, esperados);
+        if (alvo.contains(u'/'))
+            QCOMPARE(QDir(QFileInfo(caminho).path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(caminho).fileName()});
+        QT_STATBUF info;
+        QVERIFY(QT_STAT(QFile::encodeName(caminho).constData(), &info) == 0);
+        const mode_t mascara = ::umask(0);
+        ::umask(mascara);
+        QCOMPARE(int(info.st_mode & 07777), permissoes ? permissoes : int(0666 & ~mascara));
+    }
+
     // Input that cannot be right is refused before the schema or anything else is written.
     void entradasRecusadas_data()
     {

@@ -10,6 +10,7 @@
 #include "support/Esperado.h"
 #include "support/VerificaSped.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,6 +91,8 @@ class TstEcf : public QObject {
     QStringList eventos_;
 
     QString arquivo() const { return pasta_->filePath(QStringLiteral("ECF.txt")); }
+    // Every file of the target's folder: a run leaves its target and nothing else.
+    QStringList sobras() const { return QDir(pasta_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
 
     QByteArray gera()
     {
@@ -129,10 +132,10 @@ private slots:
         QCOMPARE(guardado(), bytes);
         const QString diferenca = teste::comparaComEsperado(bytes, QStringLiteral(PASTA_ESPERADOS), QStringLiteral("ecf_0011.txt"));
         QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
-        QCOMPARE(eventos_, (QStringList{QStringLiteral("mostra 0 ECF"),
-                                        QStringLiteral("Apuração Contábil: O arquivo do SPED ECF foi gerado com sucesso!"),
-                                        QStringLiteral("grava")}));
-        QVERIFY(!QFile::exists(ecf::GeradorEcf::caminhoTrabalho(arquivo())));
+        // Success is told after the file is stored in the closing, never before.
+        QCOMPARE(eventos_, (QStringList{QStringLiteral("mostra 0 ECF"), QStringLiteral("grava"),
+                                        QStringLiteral("Apuração Contábil: O arquivo do SPED ECF foi gerado com sucesso!")}));
+        QCOMPARE(sobras(), QStringList{QStringLiteral("ECF.txt")});
         const QStringList l = linhas(bytes);
 
         QCOMPARE(l.first(), QStringLiteral("0000|LECF|0011|12345678000190|Comércio Exemplo Ltda 1|0|0|||01012023|31122023|N||0|"));
@@ -387,7 +390,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::Erro, gera());
         QCOMPARE(teste::leArquivo(arquivo()), anterior);
         QCOMPARE(guardado(), anterior);
-        QVERIFY(!QFile::exists(ecf::GeradorEcf::caminhoTrabalho(arquivo())));
+        QCOMPARE(sobras(), QStringList{QStringLiteral("ECF.txt")});
         QCOMPARE(eventos_, QStringList{QStringLiteral("mostra 0 ECF")});
     }
 
@@ -401,8 +404,7 @@ private slots:
         } catch (const db::Erro& e) {
             QCOMPARE(e.mensagem(), QStringLiteral("A apuração contábil 999 não foi encontrada."));
         }
-        QVERIFY(!QFile::exists(arquivo()));
-        QVERIFY(!QFile::exists(ecf::GeradorEcf::caminhoTrabalho(arquivo())));
+        QCOMPARE(sobras(), QStringList());
     }
 };
 
