@@ -105,6 +105,10 @@
         <translation>Operation not allowed! Enter the path of the ECD file.</translation>
     </message>
     <message>
+        <source>Não há gerador de ECD para o leiaute %1.</source>
+        <translation>There is no ECD generator for layout %1.</translation>
+    </message>
+    <message>
         <source>Operação não permitida!<byte value="xd"/>É necessário Informar o Termo de Verificação quando a Finalidade da Escrituração for Substituta.</source>
         <translation>Operation not allowed!<byte value="xd"/>The Verification Statement must be provided when the Bookkeeping Purpose is Replacement.</translation>
     </message>
@@ -1246,6 +1250,66 @@
     <message>
         <source>Escrituração Contábil Digital Versão 9.0 - Nova Versão</source>
         <translation>Digital Accounting Bookkeeping Version 9.0 - New Version</translation>
+    </message>
+    <message>
+        <source>Instituição Responsável Cadastro</source>
+        <translation>Registering Responsible Institution</translation>
+    </message>
+    <message>
+        <source>01 - Banco Central </source>
+        <translation>01 - Central Bank </translation>
+    </message>
+    <message>
+        <source>02 - Superintendência de Seguros Privados - Susep</source>
+        <translation>02 - Private Insurance Superintendence - Susep</translation>
+    </message>
+    <message>
+        <source>03 - Comissão de Valores Mobiliários - CVM</source>
+        <translation>03 - Securities Commission - CVM</translation>
+    </message>
+    <message>
+        <source>04 -Agência Nacional de Transportes Terrestres - ANTT</source>
+        <translation>04 -National Land Transport Agency - ANTT</translation>
+    </message>
+    <message>
+        <source>Indicador Descentralização</source>
+        <translation>Decentralisation Indicator</translation>
+    </message>
+    <message>
+        <source>Escrituração da Matriz</source>
+        <translation>Head Office Bookkeeping</translation>
+    </message>
+    <message>
+        <source>Escrituração da Filial</source>
+        <translation>Branch Bookkeeping</translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital</source>
+        <translation>Digital Accounting Bookkeeping</translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital Versão 3.0</source>
+        <translation>Digital Accounting Bookkeeping Version 3.0</translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital Versão 4.0</source>
+        <translation>Digital Accounting Bookkeeping Version 4.0</translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital Versão 5.0</source>
+        <translation>Digital Accounting Bookkeeping Version 5.0</translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital Versão 6.0</source>
+        <translation>Digital Accounting Bookkeeping Version 6.0</translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital Versão 7.0</source>
+        <translation>Digital Accounting Bookkeeping Version 7.0</translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital Versão 8.0</source>
+        <translation>Digital Accounting Bookkeeping Version 8.0</translation>
     </message>
     <message>
         <source>&amp;Gerar Arquivo</source>

@@ -105,6 +105,10 @@
         <translation>¡Operación no permitida! Informe la ruta del archivo ECD.</translation>
     </message>
     <message>
+        <source>Não há gerador de ECD para o leiaute %1.</source>
+        <translation>No hay generador de ECD para el diseño %1.</translation>
+    </message>
+    <message>
         <source>Operação não permitida!<byte value="xd"/>É necessário Informar o Termo de Verificação quando a Finalidade da Escrituração for Substituta.</source>
         <translation>¡Operación no permitida!<byte value="xd"/>Es necesario informar el Término de Verificación cuando la Finalidad de la Escrituración sea Sustituta.</translation>
     </message>
@@ -1246,6 +1250,66 @@
     <message>
         <source>Escrituração Contábil Digital Versão 9.0 - Nova Versão</source>
         <translation>Escrituración Contable Digital Versión 9.0 - Nueva Versión</translation>
+    </message>
+    <message>
+        <source>Instituição Responsável Cadastro</source>
+        <translation>Institución Responsable del Registro</translation>
+    </message>
+    <message>
+        <source>01 - Banco Central </source>
+        <translation>01 - Banco Central </translation>
+    </message>
+    <message>
+        <source>02 - Superintendência de Seguros Privados - Susep</source>
+        <translation>02 - Superintendencia de Seguros Privados - Susep</translation>
+    </message>
+    <message>
+        <source>03 - Comissão de Valores Mobiliários - CVM</source>
+        <translation>03 - Comisión de Valores Mobiliarios - CVM</translation>
+    </message>
+    <message>
+        <source>04 -Agência Nacional de Transportes Terrestres - ANTT</source>
+        <translation>04 -Agencia Nacional de Transportes Terrestres - ANTT</translation>
+    </message>
+    <message>
+        <source>Indicador Descentralização</source>
+        <translation>Indicador de Descentralización</translation>
+    </message>
+    <message>
+        <source>Escrituração da Matriz</source>
+        <translation>Escrituración de la Matriz</translation>
+    </message>
+    <message>
+        <source>Escrituração da Filial</source>
+        <translation>Escrituración de la Filial</translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital</source>
+        <translation>Escrituración Contable Digital</translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital Versão 3.0</source>
+        <translation>Escrituración Contable Digital Versión 3.0</translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital Versão 4.0</source>
+        <translation>Escrituración Contable Digital Versión 4.0</translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital Versão 5.0</source>
+        <translation>Escrituración Contable Digital Versión 5.0</translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital Versão 6.0</source>
+        <translation>Escrituración Contable Digital Versión 6.0</translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital Versão 7.0</source>
+        <translation>Escrituración Contable Digital Versión 7.0</translation>
+    </message>
+    <message>
+        <source>Escrituração Contábil Digital Versão 8.0</source>
+        <translation>Escrituración Contable Digital Versión 8.0</translation>
     </message>
     <message>
         <source>&amp;Gerar Arquivo</source>

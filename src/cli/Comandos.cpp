@@ -38,8 +38,8 @@ struct UsoComando {
 const UsoComando USOS[] = {
     {"init", "[--db DB] [--demo] [--scale N]", "cria o esquema do banco de dados (e a empresa de demonstração)"},
     {"list", "[--db DB]", "lista empresas e apurações"},
-    {"ecd", "[--db DB] --id ID --out ARQUIVO [--ordem N] [--natureza 1,2,...] [--filiais 0,1,...]",
-     "gera a ECD de uma apuração fechada"},
+    {"ecd", "[--db DB] --id ID --out ARQUIVO [--leiaute X.YY] [--ordem N] [--natureza 1,2,...] [--filiais 0,1,...]",
+     "gera a ECD de uma apuração fechada (no leiaute do ano da apuração, salvo --leiaute)"},
     {"ecf", "[--db DB] --id ID --out ARQUIVO", "gera o arquivo do SPED ECF da apuração"},
     {"fechar", "[--db DB] --id ID", "fecha a apuração contábil"},
     {"reabrir", "[--db DB] --id ID", "reabre a apuração contábil"},
@@ -275,8 +275,24 @@ QStringList listaDeFiliais(const QString& filiais)
 }
 
 // Runs the generator headless on a closed closing and stores the file in it.
+// The layout of the closing's year unless one is forced; a version without a generator is refused.
+const ecd::LayoutEcd& leiauteEcd(qint64 id, const QString& forcado)
+{
+    QString versao = forcado;
+    if (versao.isEmpty()) {
+        db::Query q(QStringLiteral("SELECT KELMA_FIS.PKG_APURACAO_CONTABIL.BUSCAVERSAOECD(AC.DATA_INICIAL) AS VERSAO"
+                                   " FROM KELMA_FIS.APURACAO_CONTABIL AC WHERE AC.ID_APURACAO_CONTABIL = :id"));
+        q.bindInteiro(QStringLiteral("id"), id);
+        q.abre();
+        if (!q.eof() && !q.nulo(0)) versao = q.texto(0);
+    }
+    const ecd::LayoutEcd* layout = ecd::LayoutDaVersao(versao);
+    if (!layout) throw db::Erro(QStringLiteral("Não há gerador de ECD para o leiaute %1.").arg(versao));
+    return *layout;
+}
+
 int geraEcd(qint64 id, const QString& arquivo, const QString& ordem, const QString& naturezas, const QString& filiais,
-            QTextStream& saida, QTextStream& erro)
+            QTextStream& saida, QTextStream& erro, const QString& leiaute = QString())
 {
     ecd::EntradaEcd e;
     e.idApuracao = id;
@@ -293,10 +309,21 @@ int geraEcd(qint64 id, const QString& arquivo, const QString& ordem, const QStri
     }
     // By default the same branches the generator form lists for the company.
     e.filiais = filiais.isEmpty() ? ecd::FiliaisDaEmpresa(e.codigoEmpresa) : listaDeFiliais(filiais);
-    // The newest layout the module generates.
-    const ecd::LayoutEcd* layout = ecd::GeradoresEcd().back().leiaute;
+    const ecd::LayoutEcd& layout = leiauteEcd(id, leiaute);
+    {
+        // What the older layouts take from the form, as the closing holds it.
+        db::Query c(QStringLiteral("SELECT ECD_FINALIDADE_ESCRITURACAO, ECF_ECD_TIPO, ECF_ECD_COD_SCP, ECD_HASH_ESCRITU_SUBSTITUIDA"
+                                   " FROM KELMA_FIS.APURACAO_CONTABIL WHERE ID_APURACAO_CONTABIL = :id"));
+        c.bindInteiro(QStringLiteral("id"), id);
+        c.abre();
+        e.finalidade = c.nulo(0) ? 0 : int(c.inteiro(0));
+        e.tipoEcd = c.nulo(1) ? -1 : int(c.inteiro(1));
+        e.codigoScp = c.nulo(2) ? QString() : c.texto(2);
+        e.hash = c.nulo(3) ? QString() : c.texto(3);
+    }
+    saida << QStringLiteral("Leiaute ECD %1").arg(layout.versao) << Qt::endl;
     InteracaoTerminal ui(erro);
-    ecd::GeradorEcd gerador(*layout, ui);
+    ecd::GeradorEcd gerador(layout, ui);
     ecd::ResultadoEcd r;
     try {
         r = gerador.gera(e);
@@ -328,7 +355,8 @@ int comandoEcd(const QCommandLineParser& p, QTextStream& saida, QTextStream& err
     if (!p.isSet(QStringLiteral("out"))) throw db::Erro(QStringLiteral("Informe o arquivo: --out ARQUIVO."));
     return geraEcd(inteiroDaOpcao(p.value(QStringLiteral("id")), QStringLiteral("id")), p.value(QStringLiteral("out")),
                    p.isSet(QStringLiteral("ordem")) ? p.value(QStringLiteral("ordem")) : QStringLiteral("1"),
-                   p.value(QStringLiteral("natureza")), p.value(QStringLiteral("filiais")), saida, erro);
+                   p.value(QStringLiteral("natureza")), p.value(QStringLiteral("filiais")), saida, erro,
+                   p.value(QStringLiteral("leiaute")));
 }
 
 int comandoDemo(const QCommandLineParser& p, QTextStream& saida, QTextStream& erro)
@@ -395,7 +423,7 @@ int executa(const QStringList& argumentos)
     }
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("db"), QStringLiteral("Banco de dados."), QStringLiteral("DB")});
-    for (const char* opcao : {"id", "out", "ordem", "natureza", "filiais", "periodo"})
+    for (const char* opcao : {"id", "out", "ordem", "natureza", "filiais", "periodo", "leiaute"})
         parser.addOption({QString::fromLatin1(opcao), QString(), QStringLiteral("VALOR")});
     parser.addOption({QStringLiteral("demo"), QStringLiteral("Cria a empresa de demonstração.")});
     parser.addOption({QStringLiteral("recalcula"), QStringLiteral("Recalcula as linhas calculadas.")});

@@ -108,8 +108,15 @@ void GeracaoArquivos::geraEcd(const QString& caminho, const QString& versao, int
                                       "Finalidade da Escrituração for Substituta."));
         return;
     }
+    const ecd::GeradorEcdRegistrado* gerador = ecd::GeradorEcdDaVersao(versao);
+    if (!gerador) {
+        // Without a generator no file is made: the person's edits are kept, no generation is recorded.
+        ui::interacao().informacao(tr("Não há gerador de ECD para o leiaute %1.").arg(versao));
+        gravaEEdita();
+        return;
+    }
     bool armazenado = false;
-    if (const ecd::GeradorEcdRegistrado* gerador = ecd::GeradorEcdDaVersao(versao)) {
+    {
         const QVariant tipo = ds_.valor(QStringLiteral("ECF_ECD_TIPO"));
         gerador->abre({.idApuracao = idApuracao(),
               .codigoEmpresa = qint64(ds_.numero(QStringLiteral("CODIGO_EMPRESA"))),

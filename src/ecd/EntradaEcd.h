@@ -20,6 +20,12 @@ struct EntradaEcd {
     // With the closing detail the path is the full file name; without it, a
     // folder that receives "ECD.txt".
     bool caminhoEhArquivo = true;
+    // What layouts without the closing key read from the form instead of the closing.
+    int finalidade = 0;             // rdgFinalidade
+    int tipoEcd = -1;               // CB_IndicadorTipoECD
+    QString codigoScp;              // EdCodigoSCP
+    QString hash;                   // edtHash
+    int instituicao = 0;            // ComboBox2: the institution of 0007 when the company has none
 };
 
 } // namespace ecd

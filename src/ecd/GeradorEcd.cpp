@@ -19,8 +19,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
+#include <functional>
 #include <map>
+#include <optional>
 
 namespace ecd {
 
@@ -108,7 +111,14 @@ struct GeradorEcd::Execucao {
 
     QString sql(const QString& registro) const
     {
-        return ExpandeSql(layout.consulta(registro, ConsultaBase(registro)), dialeto, elos);
+        QString s = ExpandeSql(layout.consulta(registro, ConsultaBase(registro)), dialeto, elos);
+        if (layout.soContasAtivas.contains(registro)) {
+            // Every account the statement reads, descendants included, is an active one.
+            static const QRegularExpression conta(QStringLiteral(
+                "KELMA_FIS\\.CONTA_CONTABIL\\s+(?!(?:WHERE|ON|JOIN|LEFT|ORDER|GROUP|UNION|CROSS)\\b)([A-Z][A-Z0-9_]*)\\b"));
+            s.replace(conta, QStringLiteral("(SELECT * FROM KELMA_FIS.CONTA_CONTABIL WHERE ATIVA = 1) \\1"));
+        }
+        return s;
     }
 
     // Binds the run's common parameters that the statement names.
@@ -119,7 +129,13 @@ struct GeradorEcd::Execucao {
             if (q.temParametro(n)) acao(n);
         };
         se("CODIGO_EMPRESA", [&](const QString& n) { q.bindInteiro(n, e.codigoEmpresa); });
-        se("ID_APURACAO_CONTABIL", [&](const QString& n) { q.bindInteiro(n, e.idApuracao); });
+        // A layout without the closing key sees no row tied to a closing (late entries, eliminations).
+        se("ID_APURACAO_CONTABIL", [&](const QString& n) { q.bindInteiro(n, layout.chaveApuracao ? e.idApuracao : 0); });
+        auto indice = [](int i) { return i < 0 ? QString() : QString::number(i); };
+        se("IND_FIN_ESC", [&](const QString& n) { q.bindTexto(n, indice(e.finalidade)); });
+        se("TIP_ECD", [&](const QString& n) { q.bindTexto(n, indice(e.tipoEcd)); });
+        se("COD_SCP", [&](const QString& n) { q.bindTexto(n, e.codigoScp); });
+        se("COD_HASH_SUB", [&](const QString& n) { q.bindTexto(n, e.hash); });
         se("DATA_INICIAL", [&](const QString& n) { q.bindData(n, e.dataInicial); });
         se("DATA_FINAL", [&](const QString& n) { q.bindData(n, e.dataFinal); });
         // Statements of a month or a year rebind DATA_FINAL; this stays the run's last day.
@@ -151,6 +167,16 @@ struct GeradorEcd::Execucao {
     // the layout's amount columns of the record written as amounts.
     void linha(const db::Query& q, const QString& registro)
     {
+        if (layout.campos.count(registro)) {
+            // Column names of the statement first, then the newest layout's field names.
+            const QStringList valores = camposDaLinha(q, registro);
+            campos(projeta(registro, valores, [&](const QString& nome) -> std::optional<QString> {
+                const int i = q.indice(nome);
+                if (i < 0) return std::nullopt;
+                return i < valores.size() ? valores[i] : txt(q, nome);
+            }));
+            return;
+        }
         const auto it = layout.montantes.find(registro);
         arq->defineColunasMontante(it != layout.montantes.end() ? it->second : QStringList());
         arq->escreveLinha(q, 0, SEP, 1);
@@ -181,6 +207,40 @@ struct GeradorEcd::Execucao {
         return campos;
     }
     void campos(const QStringList& valores) { arq->escreveCampos(valores, SEP, 1); }
+
+    // A record the engine assembled in the newest layout's field order, in this layout's fields.
+    // `extra` gives values no field of the newest layout holds.
+    QStringList projeta(const QString& registro, const QStringList& valores,
+                        const std::function<std::optional<QString>(const QString&)>& extra = {}) const
+    {
+        const auto especificacao = layout.campos.find(registro);
+        if (especificacao == layout.campos.end()) return valores;
+        static const std::vector<sped::CampoLeiaute> nenhum;
+        const auto t = LayoutEcd::versao900().tamanhos.find(registro);
+        const auto& novos = t != LayoutEcd::versao900().tamanhos.end() ? t->second : nenhum;
+        QStringList r;
+        for (const QString& e : especificacao->second) {
+            const OrigemCampo c = OrigemCampo::de(e);
+            if (c.origem.isEmpty()) {
+                r << c.fixo;
+                continue;
+            }
+            if (extra)
+                if (const auto v = extra(c.origem)) {
+                    r << *v;
+                    continue;
+                }
+            qsizetype i = -1;
+            for (std::size_t k = 0; k < novos.size(); ++k)
+                if (c.origem == QLatin1String(novos[k].nome)) i = qsizetype(k);
+            if (i < 0 || i >= valores.size())
+                throw db::Erro(QStringLiteral("O campo %1 do registro %2 não tem origem no leiaute %3.")
+                                   .arg(c.nome, registro, layout.versao));
+            r << valores[i];
+        }
+        return r;
+    }
+    void camposDoLeiaute(const QStringList& valores) { campos(projeta(valores.value(0), valores)); }
     // The opening record of a block; the writer settles its IND_DAD before the block's X990.
     void abreBloco(const QString& registro) { arq->abreBloco(registro, SEP, 1); }
 
@@ -207,12 +267,17 @@ struct GeradorEcd::Execucao {
         {
             auto q = consulta(QStringLiteral("0000"));
             q->abre();
-            if (!q->eof()) consolidada = txt(*q, QStringLiteral("IND_ESC_CONS")) == QLatin1String("S");
+            if (!q->eof() && layout.escreve(QStringLiteral("K001")))
+                consolidada = txt(*q, QStringLiteral("IND_ESC_CONS")) == QLatin1String("S");
             for (; !q->eof(); q->proximo()) linha(*q, QStringLiteral("0000"));
         }
         abreBloco(QStringLiteral("0001"));
         {
-            todas(*consulta(QStringLiteral("0007")), QStringLiteral("0007"));
+            auto q = consulta(QStringLiteral("0007"));
+            q->abre();
+            if (q->eof() && layout.instituicaoSem0007)
+                campos({QStringLiteral("0007"), QString::number(e.instituicao), QString()});
+            for (; !q->eof(); q->proximo()) linha(*q, QStringLiteral("0007"));
         }
         arq->encerraBloco();
         campos({QStringLiteral("0990"), QString::number(bloco('0') + 1)});
@@ -416,7 +481,7 @@ struct GeradorEcd::Execucao {
         ItemLancamento item;
         qint64 n = 0;
         auto escreve = [this](const std::vector<QStringList>& linhas) {
-            for (const QStringList& l : linhas) campos(l);
+            for (const QStringList& l : linhas) camposDoLeiaute(l);
         };
         for (q->abre(); !q->eof(); q->proximo()) {
             item.numero = q->inteiro(QStringLiteral("NUM_LCTO"));
@@ -561,10 +626,15 @@ struct GeradorEcd::Execucao {
         }
         auto g = consulta(QStringLiteral("J150_GRUPOS"));
         g->abre();
-        const auto linhas = LinhasJ150(contas, g->inteiro(QStringLiteral("GRUPOS")), txt(*g, QStringLiteral("CONTA_RESULTADO")),
+        const qint64 grupos = layout.j150UmGrupo ? 1 : g->inteiro(QStringLiteral("GRUPOS"));
+        const auto linhas = LinhasJ150(contas, grupos, txt(*g, QStringLiteral("CONTA_RESULTADO")),
                                        periodo, qtdeJ005, layout.formaJ150, anteriores);
         if (!escreve) return;
-        for (const QStringList& l : linhas) campos(l);
+        for (const QStringList& l : linhas)
+            campos(projeta(QStringLiteral("J150"), l, [&l](const QString& nome) -> std::optional<QString> {
+                if (nome != QLatin1String("IND_VL")) return std::nullopt;
+                return IndicadorValorJ150(l.value(3), l.value(10));
+            }));
         progresso(QStringLiteral("J150"));
     }
 
@@ -578,9 +648,10 @@ struct GeradorEcd::Execucao {
         quebrasJ801 = documento.count(QStringLiteral("\r\n"));
         const QString nome =
             QFileInfo(txt(*q, QStringLiteral("ECD_NOME_ARQUIVO_RTF")).replace(u'\\', u'/')).fileName();
-        arq->escreveCampos({txt(*q, QStringLiteral("REG")), txt(*q, QStringLiteral("TIPO_DOC")), nome,
-                            txt(*q, QStringLiteral("CODIGO_MOTIVO_SUBSTITUICAO")), QString(), documento,
-                            QStringLiteral("J801FIM")},
+        arq->escreveCampos(projeta(QStringLiteral("J801"),
+                                   {txt(*q, QStringLiteral("REG")), txt(*q, QStringLiteral("TIPO_DOC")), nome,
+                                    txt(*q, QStringLiteral("CODIGO_MOTIVO_SUBSTITUICAO")), QString(), documento,
+                                    QStringLiteral("J801FIM")}),
                            SEP, 1, sped::EscritorSped::Conteudo::DocumentoIntegral);
     }
 
@@ -632,7 +703,7 @@ struct GeradorEcd::Execucao {
     void bloco9()
     {
         abreBloco(QStringLiteral("9001"));
-        for (const QStringList& l : LinhasBloco9(layout.registros9900, arq->registros(), arq->linhas())) {
+        for (const QStringList& l : LinhasBloco9(layout.registros9900, arq->registros(), arq->linhas(), layout.marcador9900)) {
             if (l.value(0) == QLatin1String("9990")) arq->encerraBloco();
             campos(l);
         }
@@ -731,6 +802,15 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
         q->abre();
         if (!q->eof()) contador = txt(*q, QStringLiteral("CONTADOR_NOME"));
     }
+    if (contador.trimmed().isEmpty() && layout_.exigeContador != LayoutEcd::ExigeContador::Nunca) {
+        db::Query f(QStringLiteral("SELECT FORMA_ESCRITURACAO_SPED FROM KELMA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+        f.bindInteiro(QStringLiteral("CODIGO_EMPRESA"), e.codigoEmpresa);
+        f.abre();
+        if (ContadorExigido(layout_.exigeContador, f.eof() || f.nulo(0) ? QString() : f.texto(0))) {
+            interacao_.erro(MensagemSemContador(layout_.exigeContador, e.codigoEmpresa));
+            return r;
+        }
+    }
 
     r.nomes = NomesArquivo(ArquivoAlvo(e));
     try {
@@ -767,6 +847,7 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
     r.gerado = true;
     Totalizadores t{.total = r.totalLinhas, .linhaI030 = x.linhaI030, .linhaJ900 = x.linhaJ900,
                     .linhaI990 = x.linhaI990, .blocoI = x.bloco('I'), .linhas9900 = std::nullopt};
+    if (layout_.marcador9900) t.linhas9900 = x.arq->linhasRegistro(QStringLiteral("9900"));
     try {
         SubstituiTotalizadores(r.nomes, t, layout_.segundaPassagem);
         r.totalizadoresSubstituidos = true;

@@ -34,8 +34,7 @@ struct GeradorEcdRegistrado {
     void (*abre)(const AberturaGeradorEcd& dados, QWidget* pai);
 };
 
-// The ECD layouts, oldest first. The older layouts (1.00 and 3.00 to 8.00) have no
-// generator in this module yet: their texts find nothing.
+// The ECD layouts, oldest first (2.00 has no generator: its text finds nothing).
 const std::vector<GeradorEcdRegistrado>& GeradoresEcd();
 // The entry of a version text ("9.00"); null for a version without a generator.
 const GeradorEcdRegistrado* GeradorEcdDaVersao(const QString& versao);

@@ -149,19 +149,49 @@ QString Percentual(const QVariant& v)
 }
 
 std::vector<QStringList> LinhasBloco9(const QStringList& tipos, const std::vector<std::pair<QString, qint64>>& contagens,
-                                      qint64 linhasAntes)
+                                      qint64 linhasAntes, bool marcador9900)
 {
     std::vector<QStringList> linhas;
     for (const QString& t : tipos)
         for (const auto& [tipo, n] : contagens)
             if (tipo == t && n > 0) linhas.push_back({QStringLiteral("9900"), t, QString::number(n)});
     const qint64 linhas9900 = qint64(linhas.size()) + 3;
-    linhas.push_back({QStringLiteral("9900"), QStringLiteral("9900"), QString::number(linhas9900)});
+    linhas.push_back({QStringLiteral("9900"), QStringLiteral("9900"),
+                      marcador9900 ? QStringLiteral("QTD_LIN_9900") : QString::number(linhas9900)});
     linhas.push_back({QStringLiteral("9900"), QStringLiteral("9990"), QStringLiteral("1")});
     linhas.push_back({QStringLiteral("9900"), QStringLiteral("9999"), QStringLiteral("1")});
     linhas.push_back({QStringLiteral("9990"), QString::number(1 + linhas9900 + 2)});
     linhas.push_back({QStringLiteral("9999"), QString::number(linhasAntes + linhas9900 + 2)});
     return linhas;
+}
+
+QString IndicadorValorJ150(const QString& indCodAgl, const QString& indDc)
+{
+    const bool sintetica = indCodAgl == QLatin1String("T");
+    const bool credito = indDc == QLatin1String("C");
+    if (sintetica) return credito ? QStringLiteral("P") : QStringLiteral("N");
+    return credito ? QStringLiteral("R") : QStringLiteral("D");
+}
+
+bool ContadorExigido(LayoutEcd::ExigeContador exige, const QString& forma)
+{
+    switch (exige) {
+    case LayoutEcd::ExigeContador::Nunca: return false;
+    case LayoutEcd::ExigeContador::Sempre: return true;
+    case LayoutEcd::ExigeContador::ResumidoOuBalancetes:
+        return forma == QLatin1String("R") || forma == QLatin1String("B");
+    }
+    return false;
+}
+
+QString MensagemSemContador(LayoutEcd::ExigeContador exige, qint64 codigoEmpresa)
+{
+    const QString texto = exige == LayoutEcd::ExigeContador::ResumidoOuBalancetes
+        ? QStringLiteral("É necessário informar o nome do Contador no Cadastro de Configuração do Exercício Contábil, "
+                         "para a Empresa")
+        : QStringLiteral("É necessário informar o nome do Contador no Cadastro de Configuração do Exercício Contábil ou "
+                         "o período de configuração do exercício não é mesmo da geração do arquivo, para a Empresa");
+    return texto + QString::number(codigoEmpresa) + u'!';
 }
 
 } // namespace ecd

@@ -94,7 +94,16 @@ QString Percentual(const QVariant& valor);
 // Block 9 after 9001: one 9900 line per record type of the layout written (in the
 // layout's order), those of 9900, 9990 and 9999, then 9990 and 9999.
 // `linhasAntes` counts every line written before the first 9900.
+// With `marcador9900` the line of type 9900 carries QTD_LIN_9900 for the second pass.
 std::vector<QStringList> LinhasBloco9(const QStringList& tipos, const std::vector<std::pair<QString, qint64>>& contagens,
-                                      qint64 linhasAntes);
+                                      qint64 linhasAntes, bool marcador9900 = false);
+
+// IND_VL of the older J150: from IND_COD_AGL ("T" synthetic) and the final debit/credit
+// indicator: D debit and R credit of an analytic line, N debit and P credit of a synthetic one.
+QString IndicadorValorJ150(const QString& indCodAgl, const QString& indDc);
+
+// Whether a run without the accountant's name must stop, for the company's bookkeeping form.
+bool ContadorExigido(LayoutEcd::ExigeContador exige, const QString& forma);
+QString MensagemSemContador(LayoutEcd::ExigeContador exige, qint64 codigoEmpresa);
 
 } // namespace ecd

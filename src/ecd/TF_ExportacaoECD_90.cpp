@@ -195,7 +195,7 @@ void TF_ExportacaoECD_90::retranslateUi()
 
 void TF_ExportacaoECD_90::traduz()
 {
-    setWindowTitle(tr("Escrituração Contábil Digital Versão 9.0 - Nova Versão"));
+    setWindowTitle(titulo());
     textoBotao(B_Visualiza, tr("&Gerar Arquivo"), tr("Gerar o arquivo da escrituração"));
     lblEmpresa_->setText(tr("Empresa"));
     lblFilial_->setText(tr("Filial"));
@@ -341,6 +341,8 @@ void TF_ExportacaoECD_90::CB_IndicadorTipoECDCloseUp()
     EdCodigoSCP->setEnabled(scp);
 }
 
+QString TF_ExportacaoECD_90::titulo() const { return tr("Escrituração Contábil Digital Versão 9.0 - Nova Versão"); }
+
 EntradaEcd TF_ExportacaoECD_90::entrada() const
 {
     auto data = [](const QLineEdit* e) {
@@ -361,6 +363,10 @@ EntradaEcd TF_ExportacaoECD_90::entrada() const
     if (MemoFilial->toPlainText().isEmpty()) e.filiais.clear();
     e.caminho = EditCaminho->text();
     e.caminhoEhArquivo = bool(GravaArquivoECD);
+    e.finalidade = rdgFinalidade->indiceMarcado();
+    e.tipoEcd = CB_IndicadorTipoECD->currentIndex();
+    e.codigoScp = EdCodigoSCP->text();
+    e.hash = edtHash->text();
     return e;
 }
 
@@ -368,7 +374,7 @@ void TF_ExportacaoECD_90::B_VisualizaClick()
 {
     const EntradaEcd e = entrada();
     Interacao interacao(*this);
-    GeradorEcd gerador(layout(), interacao);
+    GeradorEcd gerador(leiaute(), interacao);
     const ResultadoEcd r = gerador.gera(e);
     if (r.gerado && GravaArquivoECD) GravaArquivoECD(r.nomes.final);
 }

@@ -35,6 +35,8 @@ public:
     ~TF_ExportacaoECD_90() override;
 
     static const LayoutEcd& layout() { return LayoutEcd::versao900(); }
+    // The layout this form generates; the older layouts' forms are this one with another.
+    virtual const LayoutEcd& leiaute() const { return layout(); }
 
     qint64 vIdApuracaoContabil = 0;
     qint64 empresa = 0;             // company whose branch list was last loaded
@@ -74,10 +76,11 @@ public:
     void CB_IndicadorTipoECDCloseUp();
     void B_VisualizaClick();
     // The controls as the engine takes them.
-    EntradaEcd entrada() const;
+    virtual EntradaEcd entrada() const;
 
 protected:
     void retranslateUi() override;
+    virtual QString titulo() const;
     void showEvent(QShowEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 

@@ -287,7 +287,7 @@ private slots:
                  suite::DataHoraServidor().date());
     }
 
-    // A layout text without a generator ("2.00") opens nothing, yet the row is
+    // A layout text without a generator ("2.00") opens nothing and says so; the row is
     // saved; no file is kept, so no generation is recorded.
     void ecdSemGerador()
     {
@@ -307,13 +307,34 @@ private slots:
         });
         QCOMPARE(versao, QStringLiteral("2.00"));
         QCOMPARE(vigia.aberturas, 0);
-        QCOMPARE(int(mensagens(cena.pessoa).size()), 0);
+        QCOMPARE(cena.pessoa.textos(Tipo::Informacao), QStringList{QStringLiteral("Não há gerador de ECD para o leiaute 2.00.")});
         QCOMPARE(teste::valorDe(id, QStringLiteral("ECF_JUSTITICATIVA_DIFERENCA")).toString(),
                  QStringLiteral("diferença explicada"));
         QVERIFY(usuario.isNull() && data.isNull());
         QVERIFY(teste::valorDe(id, QStringLiteral("USUARIO_ECD")).isNull());
         QVERIFY(teste::valorDe(id, QStringLiteral("ULTIMA_DATA_GERACAO_ECD")).isNull());
         QVERIFY(teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_GERADO")).isNull());
+    }
+
+    // A closing of an older year opens the generator form of its own layout.
+    void ecdDoLeiauteDoAno()
+    {
+        Cena cena;
+        teste::criaEmpresa(1);
+        const qint64 id = teste::criaApuracao(1, QDate(2019, 1, 1), {}, true);
+        QString titulo, leiaute;
+        VigiaGerador vigia([&](ecd::TF_ExportacaoECD_90& f) {
+            titulo = f.windowTitle();
+            leiaute = f.leiaute().versao;
+        });
+        cena.noDetalhe(id, [&](TF_ApuracaoContabilDetalhe& det, db::Dataset&) {
+            det.edtCaminhoECD->setText(cena.caminho("ECD.txt"));
+            clica(det.btnGerarECD);
+        });
+        QCOMPARE(vigia.aberturas, 1);
+        QCOMPARE(leiaute, QStringLiteral("8.00"));
+        QCOMPARE(titulo, QStringLiteral("Escrituração Contábil Digital Versão 8.0"));
+        QVERIFY(teste::valorDe(id, QStringLiteral("USUARIO_ECD")).isNull());
     }
 
     // The generator closed without generating: no file, no record of a generation.

@@ -5,7 +5,7 @@
 
 namespace teste {
 
-ArquivoSped ArquivoSped::le(const QString& caminho)
+ArquivoSped ArquivoSped::le(const QString& caminho, int camposAntesDoDocumento)
 {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -13,10 +13,10 @@ ArquivoSped ArquivoSped::le(const QString& caminho)
         a.problemas << QStringLiteral("arquivo não encontrado: %1").arg(caminho);
         return a;
     }
-    return deBytes(f.readAll());
+    return deBytes(f.readAll(), camposAntesDoDocumento);
 }
 
-ArquivoSped ArquivoSped::deBytes(const QByteArray& bytes)
+ArquivoSped ArquivoSped::deBytes(const QByteArray& bytes, int camposAntesDoDocumento)
 {
     ArquivoSped a;
     if (!bytes.endsWith("\r\n")) a.problemas << QStringLiteral("o arquivo não termina com CR LF");
@@ -32,7 +32,7 @@ ArquivoSped ArquivoSped::deBytes(const QByteArray& bytes)
         if (linha.startsWith(QStringLiteral("|J801|"))) {
             while (!linha.endsWith(QStringLiteral("|J801FIM|")) && i + 2 < linhas.size()) linha += QStringLiteral("\r\n") + linhas[++i];
             const qsizetype fimDoc = linha.lastIndexOf(QStringLiteral("|J801FIM|"));
-            const qsizetype campo6 = [&] { qsizetype p = 0; for (int k = 0; k < 6; ++k) p = linha.indexOf(u'|', p) + 1; return p; }();
+            const qsizetype campo6 = [&] { qsizetype p = 0; for (int k = 0; k <= camposAntesDoDocumento; ++k) p = linha.indexOf(u'|', p) + 1; return p; }();
             QStringList campos = linha.mid(1, campo6 - 2).split(u'|');
             campos << linha.mid(campo6, fimDoc - campo6) << QStringLiteral("J801FIM");
             a.registros << campos;

@@ -14,8 +14,9 @@ struct ArquivoSped {
     qint64 linhasFisicas = 0;
     QStringList problemas;          // what breaks the format itself
 
-    static ArquivoSped le(const QString& caminho);
-    static ArquivoSped deBytes(const QByteArray& bytes);
+    // `camposAntesDoDocumento`: the J801 fields before the document (REG included), by layout.
+    static ArquivoSped le(const QString& caminho, int camposAntesDoDocumento = 5);
+    static ArquivoSped deBytes(const QByteArray& bytes, int camposAntesDoDocumento = 5);
     QList<QStringList> doTipo(const QString& reg) const;
     qint64 quantidade(const QString& reg) const { return doTipo(reg).size(); }
 };

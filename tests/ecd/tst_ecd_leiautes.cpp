@@ -1,0 +1,315 @@
+// The older ECD layouts as descriptions for the one engine: the records and fields each
+// writes on the demo fixture, the differences where they start, the second pass of each
+// kind, the checks of the older layouts and which layout a closing's year takes.
+#include "support/FixturaEcd.h"
+#include "ecd/ApuracaoEcd.h"
+#include "ecd/FormulariosEcd.h"
+#include "ecd/GeradorEcd.h"
+#include "ecd/RegistroEcd.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/Query.h"
+#include "platform/ui/CamposDados.h"
+#include "platform/ui/Interacao.h"
+#include "support/BancoDeTeste.h"
+#include "support/VerificaSped.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+#include <memory>
+
+namespace {
+
+class Roteiro : public ui::InteracaoSemTela {
+public:
+    void aviso(const QString& t, const QString& = {}) override { mensagens << QStringLiteral("aviso: ") + t; }
+    void erro(const QString& t, const QString& = {}) override { mensagens << QStringLiteral("erro: ") + t; }
+    void informacao(const QString& t, const QString& = {}) override { mensagens << QStringLiteral("informação: ") + t; }
+    QStringList mensagens;
+};
+
+const QStringList VERSOES{"1.00", "3.00", "4.00", "5.00", "6.00", "7.00", "8.00", "9.00"};
+
+} // namespace
+
+class TstEcdLeiautes : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoDeTeste> banco_;
+    std::unique_ptr<QTemporaryDir> pasta_;
+    qint64 id_ = 0;
+
+    ecd::EntradaEcd entrada(const QString& nome = QStringLiteral("ECD.txt")) const
+    {
+        ecd::EntradaEcd e;
+        e.idApuracao = id_;
+        e.codigoEmpresa = 1;
+        e.dataInicial = QDate(2023, 1, 1);
+        e.dataFinal = QDate(2023, 12, 31);
+        e.ordem = QStringLiteral("7");
+        e.filiais = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+        e.caminho = pasta_->filePath(nome);
+        e.finalidade = 1;
+        e.hash = QStringLiteral("ABC");
+        return e;
+    }
+
+    // A file of the layout whose invariants hold (totals replaced, block 9, CR LF, Windows-1252).
+    teste::ArquivoSped gera(const QString& versao, const ecd::EntradaEcd& e)
+    {
+        const ecd::LayoutEcd* l = ecd::LayoutDaVersao(versao);
+        if (!l) qFatal("layout %s", qPrintable(versao));
+        Roteiro ui;
+        const auto r = ecd::GeradorEcd(*l, ui).gera(e);
+        if (!r.gerado || !r.totalizadoresSubstituidos) qWarning() << ui.mensagens;
+        [&] {
+            QVERIFY(r.gerado);
+            QVERIFY(r.totalizadoresSubstituidos);
+            QCOMPARE(teste::VerificaInvariantesSped(r.nomes.final), QStringList());
+        }();
+        return teste::ArquivoSped::le(r.nomes.final, int(l->nomesCampos(QStringLiteral("J801")).size()) - 2);
+    }
+
+    // Consolidated and substitute, so that block K, J801 and J932 have rows where a layout has them.
+    void preparaConsolidadaSubstituta()
+    {
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ESCRITURACAO_CONSOLIDADA = 1"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ECD_EMPRESA_CONSOLIDADA (ID_ECD_EMPRESA_CONSOLIDADA, ID_APURACAO_CONTABIL,"
+                                      " CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, PARTICIPACAO, PERCENTUAL_CONSOLIDACAO)"
+                                      " SELECT 1, ID_APURACAO_CONTABIL, 2, DATA_INICIAL, DATA_FINAL, 60, 100 FROM KELMA_FIS.APURACAO_CONTABIL"));
+        db::Query s(QStringLiteral(
+            "UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECD_FINALIDADE_ESCRITURACAO = 1, ECD_HASH_ESCRITU_SUBSTITUIDA = 'ABC',"
+            " CODIGO_MOTIVO_SUBSTITUICAO = '001', ECD_NOME_ARQUIVO_RTF = 'termo.rtf', ECD_ARQUIVO_RTF = :doc,"
+            " ECD_RESP_TERMO_NOME = 'ANA', ECD_RESP_TERMO_COD_QUALIF = 900, ID_ECD_RESP_TERMO_COD_QUALIF = 900"));
+        s.bindBlob(QStringLiteral("doc"), QByteArray("{\\rtf1 termo}"));
+        s.executa();
+    }
+
+private slots:
+    void init()
+    {
+        banco_ = std::make_unique<teste::BancoDeTeste>();
+        pasta_ = std::make_unique<QTemporaryDir>();
+        id_ = ecd::CriaDadosDemonstracao(1);
+        ecd::FechaApuracao(id_);
+    }
+    void cleanup()
+    {
+        banco_.reset();
+        pasta_.reset();
+    }
+
+    // Every layout describes itself without a missing piece of the newest statements.
+    void descricoes()
+    {
+        QStringList versoes;
+        for (const auto& g : ecd::GeradoresEcd()) versoes << g.leiaute->versao;
+        QCOMPARE(versoes, VERSOES);
+        for (const QString& v : VERSOES) {
+            const ecd::LayoutEcd* l = ecd::LayoutDaVersao(v);
+            QCOMPARE(l->codVerLc, v);
+            // The 9900 list keeps the newest order.
+            qsizetype antes = -1;
+            for (const QString& r : l->registros9900) {
+                const qsizetype i = ecd::LayoutEcd::versao900().registros9900.indexOf(r);
+                QVERIFY2(i > antes, qPrintable(v + u' ' + r));
+                antes = i;
+            }
+        }
+        QCOMPARE(ecd::LayoutDaVersao(QStringLiteral("2.00")), nullptr);
+        QCOMPARE(ecd::LayoutDaVersao(QStringLiteral("10.00")), nullptr);
+    }
+
+    // Per layout: the records it writes and does not, COD_VER_LC, and the field count of
+    // each record (its own list where it differs, else as the newest layout writes it).
+    void registrosECampos_data()
+    {
+        QTest::addColumn<QString>("versao");
+        QTest::addColumn<QStringList>("presentes");
+        QTest::addColumn<QStringList>("ausentes");
+        const QStringList k{"K001", "K030", "K100", "K200", "K990"};
+        QTest::newRow("1.00") << "1.00" << QStringList{"I050", "J100", "J150", "J930"} << (k + QStringList{"J801", "J932"});
+        QTest::newRow("3.00") << "3.00" << QStringList{"I050", "J930"} << (k + QStringList{"J801", "J932"});
+        QTest::newRow("4.00") << "4.00" << QStringList{"J930"} << (k + QStringList{"J801", "J932"});
+        QTest::newRow("5.00") << "5.00" << QStringList{"J801"} << (k + QStringList{"J932"});
+        QTest::newRow("6.00") << "6.00" << (k + QStringList{"J801"}) << QStringList{"J932"};
+        QTest::newRow("7.00") << "7.00" << (k + QStringList{"J801", "J932"}) << QStringList{};
+        QTest::newRow("8.00") << "8.00" << (k + QStringList{"J801", "J932"}) << QStringList{};
+        QTest::newRow("9.00") << "9.00" << (k + QStringList{"J801", "J932"}) << QStringList{};
+    }
+    void registrosECampos()
+    {
+        QFETCH(QString, versao);
+        QFETCH(QStringList, presentes);
+        QFETCH(QStringList, ausentes);
+        preparaConsolidadaSubstituta();
+        const auto novo = gera(QStringLiteral("9.00"), entrada(QStringLiteral("novo.txt")));
+        std::map<QString, qsizetype> camposNovos;
+        for (const QStringList& r : novo.registros) camposNovos[r.value(0)] = r.size();
+        const auto a = gera(versao, entrada());
+        const ecd::LayoutEcd& l = *ecd::LayoutDaVersao(versao);
+        for (const QString& r : presentes) QVERIFY2(a.quantidade(r) > 0, qPrintable(r));
+        for (const QString& r : ausentes) QVERIFY2(a.quantidade(r) == 0, qPrintable(r));
+        QCOMPARE(a.doTipo(QStringLiteral("I010")).value(0).value(2), versao);
+        for (const QStringList& r : a.registros) {
+            const QString& tipo = r.value(0);
+            QVERIFY2(l.escreve(tipo) || tipo.startsWith(u'9') || tipo.endsWith(QLatin1String("990")), qPrintable(tipo));
+            const qsizetype esperado = l.campos.count(tipo) ? l.nomesCampos(tipo).size() : camposNovos[tipo];
+            QVERIFY2(r.size() == esperado, qPrintable(QStringLiteral("%1: %2 campos, esperados %3").arg(tipo).arg(r.size()).arg(esperado)));
+        }
+    }
+
+    // Each difference at the layout where it starts and not at the next newer one:
+    // the values a field takes in every line of the record.
+    void diferencas_data()
+    {
+        QTest::addColumn<QString>("versao");
+        QTest::addColumn<QString>("registro");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QStringList>("valores");
+        QTest::newRow("J100 grupo 7.00") << "7.00" << "J100" << "IND_GRP_BAL" << QStringList{"A", "P"};
+        QTest::newRow("J100 grupo 6.00") << "6.00" << "J100" << "IND_GRP_BAL" << QStringList{"1", "2"};
+        QTest::newRow("J150 IND_VL 6.00") << "6.00" << "J150" << "IND_VL" << QStringList{"D", "R", "N", "P"};
+        QTest::newRow("J150 IND_DC 7.00") << "7.00" << "J150" << "IND_DC_CTA" << QStringList{"D", "C"};
+        QTest::newRow("I250 HIST 6.00") << "6.00" << "I250" << "HIST" << QStringList{" "};
+        QTest::newRow("0000 consolidada 6.00") << "6.00" << "0000" << "IND_ESC_CONS" << QStringList{"S"};
+        QTest::newRow("0000 consolidada 5.00") << "5.00" << "0000" << "IND_ESC_CONS" << QStringList{"N"};
+        QTest::newRow("0000 situação 5.00") << "5.00" << "0000" << "IND_SIT_INI_PER" << QStringList{"0"};
+        QTest::newRow("0000 finalidade do formulário 4.00") << "4.00" << "0000" << "IND_FIN_ESC" << QStringList{"1"};
+        QTest::newRow("0000 NIRE substituído 4.00") << "4.00" << "0000" << "NIRE_SUBST" << QStringList{""};
+        QTest::newRow("0000 1.00") << "1.00" << "0000" << "IND_SIT_ESP" << QStringList{"0"};
+        QTest::newRow("J930 qualificação 4.00") << "4.00" << "J930" << "COD_ASSIN" << QStringList{"900", "203"};
+    }
+    void diferencas()
+    {
+        QFETCH(QString, versao);
+        QFETCH(QString, registro);
+        QFETCH(QString, campo);
+        QFETCH(QStringList, valores);
+        preparaConsolidadaSubstituta();
+        const auto a = gera(versao, entrada());
+        const ecd::LayoutEcd& l = *ecd::LayoutDaVersao(versao);
+        const qsizetype i = l.nomesCampos(registro).indexOf(campo);
+        QVERIFY2(i > 0, qPrintable(campo));
+        const auto linhas = a.doTipo(registro);
+        QVERIFY(!linhas.isEmpty());
+        for (const QStringList& r : linhas) QVERIFY2(valores.contains(r.value(i)), qPrintable(r.join(u'|')));
+    }
+
+    // 3.00 to 9.00 refuse a period before 2014; 1.00 writes it.
+    void guardaDoPeriodo_data()
+    {
+        QTest::addColumn<QString>("versao");
+        QTest::addColumn<bool>("recusa");
+        QTest::newRow("1.00") << "1.00" << false;
+        QTest::newRow("3.00") << "3.00" << true;
+        QTest::newRow("8.00") << "8.00" << true;
+    }
+    void guardaDoPeriodo()
+    {
+        QFETCH(QString, versao);
+        QFETCH(bool, recusa);
+        auto e = entrada();
+        e.dataInicial = QDate(2013, 1, 1);
+        e.dataFinal = QDate(2013, 12, 31);
+        Roteiro ui;
+        const auto r = ecd::GeradorEcd(*ecd::LayoutDaVersao(versao), ui).gera(e);
+        QCOMPARE(r.gerado, !recusa);
+        QCOMPARE(ui.mensagens.value(0).startsWith(QStringLiteral("aviso: Período não permitido nesta versão.")), recusa);
+        if (!recusa) QCOMPARE(teste::VerificaInvariantesSped(r.nomes.final), QStringList());
+    }
+
+    // Without the accountant's name: 4.00 and 3.00 stop; 1.00 only for forms R and B.
+    void contador_data()
+    {
+        QTest::addColumn<QString>("versao");
+        QTest::addColumn<QString>("forma");
+        QTest::addColumn<QString>("mensagem");
+        const QString sempre = QStringLiteral("erro: É necessário informar o nome do Contador no Cadastro de Configuração do "
+                                              "Exercício Contábil ou o período de configuração do exercício não é mesmo da "
+                                              "geração do arquivo, para a Empresa1!");
+        QTest::newRow("4.00") << "4.00" << "G" << sempre;
+        QTest::newRow("3.00") << "3.00" << "G" << sempre;
+        QTest::newRow("1.00 G") << "1.00" << "G" << QString();
+        QTest::newRow("1.00 B") << "1.00" << "B"
+                                << "erro: É necessário informar o nome do Contador no Cadastro de Configuração do Exercício "
+                                   "Contábil, para a Empresa1!";
+        QTest::newRow("5.00") << "5.00" << "G" << QString();
+    }
+    void contador()
+    {
+        QFETCH(QString, versao);
+        QFETCH(QString, forma);
+        QFETCH(QString, mensagem);
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.CONFIGURACAO_EXERCICIO SET CONTADOR_NOME = NULL"));
+        db::Query f(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET FORMA_ESCRITURACAO_SPED = :f WHERE CODIGO_EMPRESA = 1"));
+        f.bindTexto(QStringLiteral("f"), forma);
+        f.executa();
+        auto e = entrada();
+        e.natureza[0] = true;
+        Roteiro ui;
+        const auto r = ecd::GeradorEcd(*ecd::LayoutDaVersao(versao), ui).gera(e);
+        QCOMPARE(r.gerado, mensagem.isEmpty());
+        if (!mensagem.isEmpty()) QCOMPARE(ui.mensagens, QStringList{mensagem});
+        QCOMPARE(QFile::exists(e.caminho), mensagem.isEmpty());
+    }
+
+    // The forms of the older layouts: caption, layout and their own controls.
+    void formularios()
+    {
+        ecd::TF_exportacaoECD f1;
+        QCOMPARE(f1.windowTitle(), QStringLiteral("Escrituração Contábil Digital"));
+        QCOMPARE(&f1.leiaute(), &ecd::LayoutEcd::versao100());
+        QVERIFY(f1.rdgFinalidade->isHidden() && f1.CB_IndicadorTipoECD->isHidden() && f1.EdCodigoSCP->isHidden());
+        ecd::TF_ExportacaoECD_40 f4;
+        QCOMPARE(f4.windowTitle(), QStringLiteral("Escrituração Contábil Digital Versão 4.0"));
+        QCOMPARE(&f4.leiaute(), &ecd::LayoutEcd::versao400());
+        QCOMPARE(f4.ComboBox2->count(), 4);
+        QCOMPARE(f4.ComboBox2->itemText(2), QStringLiteral("03 - Comissão de Valores Mobiliários - CVM"));
+        f4.ComboBox2->setCurrentIndex(2);
+        for (int i = 0; i < 2; ++i) f4.rdgFinalidade->item(i)->setChecked(i == 1);
+        f4.EdCodigoSCP->setText(QStringLiteral("SCP9"));
+        const ecd::EntradaEcd e = f4.entrada();
+        QCOMPARE(e.instituicao, 2);
+        QCOMPARE(e.finalidade, 1);
+        QCOMPARE(e.codigoScp, QStringLiteral("SCP9"));
+        ecd::TF_ExportacaoECD_80 f8;
+        QCOMPARE(f8.windowTitle(), QStringLiteral("Escrituração Contábil Digital Versão 8.0"));
+        QCOMPARE(&f8.leiaute(), &ecd::LayoutEcd::versao800());
+    }
+
+    // The layout a closing's year takes, and whether the module generates it.
+    void despacho_data()
+    {
+        QTest::addColumn<int>("ano");
+        QTest::addColumn<QString>("versao");
+        QTest::addColumn<bool>("gerador");
+        QTest::newRow("2012") << 2012 << "1.00" << true;
+        QTest::newRow("2013") << 2013 << "2.00" << false;
+        QTest::newRow("2014") << 2014 << "3.00" << true;
+        QTest::newRow("2015") << 2015 << "4.00" << true;
+        QTest::newRow("2016") << 2016 << "5.00" << true;
+        QTest::newRow("2017") << 2017 << "6.00" << true;
+        QTest::newRow("2018") << 2018 << "7.00" << true;
+        QTest::newRow("2019") << 2019 << "8.00" << true;
+        QTest::newRow("2020") << 2020 << "9.00" << true;
+        QTest::newRow("2024") << 2024 << "9.00" << true;
+    }
+    void despacho()
+    {
+        QFETCH(int, ano);
+        QFETCH(QString, versao);
+        QFETCH(bool, gerador);
+        db::Query q(QStringLiteral("SELECT KELMA_FIS.PKG_APURACAO_CONTABIL.BUSCAVERSAOECD(:d) AS VERSAO FROM DUAL"));
+        q.bindData(QStringLiteral("d"), QDate(ano, 3, 1));
+        q.abre();
+        QCOMPARE(q.texto(0), versao);
+        const ecd::GeradorEcdRegistrado* g = ecd::GeradorEcdDaVersao(versao);
+        QCOMPARE(g != nullptr, gerador);
+        if (g) QCOMPARE(g->leiaute->versao, versao);
+    }
+};
+
+QTEST_MAIN(TstEcdLeiautes)
+#include "tst_ecd_leiautes.moc"
