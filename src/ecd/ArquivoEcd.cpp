@@ -2,9 +2,7 @@
 
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
-#include "platform/suite/RotinasBanco.h"
 #include "sped/ApuracaoFechada.h"
-#include "sped/ErroSistema.h"
 
 #include <QFile>
 #include <algorithm>
@@ -60,24 +58,8 @@ void SubstituiTotalizadores(const NomesArquivoEcd& nomes, const Totalizadores& t
 
 bool GravaArquivoECD(qint64 idApuracao, const QString& arquivo)
 {
-    QFile f(arquivo);
     if (!QFileInfo(arquivo).isFile()) return false;
-    if (!f.open(QIODevice::ReadOnly))
-        throw db::Erro(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.").arg(arquivo, sped::RazaoArquivo(f)));
-    const QByteArray bytes = f.readAll();
-    // Who generated and when go with the stored file, never without it.
-    db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECD_ARQUIVO_GERADO = :ECD_ARQUIVO_GERADO,"
-                               " USUARIO_ECD = :USUARIO, ULTIMA_DATA_GERACAO_ECD = :DATA"
-                               " WHERE ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL"
-                               " AND USUARIO_FECHAMENTO IS NOT NULL AND DATA_FECHAMENTO IS NOT NULL"));
-    q.bindBlob(QStringLiteral("ECD_ARQUIVO_GERADO"), bytes);
-    q.bindTexto(QStringLiteral("USUARIO"), suite::UsuarioBanco());
-    q.bindData(QStringLiteral("DATA"), suite::DataHoraServidor().date());
-    q.bindInteiro(QStringLiteral("ID_APURACAO_CONTABIL"), idApuracao);
-    q.executa();
-    // A closing reopened while its file was being made may hold other values now:
-    // the file is not the closing's and is not kept as if it were.
-    if (q.linhasAfetadas() == 0) throw db::Erro(sped::ApuracaoNaoFechada(idApuracao));
+    sped::GuardaNaApuracao(idApuracao, QStringLiteral("ECD"), arquivo);
     return true;
 }
 

@@ -3,9 +3,7 @@
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transacao.h"
-#include "platform/suite/RotinasBanco.h"
 #include "sped/ApuracaoFechada.h"
-#include "sped/ErroSistema.h"
 #include "sped/Leiaute.h"
 
 #include <QDir>
@@ -26,25 +24,9 @@ QTextStream& saidaErro()
 
 bool GravaArquivoECF(qint64 idApuracao, const QString& caminho)
 {
-    QFile arquivo(caminho);
-    if (!arquivo.exists()) return false;
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw db::Erro(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.").arg(caminho, sped::RazaoArquivo(arquivo)));
-    const QByteArray bytes = arquivo.readAll();
+    if (!QFile::exists(caminho)) return false;
     db::Transacao t;
-    // Who generated and when go with the stored file, never without it.
-    db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECF_ARQUIVO_GERADO = :ECF_ARQUIVO_GERADO,"
-                               " USUARIO_ECF = :USUARIO, ULTIMA_DATA_GERACAO_ECF = :DATA"
-                               " WHERE ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL"
-                               " AND USUARIO_FECHAMENTO IS NOT NULL AND DATA_FECHAMENTO IS NOT NULL"));
-    q.bindBlob(QStringLiteral("ECF_ARQUIVO_GERADO"), bytes);
-    q.bindTexto(QStringLiteral("USUARIO"), suite::UsuarioBanco());
-    q.bindData(QStringLiteral("DATA"), suite::DataHoraServidor().date());
-    q.bindInteiro(QStringLiteral("ID_APURACAO_CONTABIL"), idApuracao);
-    q.executa();
-    // A closing reopened while its file was being made may hold other values now:
-    // the file is not the closing's and is not kept as if it were.
-    if (q.linhasAfetadas() == 0) throw db::Erro(sped::ApuracaoNaoFechada(idApuracao));
+    sped::GuardaNaApuracao(idApuracao, QStringLiteral("ECF"), caminho);
     t.confirma();
     return true;
 }
