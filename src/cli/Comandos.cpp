@@ -16,6 +16,7 @@
 #include "ecd/RotinasEcd.h"
 #include "ecd/RegistroEcd.h"
 #include "platform/ui/Interacao.h"
+#include "sped/ApuracaoFechada.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -298,6 +299,8 @@ int geraEcd(qint64 id, const QString& arquivo, const QString& ordem, const QStri
     e.idApuracao = id;
     if (!apuracaoFechada(id, e.codigoEmpresa, e.dataInicial, e.dataFinal))
         throw db::Erro(QStringLiteral("Operação não permitida! Não existe apuração fechada no período informado."));
+    // Everything from here on reads one snapshot, with the closing held closed until its file is kept.
+    sped::GeracaoDaApuracao geracao(id);
     verificaOrdem(ordem);
     e.ordem = ordem;
     e.caminho = QFileInfo(arquivo).absoluteFilePath();
@@ -336,7 +339,9 @@ int geraEcd(qint64 id, const QString& arquivo, const QString& ordem, const QStri
         throw db::Erro(ui.recusa().isEmpty() ? QStringLiteral("O arquivo ECD não foi gerado.") : ui.recusa());
     if (!r.totalizadoresSubstituidos)
         throw db::Erro(QStringLiteral("Os totalizadores do arquivo \"%1\" não foram substituídos.").arg(r.nomes.trabalho));
+    geracao.encerraLeitura();
     ecd::GravaArquivoECD(id, r.nomes.final);
+    geracao.confirma();
     if (!r.avisoSubstituicoes.isEmpty()) erro << r.avisoSubstituicoes << Qt::endl;
     saida << QStringLiteral("Arquivo ECD gerado: %1").arg(r.nomes.final) << Qt::endl;
     for (const auto& [bloco, linhas] : r.linhasPorBloco)

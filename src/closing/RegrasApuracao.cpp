@@ -4,9 +4,12 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Gravacao.h"
+#include "platform/db/LeituraConsistente.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transacao.h"
 #include "platform/suite/Rotinas.h"
 #include "platform/suite/RotinasBanco.h"
+#include "sped/ApuracaoFechada.h"
 
 #include <QCoreApplication>
 #include <map>
@@ -416,9 +419,27 @@ bool RegrasApuracao::alternaFechamento(db::Dataset& ds, const std::function<void
             recusa(tr("Operação não permitida! Existem períodos de apuração posterior ao atual já fechados."),
                    RecusaApuracao::Caixa::Dialogo);
         if (!editando) return true;
+        // The hold and the save in one transaction, which the save reuses and commits.
+        db::Transacao transacao;
+        sped::ReservaParaReabrir(id);
+        const QVariant data = ds.valor(QStringLiteral("DATA_FECHAMENTO"));
+        const QVariant usuario = ds.valor(QStringLiteral("USUARIO_FECHAMENTO"));
         ds.limpaValor(QStringLiteral("DATA_FECHAMENTO"));
         ds.limpaValor(QStringLiteral("USUARIO_FECHAMENTO"));
-        grava();
+        try {
+            grava();
+        } catch (const db::Erro& e) {
+            // The framework rolled back: the closing stays closed, in the database and in the row.
+            if (ds.estado() != db::EstadoDataset::Navegacao) {
+                const auto validacao = std::move(ds.validaCampo);
+                ds.defineValor(QStringLiteral("DATA_FECHAMENTO"), data);
+                ds.defineValor(QStringLiteral("USUARIO_FECHAMENTO"), usuario);
+                ds.validaCampo = validacao;
+            }
+            // On SQLite a generation running elsewhere shows only as a busy database.
+            if (db::bancoOcupado(e)) throw db::Erro(sped::ApuracaoEmGeracao(id));
+            throw;
+        }
         ds.edita();
         return false;
     }

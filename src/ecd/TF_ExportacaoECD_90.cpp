@@ -9,6 +9,7 @@
 #include "platform/ui/CamposDados.h"
 #include "platform/ui/Interacao.h"
 #include "platform/ui/TrataErro.h"
+#include "sped/ApuracaoFechada.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -375,8 +376,11 @@ void TF_ExportacaoECD_90::B_VisualizaClick()
     const EntradaEcd e = entrada();
     Interacao interacao(*this);
     GeradorEcd gerador(leiaute(), interacao);
+    sped::GeracaoDaApuracao geracao(e.idApuracao);
     const ResultadoEcd r = gerador.gera(e);
+    geracao.encerraLeitura();
     if (r.gerado && GravaArquivoECD) GravaArquivoECD(r.nomes.final);
+    geracao.confirma();
 }
 
 } // namespace ecd

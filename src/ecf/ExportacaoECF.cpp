@@ -27,7 +27,12 @@ bool GravaArquivoECF(qint64 idApuracao, const QString& caminho)
     if (!QFile::exists(caminho)) return false;
     db::Transacao t;
     sped::GuardaNaApuracao(idApuracao, QStringLiteral("ECF"), caminho);
-    t.confirma();
+    try {
+        t.confirma();
+    } catch (const db::Erro& e) {
+        if (db::bancoOcupado(e)) throw db::Erro(sped::ArquivoNaoGuardado(idApuracao));
+        throw;
+    }
     return true;
 }
 

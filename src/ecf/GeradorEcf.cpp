@@ -3,6 +3,7 @@
 #include "ecf/ConsultasEcf.h"
 #include "ecf/OrdemCodigo.h"
 #include "ecf/PeriodosEcf.h"
+#include "sped/ApuracaoFechada.h"
 #include "sped/EscritorSped.h"
 #include "platform/suite/RotinasBanco.h"
 #include "platform/db/Conexao.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace ecf {
 
@@ -75,10 +77,23 @@ public:
         }
     }
 
+    // The run's scratch table, made before the reading starts: the reading transaction
+    // may fill it but create nothing. One left by a run that could not drop it goes first.
+    void criaTabelaDeTrabalho()
+    {
+        db::executaSql(QStringLiteral("DROP TABLE IF EXISTS ECF_RESULTADO_DIA"));
+        const db::Dialect& d = db::conexao().dialeto();
+        const QString codigo = QStringLiteral("VARCHAR(60)") + d.colacaoBinaria();
+        db::executaSql(QStringLiteral("CREATE TEMP TABLE ECF_RESULTADO_DIA (CODIGO_CONTA_CONTABIL %1, CLASSIFICACAO %2,"
+                                      " CONTA_REFERENCIAL %2, DATA_INICIO_VALIDADE %3, DATA_FIM_VALIDADE %3, ANO_FIM %1,"
+                                      " ATIVA %1, DATA %3, ENCERRAMENTO %1, DEBITO %4, CREDITO %4)")
+                           .arg(d.tipoInteiro(), codigo, d.tipoData(), d.tipoMontante()));
+        db::executaSql(QStringLiteral("CREATE INDEX %1ECF_RESULTADO_DIA_CONTA ON ECF_RESULTADO_DIA (CODIGO_CONTA_CONTABIL, DATA)")
+                           .arg(d.sqlite() ? QStringLiteral("temp.") : QString()));
+    }
+
     void executa()
     {
-        // A scratch table left by a run that could not drop it goes before any statement of this run reads.
-        db::executaSql(QStringLiteral("DROP TABLE IF EXISTS ECF_RESULTADO_DIA"));
         leFechamento();
         montaFiliais();
         montaResultadoDia();
@@ -213,14 +228,6 @@ private:
 
     void montaResultadoDia()
     {
-        const db::Dialect& d = db::conexao().dialeto();
-        const QString codigo = QStringLiteral("VARCHAR(60)") + d.colacaoBinaria();
-        db::executaSql(QStringLiteral("CREATE TEMP TABLE ECF_RESULTADO_DIA (CODIGO_CONTA_CONTABIL %1, CLASSIFICACAO %2,"
-                                      " CONTA_REFERENCIAL %2, DATA_INICIO_VALIDADE %3, DATA_FIM_VALIDADE %3, ANO_FIM %1,"
-                                      " ATIVA %1, DATA %3, ENCERRAMENTO %1, DEBITO %4, CREDITO %4)")
-                           .arg(d.tipoInteiro(), codigo, d.tipoData(), d.tipoMontante()));
-        db::executaSql(QStringLiteral("CREATE INDEX %1ECF_RESULTADO_DIA_CONTA ON ECF_RESULTADO_DIA (CODIGO_CONTA_CONTABIL, DATA)")
-                           .arg(d.sqlite() ? QStringLiteral("temp.") : QString()));
         // Every period of blocks K and L lies between the first of January of the
         // first year and the closing's end.
         const QDate inicio = std::min(param_.dataInicial, QDate(param_.dataInicial.year(), 1, 1));
@@ -531,12 +538,16 @@ void GeradorEcf::GerarArquivoECF(double IdApuracao, double CodigoEmpresa, const 
 {
     blocos_.clear();
     linhas_ = 0;
+    // Outlives the run: the file is kept in the closing under the same hold.
+    std::optional<sped::GeracaoDaApuracao> geracao;
     try {
         if (Arquivo.isEmpty()) throw db::Erro(QStringLiteral("É necessário informar o Caminho! Por favor, verifique!"));
         sped::VerificaDestino(Arquivo);
         const QString versao =
             layout_.codVer == LayoutEcf::CodVer::DoArgumento ? Versao.rightJustified(4, u'0', true) : layout_.versao;
         Execucao execucao(layout_, interacao_, qint64(IdApuracao), qint64(CodigoEmpresa), versao, Arquivo);
+        execucao.criaTabelaDeTrabalho();
+        geracao.emplace(qint64(IdApuracao));
         execucao.executa();
         execucao.escritor().fecha();
         execucao.escritor().publicaComo(Arquivo);
@@ -545,6 +556,7 @@ void GeradorEcf::GerarArquivoECF(double IdApuracao, double CodigoEmpresa, const 
         interacao_.mostraMensagem(false, QStringLiteral("ECF"));
         const QString aviso = execucao.escritor().avisoSubstituicoes();
         if (!aviso.isEmpty()) interacao_.aviso(aviso, TITULO);
+        geracao->encerraLeitura();
     } catch (...) {
         // The work file is gone with the writer; the target and the stored file stay as they were.
         interacao_.mostraMensagem(false, QStringLiteral("ECF"));
@@ -552,6 +564,7 @@ void GeradorEcf::GerarArquivoECF(double IdApuracao, double CodigoEmpresa, const 
     }
     // Success is told only once the file is also stored in the closing.
     if (gravaArquivo_) gravaArquivo_();
+    geracao->confirma();
     interacao_.informacao(QStringLiteral("O arquivo do SPED ECF foi gerado com sucesso!"), TITULO);
 }
 

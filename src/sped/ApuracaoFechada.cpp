@@ -18,6 +18,60 @@ QString ApuracaoNaoFechada(qint64 idApuracao)
         .arg(idApuracao);
 }
 
+namespace {
+
+// The kind of object of the closings' hold (the other key is the closing's id).
+constexpr int RESERVA_APURACAO = 0x41504354;
+
+} // namespace
+
+QString ArquivoNaoGuardado(qint64 idApuracao)
+{
+    return QCoreApplication::translate("sped", "O arquivo foi gerado mas não foi guardado na apuração contábil %1: outro "
+                                               "usuário estava gravando no banco de dados durante a geração. Gere o "
+                                               "arquivo novamente.")
+        .arg(idApuracao);
+}
+
+QString ApuracaoEmGeracao(qint64 idApuracao)
+{
+    return QCoreApplication::translate("sped", "A apuração contábil %1 não pode ser reaberta agora: um arquivo dela está "
+                                               "sendo gerado (ou outro usuário está gravando no banco de dados). Tente "
+                                               "novamente quando a geração terminar.")
+        .arg(idApuracao);
+}
+
+GeracaoDaApuracao::GeracaoDaApuracao(qint64 idApuracao) : id_(idApuracao)
+{
+    if (idApuracao != 0) reserva_.emplace(RESERVA_APURACAO, idApuracao);
+    leitura_.emplace();
+    if (idApuracao == 0) return;
+    // The snapshot's first read. A closing that does not exist is the generator's to report.
+    db::Query q(QStringLiteral("SELECT USUARIO_FECHAMENTO, DATA_FECHAMENTO FROM KELMA_FIS.APURACAO_CONTABIL"
+                               " WHERE ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL"));
+    q.bindInteiro(QStringLiteral("ID_APURACAO_CONTABIL"), idApuracao);
+    q.abre();
+    if (!q.eof() && (q.nulo(0) || q.nulo(1)))
+        throw db::Erro(QCoreApplication::translate("sped", "A apuração contábil %1 não está fechada (foi reaberta antes "
+                                                           "de a geração começar): nenhum arquivo foi gerado.")
+                           .arg(idApuracao));
+}
+
+void GeracaoDaApuracao::confirma()
+{
+    try {
+        leitura_->confirma();
+    } catch (const db::Erro& e) {
+        if (db::bancoOcupado(e)) throw db::Erro(ArquivoNaoGuardado(id_));
+        throw;
+    }
+}
+
+void ReservaParaReabrir(qint64 idApuracao)
+{
+    if (!db::reservaExclusiva(RESERVA_APURACAO, idApuracao)) throw db::Erro(ApuracaoEmGeracao(idApuracao));
+}
+
 void GuardaNaApuracao(qint64 idApuracao, const QString& tipo, const QString& caminho)
 {
     QFile f(caminho);
@@ -33,7 +87,12 @@ void GuardaNaApuracao(qint64 idApuracao, const QString& tipo, const QString& cam
     q.bindTexto(QStringLiteral("USUARIO"), suite::UsuarioBanco());
     q.bindData(QStringLiteral("DATA"), suite::DataHoraServidor().date());
     q.bindInteiro(QStringLiteral("ID_APURACAO_CONTABIL"), idApuracao);
-    q.executa();
+    try {
+        q.executa();
+    } catch (const db::Erro& e) {
+        if (db::bancoOcupado(e)) throw db::Erro(ArquivoNaoGuardado(idApuracao));
+        throw;
+    }
     // A closing reopened while its file was being made may hold other values now:
     // the file is not the closing's and is not kept as if it were.
     if (q.linhasAfetadas() == 0) throw db::Erro(ApuracaoNaoFechada(idApuracao));

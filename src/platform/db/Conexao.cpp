@@ -178,7 +178,7 @@ void Conexao::iniciaTransacao()
     QSqlDatabase b = banco();
     if (!b.transaction())
         throw ErroBanco(QStringLiteral("Não foi possível iniciar a transação: %1").arg(b.lastError().databaseText()),
-                        b.lastError().text());
+                        b.lastError().text(), b.lastError().nativeErrorCode());
     emTransacao_ = true;
 }
 
@@ -189,7 +189,8 @@ void Conexao::confirmaTransacao()
         const QSqlError e = b.lastError();
         b.rollback();
         emTransacao_ = false;
-        throw ErroBanco(QStringLiteral("Não foi possível gravar a transação: %1").arg(e.databaseText()), e.text());
+        throw ErroBanco(QStringLiteral("Não foi possível gravar a transação: %1").arg(e.databaseText()), e.text(),
+                        e.nativeErrorCode());
     }
     emTransacao_ = false;
 }
