@@ -259,7 +259,11 @@ struct GeradorEcd::Execucao {
     }
 
     qint64 bloco(char b) const { return arq->linhasBloco(QChar::fromLatin1(b)); }
-    void progresso(const QString& registro) { ui.etapa(registro, arq->linhas()); }
+    void progresso(const QString& registro)
+    {
+        ui.etapa(registro, arq->linhas());
+        if (GeradorEcd::aposEtapa) GeradorEcd::aposEtapa(registro);
+    }
 
     // ---- block 0
     void bloco0()
@@ -709,6 +713,8 @@ struct GeradorEcd::Execucao {
         }
     }
 };
+
+std::function<void(const QString&)> GeradorEcd::aposEtapa;
 
 GeradorEcd::GeradorEcd(const LayoutEcd& layout, ui::Interacao& interacao) : layout_(layout), interacao_(interacao) {}
 GeradorEcd::~GeradorEcd() = default;

@@ -7,6 +7,7 @@
 
 #include <QChar>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -55,6 +56,11 @@ public:
 
     // The name of the file a run writes for this input (EditCaminho as a file or a folder).
     static QString ArquivoAlvo(const EntradaEcd& entrada);
+
+    // Called by every run after each step it reports (the record just written):
+    // where a test acts between two blocks, as another user would meanwhile.
+    // Empty in the product.
+    static std::function<void(const QString& registro)> aposEtapa;
 
 private:
     struct Execucao;
