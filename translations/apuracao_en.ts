@@ -2011,6 +2011,18 @@
 <context>
     <name>sped</name>
     <message>
+        <source>O arquivo foi gerado mas não foi guardado na apuração contábil %1: outro usuário estava gravando no banco de dados durante a geração. Gere o arquivo novamente.</source>
+        <translation>The file was generated but not kept in the accounting closing %1: another user was writing to the database during the generation. Generate the file again.</translation>
+    </message>
+    <message>
+        <source>A apuração contábil %1 não pode ser reaberta agora: um arquivo dela está sendo gerado (ou outro usuário está gravando no banco de dados). Tente novamente quando a geração terminar.</source>
+        <translation>The accounting closing %1 cannot be reopened now: one of its files is being generated (or another user is writing to the database). Try again when the generation ends.</translation>
+    </message>
+    <message>
+        <source>A apuração contábil %1 não está fechada (foi reaberta antes de a geração começar): nenhum arquivo foi gerado.</source>
+        <translation>The accounting closing %1 is not closed (it was reopened before the generation began): no file was generated.</translation>
+    </message>
+    <message>
         <source>O destino &quot;%1&quot; é uma pasta: informe o nome de um arquivo.</source>
         <translation>The target &quot;%1&quot; is a folder: enter a file name.</translation>
     </message>
@@ -2218,6 +2230,13 @@
     <message>
         <source>Valor numérico inválido: %1</source>
         <translation>Invalid numeric value: %1</translation>
+    </message>
+</context>
+<context>
+    <name>db::Dataset</name>
+    <message>
+        <source>O registro foi alterado ou excluído por outro usuário. Atualize a consulta e tente novamente.</source>
+        <translation>The record was changed or deleted by another user. Refresh the query and try again.</translation>
     </message>
 </context>
 </TS>

@@ -2011,6 +2011,18 @@
 <context>
     <name>sped</name>
     <message>
+        <source>O arquivo foi gerado mas não foi guardado na apuração contábil %1: outro usuário estava gravando no banco de dados durante a geração. Gere o arquivo novamente.</source>
+        <translation>El archivo fue generado pero no se guardó en la apuración contable %1: otro usuario estaba grabando en la base de datos durante la generación. Genere el archivo nuevamente.</translation>
+    </message>
+    <message>
+        <source>A apuração contábil %1 não pode ser reaberta agora: um arquivo dela está sendo gerado (ou outro usuário está gravando no banco de dados). Tente novamente quando a geração terminar.</source>
+        <translation>La apuración contable %1 no puede ser reabierta ahora: uno de sus archivos se está generando (u otro usuario está grabando en la base de datos). Intente nuevamente cuando termine la generación.</translation>
+    </message>
+    <message>
+        <source>A apuração contábil %1 não está fechada (foi reaberta antes de a geração começar): nenhum arquivo foi gerado.</source>
+        <translation>La apuración contable %1 no está cerrada (fue reabierta antes de que comenzara la generación): no se generó ningún archivo.</translation>
+    </message>
+    <message>
         <source>O destino &quot;%1&quot; é uma pasta: informe o nome de um arquivo.</source>
         <translation>El destino &quot;%1&quot; es una carpeta: informe el nombre de un archivo.</translation>
     </message>
@@ -2218,6 +2230,13 @@
     <message>
         <source>Valor numérico inválido: %1</source>
         <translation>Valor numérico inválido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>db::Dataset</name>
+    <message>
+        <source>O registro foi alterado ou excluído por outro usuário. Atualize a consulta e tente novamente.</source>
+        <translation>El registro fue modificado o eliminado por otro usuario. Actualice la consulta e intente nuevamente.</translation>
     </message>
 </context>
 </TS>

@@ -105,9 +105,19 @@ QString selectApuracoes(const QString& condicao)
         .arg(lista.join(QStringLiteral(", ")), condicao);
 }
 
+// Columns that change under an open row by other ways than its save (a generated
+// file kept, the verification term attached): no sign that another user edited it.
+const QStringList& gravadosForaDoRegistro()
+{
+    static const QStringList c{"USUARIO_ECD", "ULTIMA_DATA_GERACAO_ECD", "USUARIO_ECF", "ULTIMA_DATA_GERACAO_ECF",
+                               "ECD_NOME_ARQUIVO_RTF"};
+    return c;
+}
+
 void defineAtualizacao(db::Dataset& ds)
 {
-    QStringList nomes, valores, atribuicoes;
+    const db::Dialect& d = db::conexao().dialeto();
+    QStringList nomes, valores, atribuicoes, comoLida;
     for (const Coluna& c : colunas()) {
         const QString& n = c.nome;
         const QString valor = flagsGravadosComoN().contains(n) ? QStringLiteral("COALESCE(:%1, 'N')").arg(n)
@@ -115,12 +125,18 @@ void defineAtualizacao(db::Dataset& ds)
         nomes << n;
         valores << valor;
         atribuicoes << n + QStringLiteral(" = ") + valor;
+        if (n == QLatin1String("ID_APURACAO_CONTABIL") || gravadosForaDoRegistro().contains(n)) continue;
+        // The row is saved only over the values it was read with: a second user's
+        // save of the same closing is refused instead of overwriting the first's.
+        comoLida << (flagsLidosComoN().contains(n)
+                         ? QStringLiteral("COALESCE(%1, 'N') = COALESCE(:OLD_%1, 'N')").arg(n)
+                         : d.mesmoValor(n, QStringLiteral(":OLD_") + n));
     }
     ds.defineAtualizacao(
         QStringLiteral("INSERT INTO KELMA_FIS.APURACAO_CONTABIL (%1) VALUES (%2)")
             .arg(nomes.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))),
-        QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET %1 WHERE ID_APURACAO_CONTABIL = :OLD_ID_APURACAO_CONTABIL")
-            .arg(atribuicoes.join(QStringLiteral(", "))),
+        QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET %1 WHERE ID_APURACAO_CONTABIL = :OLD_ID_APURACAO_CONTABIL AND %2")
+            .arg(atribuicoes.join(QStringLiteral(", ")), comoLida.join(QStringLiteral(" AND "))),
         QStringLiteral("DELETE FROM KELMA_FIS.APURACAO_CONTABIL WHERE ID_APURACAO_CONTABIL = :OLD_ID_APURACAO_CONTABIL"));
 }
 

@@ -3,12 +3,17 @@
 // process (the built `apuracao`) or a second connection.
 #include "FixtureApuracao.h"
 #include "cli/Comandos.h"
+#include "closing/RegrasApuracao.h"
 #include "ecd/ApuracaoEcd.h"
 #include "ecd/GeradorEcd.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Dataset.h"
 #include "platform/db/Erro.h"
+#include "platform/db/Gravacao.h"
 #include "platform/db/Query.h"
+#include "platform/host/Host.h"
 #include "platform/suite/Demo.h"
+#include "platform/suite/RotinasBanco.h"
 #include "support/BancoDeTeste.h"
 
 #include <QDir>
@@ -139,6 +144,30 @@ private:
     QSqlDatabase banco_;
 };
 
+// Physical connections of this process under their own names, each a user's
+// workstation; the module's connection is lent to one of them at a time.
+class Usuarios {
+public:
+    Usuarios(const db::EspecBanco& espec, const QStringList& nomes) : espec_(espec), nomes_(nomes)
+    {
+        for (const QString& n : nomes_) db::Conexao::abreFisica(espec_, n);
+    }
+    ~Usuarios()
+    {
+        db::conexao().libera();
+        for (const QString& n : nomes_) {
+            QSqlDatabase::database(n, false).close();
+            QSqlDatabase::removeDatabase(n);
+        }
+        db::conexao().abre(espec_);
+    }
+    void como(const QString& nome) { db::conexao().anexa(nome); }
+
+private:
+    db::EspecBanco espec_;
+    QStringList nomes_;
+};
+
 } // namespace
 
 class TstConcorrencia : public QObject {
@@ -252,6 +281,94 @@ private slots:
         QVERIFY(certos.contains(guardado(cena.id, comando.toUpper())));
         QCOMPARE(QDir(cena.caminho(QStringLiteral("alvo"))).entryList(QDir::Files | QDir::Hidden),
                  QStringList{comando.toUpper() + QStringLiteral(".txt")});
+    }
+
+    // Two hosts start on one server at the same moment: each writes its session rows
+    // (language, company) on its connection before the other's module reads them.
+    // Each module reads its own host's rows, whichever wrote last.
+    void duasSessoesAoMesmoTempo()
+    {
+        teste::BancoDeTeste banco;
+        const QString a = QStringLiteral("host_a"), b = QStringLiteral("host_b");
+        Usuarios hosts(banco.espec(), {a, b});
+        host::OpcoesHost opcoesA, opcoesB;
+        opcoesA.idioma = 2;
+        opcoesA.empresa = 4;
+        opcoesB.idioma = 3;
+        opcoesB.empresa = 5;
+        host::gravaParametrosSessao(a, host::parametrosSessao(opcoesA));
+        host::gravaParametrosSessao(b, host::parametrosSessao(opcoesB));
+        hosts.como(a);
+        QCOMPARE(suite::LeParametrosSessao(), QStringLiteral("LANGUAGE=2\r\nDEFAULT COMPANY=4"));
+        hosts.como(b);
+        QCOMPARE(suite::LeParametrosSessao(), QStringLiteral("LANGUAGE=3\r\nDEFAULT COMPANY=5"));
+        // Read once: a second look finds nothing, on either.
+        QCOMPARE(suite::LeParametrosSessao(), QString());
+        hosts.como(a);
+        QCOMPARE(suite::LeParametrosSessao(), QString());
+    }
+
+    // Two users have one closing open in its detail; the first saves. The second's
+    // save is refused in words, whatever field it changed, unless nothing but a kept
+    // file (who generated it, when) changed the row meanwhile, or it read the row again.
+    void doisUsuariosGravamUmaApuracao_data()
+    {
+        QTest::addColumn<QString>("primeiro");
+        QTest::addColumn<bool>("releSegundo");
+        QTest::addColumn<bool>("recusado");
+        QTest::newRow("o mesmo campo") << "ECF_CONTADOR_NOME" << false << true;
+        QTest::newRow("outro campo") << "ECF_CONTADOR_EMAIL" << false << true;
+        QTest::newRow("campo que volta vazio") << "ECF_CONTADOR_FONE" << false << true;
+        QTest::newRow("só um arquivo guardado") << "USUARIO_ECD" << false << false;
+        QTest::newRow("segundo relê antes de gravar") << "ECF_CONTADOR_NOME" << true << false;
+    }
+    void doisUsuariosGravamUmaApuracao()
+    {
+        QFETCH(QString, primeiro);
+        QFETCH(bool, releSegundo);
+        QFETCH(bool, recusado);
+        teste::BancoDeTeste banco;
+        teste::criaEmpresa(1);
+        const qint64 id = teste::criaApuracao(1, QDate(2023, 1, 1), {{"ECF_CONTADOR_FONE", QStringLiteral("1133334444")}});
+        const QString a = QStringLiteral("usuario_a"), b = QStringLiteral("usuario_b");
+        Usuarios usuarios(banco.espec(), {a, b});
+        db::Dataset dsA, dsB;
+        usuarios.como(a);
+        closing::RegrasApuracao::preparaUmaApuracao(dsA, id);
+        dsA.abre();
+        usuarios.como(b);
+        closing::RegrasApuracao::preparaUmaApuracao(dsB, id);
+        dsB.abre();
+
+        usuarios.como(a);
+        if (primeiro == QLatin1String("USUARIO_ECD")) {
+            // What keeping a generated file writes, outside the row's save.
+            db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET USUARIO_ECD = 'ANA' WHERE ID_APURACAO_CONTABIL = %1")
+                               .arg(id));
+        } else {
+            dsA.edita();
+            dsA.defineValor(primeiro, primeiro == QLatin1String("ECF_CONTADOR_FONE") ? QVariant() : QVariant(QStringLiteral("Ana")));
+            db::gravaRegistro(dsA);
+        }
+
+        usuarios.como(b);
+        if (releSegundo) dsB.abre();
+        dsB.edita();
+        dsB.defineValor(QStringLiteral("ECF_CONTADOR_NOME"), QStringLiteral("Bruno"));
+        QString erro;
+        try {
+            db::gravaRegistro(dsB);
+        } catch (const db::Erro& e) {
+            erro = e.mensagem();
+        }
+        QCOMPARE(erro, recusado ? QStringLiteral("O registro foi alterado ou excluído por outro usuário. Atualize a consulta e "
+                                                 "tente novamente.")
+                                : QString());
+        // The refused user keeps what they typed, to save again after reading the row.
+        if (recusado) QCOMPARE(dsB.texto(QStringLiteral("ECF_CONTADOR_NOME")), QStringLiteral("Bruno"));
+        const QString nome = teste::valorDe(id, QStringLiteral("ECF_CONTADOR_NOME")).toString();
+        QCOMPARE(nome, recusado ? (primeiro == QLatin1String("ECF_CONTADOR_NOME") ? QStringLiteral("Ana") : QString())
+                                : QStringLiteral("Bruno"));
     }
 };
 

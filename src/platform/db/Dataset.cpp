@@ -1,5 +1,7 @@
 #include "platform/db/Dataset.h"
 
+#include <QCoreApplication>
+
 #include "platform/db/Erro.h"
 
 namespace db {
@@ -394,7 +396,8 @@ void Dataset::executaAtualizacao(const QString& sql, const Alteracao& a)
     }
     q.executa();
     if (a.tipo != Alteracao::Tipo::Insercao && q.linhasAfetadas() == 0)
-        throw Erro(QStringLiteral("O registro foi alterado ou excluído por outro usuário. Atualize a consulta e tente novamente."));
+        throw Erro(QCoreApplication::translate("db::Dataset", "O registro foi alterado ou excluído por outro usuário. "
+                                                              "Atualize a consulta e tente novamente."));
 }
 
 void Dataset::aplicaAtualizacoes()

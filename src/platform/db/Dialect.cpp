@@ -49,6 +49,10 @@ QString Dialect::nomeObjeto(const QString& nomeQualificado) const
     const QString nome = nomeQualificado.trimmed().toUpper();
     if (nome == QStringLiteral("KELMA.CLAUSULA_IN"))
         return sqlite() ? QStringLiteral("temp.CLAUSULA_IN") : QStringLiteral("pg_temp.clausula_in");
+    // The host's rows for the module belong to its connection: two hosts starting at
+    // once on one server never read each other's language or company.
+    if (nome == QStringLiteral("KELMA.KELMA_SESSION"))
+        return sqlite() ? QStringLiteral("temp.KELMA_SESSION") : QStringLiteral("pg_temp.kelma_session");
     if (!sqlite()) return nome;
     const qsizetype ponto = nome.indexOf(u'.');
     if (ponto > 0 && ehEsquema(nome.left(ponto))) return nome.mid(ponto + 1);
@@ -195,6 +199,11 @@ QString Dialect::tipoDataHora() const { return sqlite() ? QStringLiteral("DATETI
 QString Dialect::tipoBlob() const { return sqlite() ? QStringLiteral("BLOB") : QStringLiteral("BYTEA"); }
 QString Dialect::colacaoBinaria() const { return sqlite() ? QString() : QStringLiteral(" COLLATE \"C\""); }
 
+QString Dialect::mesmoValor(const QString& a, const QString& b) const
+{
+    return sqlite() ? QStringLiteral("%1 IS %2").arg(a, b) : QStringLiteral("%1 IS NOT DISTINCT FROM %2").arg(a, b);
+}
+
 QString Dialect::textoData(const QDate& data) { return data.toString(QStringLiteral("yyyy-MM-dd")); }
 QString Dialect::textoDataHora(const QDateTime& dataHora)
 {
@@ -213,6 +222,8 @@ void Dialect::preparaSessao(QSqlDatabase& banco) const
             "DATA DATE, CARACTER VARCHAR(4000))"));
         executaOuFalha(banco, QStringLiteral(
             "CREATE INDEX IF NOT EXISTS temp.CLAUSULA_IN_CHAVE ON CLAUSULA_IN (CHAVE)"));
+        executaOuFalha(banco, QStringLiteral(
+            "CREATE TEMP TABLE IF NOT EXISTS KELMA_SESSION (NAME VARCHAR(100) NOT NULL, C_VALUE VARCHAR(4000), N_VALUE NUMERIC)"));
         return;
     }
     executaOuFalha(banco, QStringLiteral("SET client_min_messages = warning"));
@@ -222,6 +233,8 @@ void Dialect::preparaSessao(QSqlDatabase& banco) const
         "CREATE TEMP TABLE IF NOT EXISTS clausula_in (chave INTEGER NOT NULL, numero NUMERIC, "
         "data DATE, caracter VARCHAR(4000))"));
     executaOuFalha(banco, QStringLiteral("CREATE INDEX IF NOT EXISTS clausula_in_chave ON pg_temp.clausula_in (chave)"));
+    executaOuFalha(banco, QStringLiteral(
+        "CREATE TEMP TABLE IF NOT EXISTS kelma_session (name VARCHAR(100) NOT NULL, c_value VARCHAR(4000), n_value NUMERIC)"));
 }
 
 } // namespace db

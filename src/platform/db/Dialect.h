@@ -27,7 +27,7 @@ public:
 
     // Rewrites, outside literals and comments:
     //  - SCHEMA.PKG_X.ROTINA  -> the routine's native name (with "()" when called bare);
-    //  - KELMA.CLAUSULA_IN    -> the per-connection scratch table;
+    //  - KELMA.CLAUSULA_IN, KELMA.KELMA_SESSION -> the per-connection tables;
     //  - SYSDATE              -> the server's local date and time;
     //  - on SQLite, the schema qualifiers KELMA, KELMA_FIS, ... are dropped.
     QString traduz(const QString& sql) const;
@@ -59,6 +59,8 @@ public:
     QString tipoDataHora() const;
     QString tipoBlob() const;
     QString colacaoBinaria() const; // byte-order collation for codes
+    // `a` equals `b`, two NULLs counting as equal (the type of `b`, a parameter, is `a`'s).
+    QString mesmoValor(const QString& a, const QString& b) const;
 
     // Per-connection set-up: pragmas or session settings, DUAL, scratch table.
     void preparaSessao(QSqlDatabase& banco) const;

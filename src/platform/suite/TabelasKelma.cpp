@@ -7,11 +7,8 @@ namespace suite {
 
 void criaTabelasKelma()
 {
-    // The host writes its parameters here before handing the connection over.
-    ddl::tabela(QStringLiteral("KELMA.KELMA_SESSION"), {
-        "NAME VARCHAR(100) NOT NULL",
-        "C_VALUE VARCHAR(4000)",
-        "N_VALUE NUMERIC"});
+    // KELMA.KELMA_SESSION, where the host writes its parameters before handing the
+    // connection over, is a table of each connection, made when it opens (db::Dialect).
     ddl::tabela(QStringLiteral("KELMA.CONFIG_KELMA"), {
         "ID_CONFIG_KELMA {INT} NOT NULL PRIMARY KEY",
         "MASCARA_CNPJ VARCHAR(30)",
