@@ -26,7 +26,6 @@ namespace ecf {
 namespace {
 
 const QString SEPARADOR = QStringLiteral("|");
-const QString TITULO = QStringLiteral("Apuração Contábil");
 
 using sped::ddmmyyyy;
 
@@ -191,7 +190,7 @@ private:
         db::Query existe(QStringLiteral("SELECT CODIGO_EMPRESA FROM KELMA_FIS.APURACAO_CONTABIL WHERE ID_APURACAO_CONTABIL = :ID"));
         existe.bindInteiro(QStringLiteral("ID"), id_);
         existe.abre();
-        if (existe.eof()) throw db::Erro(QStringLiteral("A apuração contábil %1 não foi encontrada.").arg(id_));
+        if (existe.eof()) throw db::Erro(GeradorEcf::tr("A apuração contábil %1 não foi encontrada.").arg(id_));
 
         db::Query& q = abre(QStringLiteral("0000"));
         q.bindTexto(QStringLiteral("VERSAO"), versao_);
@@ -212,7 +211,7 @@ private:
         param_.justificativa = q.texto(QStringLiteral("JUSTITICATIVA_K915_K935"));
         mesBalRedFechamento_ = q.texto(QStringLiteral("MES_BAL_RED_FECHAMENTO")).trimmed();
         if (!param_.dataInicial.isValid() || !param_.dataFinal.isValid())
-            throw db::Erro(QStringLiteral("A apuração contábil %1 não tem o período completo (data inicial e final).").arg(id_));
+            throw db::Erro(GeradorEcf::tr("A apuração contábil %1 não tem o período completo (data inicial e final).").arg(id_));
     }
 
     // Key 3 of KELMA.CLAUSULA_IN: the branches of the company and 0, the head office.
@@ -541,7 +540,7 @@ void GeradorEcf::GerarArquivoECF(double IdApuracao, double CodigoEmpresa, const 
     // Outlives the run: the file is kept in the closing under the same hold.
     std::optional<sped::GeracaoDaApuracao> geracao;
     try {
-        if (Arquivo.isEmpty()) throw db::Erro(QStringLiteral("É necessário informar o Caminho! Por favor, verifique!"));
+        if (Arquivo.isEmpty()) throw db::Erro(GeradorEcf::tr("É necessário informar o Caminho! Por favor, verifique!"));
         sped::VerificaDestino(Arquivo);
         const QString versao =
             layout_.codVer == LayoutEcf::CodVer::DoArgumento ? Versao.rightJustified(4, u'0', true) : layout_.versao;
@@ -555,7 +554,7 @@ void GeradorEcf::GerarArquivoECF(double IdApuracao, double CodigoEmpresa, const 
         linhas_ = execucao.escritor().linhas();
         interacao_.mostraMensagem(false, QStringLiteral("ECF"));
         const QString aviso = execucao.escritor().avisoSubstituicoes();
-        if (!aviso.isEmpty()) interacao_.aviso(aviso, TITULO);
+        if (!aviso.isEmpty()) interacao_.aviso(aviso, GeradorEcf::tr("Apuração Contábil"));
         geracao->encerraLeitura();
     } catch (...) {
         // The work file is gone with the writer; the target and the stored file stay as they were.
@@ -565,7 +564,7 @@ void GeradorEcf::GerarArquivoECF(double IdApuracao, double CodigoEmpresa, const 
     // Success is told only once the file is also stored in the closing.
     if (gravaArquivo_) gravaArquivo_();
     geracao->confirma();
-    interacao_.informacao(QStringLiteral("O arquivo do SPED ECF foi gerado com sucesso!"), TITULO);
+    interacao_.informacao(GeradorEcf::tr("O arquivo do SPED ECF foi gerado com sucesso!"), GeradorEcf::tr("Apuração Contábil"));
 }
 
 } // namespace ecf
