@@ -1,8 +1,8 @@
 #include "platform/db/Dataset.h"
 
-#include <QCoreApplication>
-
 #include "platform/db/Erro.h"
+
+#include <QCoreApplication>
 
 namespace db {
 
