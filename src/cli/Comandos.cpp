@@ -3,6 +3,7 @@
 #include "closing/RegrasApuracao.h"
 #include "ecf/ExportacaoECF.h"
 #include "lalur/ComandoLalur.h"
+#include "lalur/Demonstracao.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
@@ -99,7 +100,7 @@ int comandoInit(QTextStream& saida, QTextStream& erro, bool demo, int escala)
                      .arg(db::conexao().descricao())
           << Qt::endl;
     if (!demo) return 0;
-    const bool gerou = suite::Demo::gera(escala, [&](const QString& t) { erro << t << Qt::endl; });
+    const bool gerou = lalur::geraDemonstracao(escala, [&](const QString& t) { erro << t << Qt::endl; });
     saida << (gerou ? QStringLiteral("Empresa de demonstração criada (escala %1).").arg(escala)
                     : QStringLiteral("A empresa de demonstração já existe; nada foi alterado."))
           << Qt::endl;
@@ -368,7 +369,7 @@ int comandoDemo(const QCommandLineParser& p, QTextStream& saida, QTextStream& er
         throw db::Erro(QStringLiteral("Escala inválida: \"%1\" (use um número inteiro de 1 a 10000).")
                            .arg(p.value(QStringLiteral("scale"))));
     suite::Esquema::garante();
-    if (suite::Demo::gera(escala, [&](const QString& t) { erro << t << Qt::endl; }))
+    if (lalur::geraDemonstracao(escala, [&](const QString& t) { erro << t << Qt::endl; }))
         erro << QStringLiteral("Empresa de demonstração criada em %1.").arg(db::conexao().descricao()) << Qt::endl;
     const qint64 id = ecd::ApuracaoDaEmpresa(suite::Demo::EMPRESA, QDate(suite::Demo::ANO, 1, 1));
     if (id == 0) throw db::Erro(QStringLiteral("A apuração de demonstração não foi encontrada."));

@@ -10,6 +10,7 @@
 #include "ecd/TF_ExportacaoECD_90.h"
 #include "forms/RotinasSuite.h"
 #include "forms/TF_Mensagem.h"
+#include "lalur/Demonstracao.h"
 #include "platform/suite/Demo.h"
 #include "platform/suite/Esquema.h"
 #include "platform/suite/RotinasBanco.h"
@@ -129,7 +130,7 @@ struct Cena {
 // The demo company at its smallest, its 2023 closing closed (ECD 9.00, ECF 0010).
 qint64 demoFechada()
 {
-    if (!suite::Demo::gera(1)) return 0;
+    if (!lalur::geraDemonstracao(1)) return 0;
     const qint64 id = ecd::ApuracaoDaEmpresa(suite::Demo::EMPRESA, QDate(suite::Demo::ANO, 1, 1));
     ecd::FechaApuracao(id);
     return id;
