@@ -1,0 +1,321 @@
+// The page "IRPJ e CSLL" of the closing detail, driven as a person would: the
+// ledgers' periods, Part B accounts, a line edited through its dialog, the L210,
+// and a closed closing where nothing can be changed.
+#include "ApoioDetalhe.h"
+#include "FixtureApuracao.h"
+#include "closing/PaginaIrpjCsll.h"
+#include "closing/TF_ApuracaoContabilDetalhe.h"
+#include "forms/TF_PesquisaGlobal5.h"
+#include "lalur/ParteA.h"
+#include "lalur/TF_Lalur_DemonstracaoLucro_Detalhes.h"
+#include "lalur/TF_Lalur_IdentificacaoConta_Detalhes.h"
+#include "platform/db/Query.h"
+#include "platform/ui/CamposDados.h"
+#include "platform/ui/GradeDados.h"
+#include "support/InteracaoRoteirizada.h"
+
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+
+using closing::PaginaIrpjCsll;
+using closing::TF_ApuracaoContabilDetalhe;
+using lalur::Livro;
+using ui::InteracaoRoteirizada;
+using ui::Resposta;
+
+namespace {
+
+void clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+void digita(QWidget* campo, const QString& texto)
+{
+    campo->setFocus();
+    QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+    if (texto.isEmpty()) QTest::keyClick(campo, Qt::Key_Delete);
+    for (QChar c : texto) {
+        if (c.unicode() < 128) QTest::keyClick(campo, char(c.unicode()));
+        else QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+qint64 umNumero(const QString& sql, qint64 ap)
+{
+    db::Query q(sql);
+    if (q.temParametro(QStringLiteral("ap"))) q.bindInteiro(QStringLiteral("ap"), ap);
+    q.abre();
+    return q.eof() ? -1 : q.inteiro(0);
+}
+
+qint64 valorDaLinha(const QString& livro, const QString& codigo, qint64 ap)
+{
+    return umNumero(QStringLiteral("SELECT COALESCE(A.VALOR, 0) FROM KELMA_FIS.APURACAO_%1 A JOIN KELMA_FIS.TIPO_LANCAMENTO_%1 T "
+                                   "ON T.ID_TIPO_LANCAMENTO_%1 = A.ID_TIPO_LANCAMENTO_%1 WHERE A.ID_APURACAO_CONTABIL = :ap "
+                                   "AND T.CODIGO_LANCAMENTO = '%2' ORDER BY A.DATA_INICIAL")
+                        .arg(livro, codigo),
+                    ap);
+}
+
+// Shows the closing's page "IRPJ e CSLL" and, in it, the ledger page `pagina`.
+PaginaIrpjCsll* naPagina(TF_ApuracaoContabilDetalhe* det, int pagina)
+{
+    det->PageControl1->setCurrentWidget(det->tbsParametros);
+    det->PageControl2->setCurrentWidget(det->TbS_IRPJ_CSLL);
+    PaginaIrpjCsll* p = det->paginaIrpjCsll;
+    p->PgC_LALUR_LACS_L210->setCurrentIndex(pagina);
+    return p;
+}
+
+// A company account with a movement in 2023, for a line to be explained by.
+qint64 contaComMovimento(qint64 centavos)
+{
+    db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+                                  "CLASSIFICACAO, DESCRICAO, GRUPO_CONTAS, ATIVA) VALUES (880001, 1, 77, '3.3.1.09', "
+                                  "'Multas Fiscais', 4, 1)"));
+    db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, "
+                                  "ORIGEM, DOCUMENTO) VALUES (880010, 1, '2023-05-10', 1, 'NF 12')"));
+    db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL, "
+                                  "CODIGO_CONTA_CONTABIL, VALOR, TIPO) VALUES (880020, 880010, 880001, %1, 'D')")
+                       .arg(centavos));
+    return 880001;
+}
+
+} // namespace
+
+class TstIrpjCsll : public QObject {
+    Q_OBJECT
+    teste::Fotografo fotografo{QStringLiteral("irpj")};
+
+private slots:
+    // An annual closing: the ledgers' periods are made when their page is first
+    // reached, one page "Anual" each, and an L210 without tabs; a quarterly one
+    // gets four quarter pages and four L210 tabs.
+    void periodosAnualETrimestral_data()
+    {
+        QTest::addColumn<bool>("trimestral");
+        QTest::newRow("anual") << false;
+        QTest::newRow("trimestral") << true;
+    }
+    void periodosAnualETrimestral()
+    {
+        QFETCH(bool, trimestral);
+        teste::CenaApuracao cena;
+        const qint64 ap = trimestral ? teste::criaApuracao(1, QDate(2023, 1, 1),
+                                                           {{QStringLiteral("ECF_FORMA_APURACAO"), QStringLiteral("T")},
+                                                            {QStringLiteral("ECF_MES_BAL_RED"), QVariant()}})
+                                     : teste::criaApuracao(1, QDate(2023, 1, 1));
+        InteracaoRoteirizada pessoa;
+        QStringList paginasLalur, paginasLacs;
+        int abasL210 = -1, linhasL210 = -1, linhasAnual = -1;
+        teste::noDetalhe([&](TF_ApuracaoContabilDetalhe* det) {
+            PaginaIrpjCsll* p = naPagina(det, 0);
+            p->lalur.PGC->setCurrentWidget(p->lalur.TBS_Periodos);
+            for (int t = 0; t < 4; ++t)
+                if (p->lalur.PGC_Periodos->isTabVisible(t)) paginasLalur << p->lalur.PGC_Periodos->tabText(t);
+            linhasAnual = p->lalur.Q_Trimestre[0]->quantidade();
+            teste::Fotografo::foto(det, trimestral ? QStringLiteral("irpj-lalur-trimestral") : QStringLiteral("irpj-lalur-anual"));
+            p->PgC_LALUR_LACS_L210->setCurrentWidget(p->TBS_Lacs);
+            p->lacs.PGC->setCurrentWidget(p->lacs.TBS_Periodos);
+            for (int t = 0; t < 4; ++t)
+                if (p->lacs.PGC_Periodos->isTabVisible(t)) paginasLacs << p->lacs.PGC_Periodos->tabText(t);
+            p->PgC_LALUR_LACS_L210->setCurrentWidget(p->TbS_L210);
+            abasL210 = p->TbC_L210->count();
+            linhasL210 = p->Q_Movimentos_L210->quantidade();
+            teste::Fotografo::foto(det, trimestral ? QStringLiteral("irpj-l210-trimestral") : QStringLiteral("irpj-l210-anual"));
+        });
+        const QStringList trimestres{"1º Trimestre", "2º Trimestre", "3º Trimestre", "4º Trimestre"};
+        QCOMPARE(paginasLalur, trimestral ? trimestres : QStringList{"Anual"});
+        QCOMPARE(paginasLacs, trimestral ? trimestres : QStringList{"Anual"});
+        QCOMPARE(abasL210, trimestral ? 4 : 0);
+        QVERIFY(linhasL210 > 0);
+        QCOMPARE(qint64(linhasAnual),
+                 umNumero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.TIPO_LANCAMENTO_LALUR"), ap));
+        QCOMPARE(lalur::ParteA::periodos(Livro::Lacs, ap).size(), trimestral ? 4 : 1);
+        QVERIFY(pessoa.textos(InteracaoRoteirizada::Tipo::Erro).isEmpty());
+    }
+
+    // A Part B account: each missing value is refused in order and the row stays
+    // in the dialog; once complete it is stored with the page's tax.
+    void contaParteB()
+    {
+        teste::CenaApuracao cena;
+        const qint64 ap = teste::criaApuracao(1, QDate(2023, 1, 1));
+        InteracaoRoteirizada pessoa;
+        QString descricaoRfb;
+        bool saldoTravado = false;
+        int linhas = -1;
+        teste::noDetalhe([&](TF_ApuracaoContabilDetalhe* det) {
+            PaginaIrpjCsll* p = naPagina(det, 1);
+            teste::quandoModal([&](QWidget* w) {
+                auto* d = qobject_cast<lalur::TF_Lalur_IdentificacaoConta_Detalhes*>(w);
+                QVERIFY(d);
+                // The defaults are complete but for the codes and description.
+                digita(d->DTEDT_Criacao, QString());
+                clica(d->B_Grava);
+                digita(d->DBE_CodigoConta, QStringLiteral("pb-01"));
+                clica(d->B_Grava);
+                digita(d->DBE_Descricao, QStringLiteral("provisões"));
+                clica(d->B_Grava);
+                digita(d->DTEDT_Criacao, QStringLiteral("10052023"));
+                d->DBE_Descricao->setFocus();
+                saldoTravado = !d->DBE_SaldoInicial->isEnabled() || d->DBE_SaldoInicial->isReadOnly();
+                clica(d->B_Grava);
+                digita(d->DBE_CodigoPadraoParteB, QStringLiteral("7.77"));
+                d->DBE_Descricao->setFocus();
+                digita(d->DBE_CodigoPadraoParteB, QStringLiteral("3.01"));
+                d->DBE_Descricao->setFocus();
+                descricaoRfb = d->lblDescricaoRfb->text();
+                teste::Fotografo::foto(d, QStringLiteral("irpj-parteb-dialogo"));
+                clica(d->B_Grava);
+            });
+            clica(p->lacs.B_AddM010);
+            linhas = p->lacs.Q_M010->quantidade();
+            teste::Fotografo::foto(det, QStringLiteral("irpj-parteb-lista"));
+        });
+        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Aviso),
+                 (QStringList{"Por favor, informe o Código Conta!", "Por favor, informe a Descrição!",
+                              "Por favor, informe a Data de Criação!", "Por favor, informe o Código Padrão da Parte B!"}));
+        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Erro), QStringList{"Código não encontrado, por favor, verifique!"});
+        QVERIFY(saldoTravado);
+        QCOMPARE(descricaoRfb, QStringLiteral("Provisões temporariamente indedutíveis"));
+        QCOMPARE(linhas, 1);
+        db::Query q(QStringLiteral("SELECT CODIGO_CONTA, DESCRICAO, TIPO_TRIBUTO, SALDO_INICIAL, TIPO, ID_APURACAO_LALUR_TABELA_RFB "
+                                   "FROM KELMA_FIS.APURACAO_LALUR_CONTAS_PARTEB WHERE ID_APURACAO_CONTABIL = :ap"));
+        q.bindInteiro(QStringLiteral("ap"), ap);
+        q.abre();
+        QVERIFY(!q.eof());
+        QCOMPARE(q.texto(0), QStringLiteral("PB-01"));
+        QCOMPARE(q.texto(1), QStringLiteral("PROVISÕES"));
+        QCOMPARE(q.texto(2), QStringLiteral("C"));
+        QCOMPARE(q.inteiro(3), 0);
+        QCOMPARE(q.texto(4), QStringLiteral("C"));
+        QCOMPARE(q.inteiro(5), 5);
+    }
+
+    // A LALUR and a LACS line edited through their dialog: an account found by
+    // the search explains the value, the line and the totals follow; the account
+    // removed again takes the value back to 0. A computed line cannot be opened.
+    void linhaPelaConta_data()
+    {
+        QTest::addColumn<int>("pagina");
+        QTest::newRow("LALUR") << 0;
+        QTest::newRow("LACS") << 1;
+    }
+    void linhaPelaConta()
+    {
+        QFETCH(int, pagina);
+        const QString livro = pagina == 0 ? QStringLiteral("LALUR") : QStringLiteral("LACS");
+        teste::CenaApuracao cena;
+        const qint64 ap = teste::criaApuracao(1, QDate(2023, 1, 1));
+        contaComMovimento(123456);
+        InteracaoRoteirizada pessoa;
+        bool calculadaFechada = false;
+        qint64 valorNoDialogo = -1, totalAposConta = -1, linhaAposConta = -1;
+        int lancamentos = -1;
+        teste::noDetalhe([&](TF_ApuracaoContabilDetalhe* det) {
+            PaginaIrpjCsll* p = naPagina(det, pagina);
+            PaginaIrpjCsll::Livro& l = pagina == 0 ? p->lalur : p->lacs;
+            l.PGC->setCurrentWidget(l.TBS_Periodos);
+            db::Dataset* grade = l.Q_Trimestre[0];
+            QVERIFY(grade->localiza(QStringLiteral("CODIGO_LANCAMENTO"), QStringLiteral("93")));
+            calculadaFechada = !l.B_Mod[0]->isEnabled();
+            QVERIFY(grade->localiza(QStringLiteral("CODIGO_LANCAMENTO"), QStringLiteral("7")));
+            QVERIFY(l.B_Mod[0]->isEnabled());
+            teste::quandoModal([&](QWidget* w) {
+                auto* d = qobject_cast<lalur::TF_Lalur_DemonstracaoLucro_Detalhes*>(w);
+                QVERIFY(d);
+                d->PGC_Contas->setCurrentWidget(d->TBS_M310);
+                teste::quandoModal([&](QWidget* s) {
+                    auto* pesquisa = qobject_cast<forms::TF_PesquisaGlobal5*>(s);
+                    QVERIFY(pesquisa);
+                    digita(pesquisa->Word_Search, QStringLiteral("multas"));
+                    clica(pesquisa->B_Localiza);
+                });
+                clica(d->B_Add);
+                valorNoDialogo = d->DBE_Valor->text().remove(u'.').remove(u',').toLongLong();
+                lancamentos = d->Q_M312->quantidade();
+                teste::Fotografo::foto(d, QStringLiteral("irpj-linha-dialogo-") + livro);
+                digita(d->DBM_Historico, QStringLiteral("Multas do ano"));
+                clica(d->B_Grava);
+            });
+            clica(l.B_Mod[0]);
+            linhaAposConta = valorDaLinha(livro, QStringLiteral("7"), ap);
+            totalAposConta = valorDaLinha(livro, QStringLiteral("93"), ap);
+            teste::Fotografo::foto(det, QStringLiteral("irpj-linha-totais-") + livro);
+            // The account removed: the value goes back to 0 and the totals with it.
+            QVERIFY(grade->localiza(QStringLiteral("CODIGO_LANCAMENTO"), QStringLiteral("7")));
+            teste::quandoModal([&](QWidget* w) {
+                auto* d = qobject_cast<lalur::TF_Lalur_DemonstracaoLucro_Detalhes*>(w);
+                QVERIFY(d);
+                d->PGC_Contas->setCurrentWidget(d->TBS_M310);
+                pessoa.responde(Resposta::Sim);
+                clica(d->B_Exclui);
+                clica(d->B_Grava);
+            });
+            clica(l.B_Mod[0]);
+        });
+        QVERIFY(calculadaFechada);
+        QCOMPARE(valorNoDialogo, 123456);
+        QCOMPARE(lancamentos, 1);
+        QCOMPARE(linhaAposConta, 123456);
+        QCOMPARE(totalAposConta, 123456);
+        QCOMPARE(valorDaLinha(livro, QStringLiteral("7"), ap), 0);
+        QCOMPARE(valorDaLinha(livro, QStringLiteral("93"), ap), 0);
+        QCOMPARE(umNumero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.APURACAO_%1_CONTAS").arg(livro), ap), 0);
+        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Confirma), QStringList{"Deseja Excluir o Registro?"});
+        QVERIFY(pessoa.textos(InteracaoRoteirizada::Tipo::Erro).isEmpty());
+    }
+
+    // A typed L210 line of a quarter changes the computed lines of its quarter.
+    void l210Trimestral()
+    {
+        teste::CenaApuracao cena;
+        teste::criaApuracao(1, QDate(2023, 1, 1),
+                                              {{QStringLiteral("ECF_FORMA_APURACAO"), QStringLiteral("T")},
+                                               {QStringLiteral("ECF_MES_BAL_RED"), QVariant()}});
+        InteracaoRoteirizada pessoa;
+        qint64 c98 = -1;
+        teste::noDetalhe([&](TF_ApuracaoContabilDetalhe* det) {
+            PaginaIrpjCsll* p = naPagina(det, 2);
+            p->TbC_L210->setCurrentIndex(1);
+            QVERIFY(p->Q_Movimentos_L210->localiza(QStringLiteral("CODIGO_LANCAMENTO"), QStringLiteral("71")));
+            QVERIFY(p->edtValorL210->isEnabled() && !p->edtValorL210->isReadOnly());
+            digita(p->edtValorL210, QStringLiteral("500,00"));
+            p->Grid_L210->tabela()->setFocus();
+            QVERIFY(p->Q_Movimentos_L210->localiza(QStringLiteral("CODIGO_LANCAMENTO"), QStringLiteral("98")));
+            c98 = p->Q_Movimentos_L210->valor(QStringLiteral("VALOR")).toLongLong();
+            teste::Fotografo::foto(det, QStringLiteral("irpj-l210-valor"));
+        });
+        QCOMPARE(c98, 50000);
+        QVERIFY(pessoa.textos(InteracaoRoteirizada::Tipo::Erro).isEmpty());
+    }
+
+    // A closed closing shows its ledgers and changes nothing.
+    void apuracaoFechada()
+    {
+        teste::CenaApuracao cena;
+        teste::criaApuracao(1, QDate(2023, 1, 1), {}, true);
+        InteracaoRoteirizada pessoa;
+        QList<bool> habilitados;
+        int linhas = -1;
+        teste::noDetalhe([&](TF_ApuracaoContabilDetalhe* det) {
+            PaginaIrpjCsll* p = naPagina(det, 0);
+            p->lalur.PGC->setCurrentWidget(p->lalur.TBS_Periodos);
+            db::Dataset* grade = p->lalur.Q_Trimestre[0];
+            linhas = grade->quantidade();
+            grade->localiza(QStringLiteral("CODIGO_LANCAMENTO"), QStringLiteral("7"));
+            for (QToolButton* b : {p->lalur.B_AddM010, p->lalur.B_ModM010, p->lalur.B_ExcluiM010, p->lalur.B_Mod[0],
+                                   p->lalur.B_Copy[0], p->lalur.btnTotais, p->SPB_CopyL210})
+                habilitados << b->isEnabled();
+            p->PgC_LALUR_LACS_L210->setCurrentWidget(p->TbS_L210);
+            habilitados << (p->edtValorL210->isEnabled() && !p->edtValorL210->isReadOnly());
+        });
+        QVERIFY(linhas > 0);
+        QCOMPARE(habilitados, QList<bool>(8, false));
+    }
+};
+
+QTEST_MAIN(TstIrpjCsll)
+#include "tst_irpj_csll.moc"
