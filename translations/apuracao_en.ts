@@ -2592,4 +2592,62 @@
         <translation>Search the Part B standard code</translation>
     </message>
 </context>
+<context>
+    <name>lalur::RegrasParteB</name>
+    <message>
+        <source>Código de Conta Inválido</source>
+        <translation>Invalid Account Code</translation>
+    </message>
+    <message>
+        <source>Obrigatório informar o valor!</source>
+        <translation>The amount is required!</translation>
+    </message>
+    <message>
+        <source>Obrigatório informar se é crédito ou débito!</source>
+        <translation>State whether it is a credit or a debit!</translation>
+    </message>
+</context>
+<context>
+    <name>lalur::TF_Detalhes_ParteB</name>
+    <message>
+        <source>Detalhes Parte B - LALUR</source>
+        <translation>Part B Details - LALUR</translation>
+    </message>
+    <message>
+        <source>Detalhes Parte B - LACS</source>
+        <translation>Part B Details - LACS</translation>
+    </message>
+    <message>
+        <source>Código Padrão da Parte B</source>
+        <translation>Part B Standard Code</translation>
+    </message>
+    <message>
+        <source>Saldo Inicial</source>
+        <translation>Opening Balance</translation>
+    </message>
+    <message>
+        <source>Lançamentos Já Realizados</source>
+        <translation>Postings Already Made</translation>
+    </message>
+    <message>
+        <source>Saldo Disponível</source>
+        <translation>Available Balance</translation>
+    </message>
+    <message>
+        <source>Valor do Lançamento na Parte B</source>
+        <translation>Part B Posting Amount</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Pesquisar a conta da parte B</source>
+        <translation>Search the Part B account</translation>
+    </message>
+    <message>
+        <source>Código de Conta Inválido</source>
+        <translation>Invalid Account Code</translation>
+    </message>
+</context>
 </TS>

@@ -2592,4 +2592,62 @@
         <translation>Buscar el código estándar de la parte B</translation>
     </message>
 </context>
+<context>
+    <name>lalur::RegrasParteB</name>
+    <message>
+        <source>Código de Conta Inválido</source>
+        <translation>Código de Cuenta Inválido</translation>
+    </message>
+    <message>
+        <source>Obrigatório informar o valor!</source>
+        <translation>¡Es obligatorio informar el valor!</translation>
+    </message>
+    <message>
+        <source>Obrigatório informar se é crédito ou débito!</source>
+        <translation>¡Es obligatorio informar si es crédito o débito!</translation>
+    </message>
+</context>
+<context>
+    <name>lalur::TF_Detalhes_ParteB</name>
+    <message>
+        <source>Detalhes Parte B - LALUR</source>
+        <translation>Detalles Parte B - LALUR</translation>
+    </message>
+    <message>
+        <source>Detalhes Parte B - LACS</source>
+        <translation>Detalles Parte B - LACS</translation>
+    </message>
+    <message>
+        <source>Código Padrão da Parte B</source>
+        <translation>Código Estándar de la Parte B</translation>
+    </message>
+    <message>
+        <source>Saldo Inicial</source>
+        <translation>Saldo Inicial</translation>
+    </message>
+    <message>
+        <source>Lançamentos Já Realizados</source>
+        <translation>Asientos Ya Realizados</translation>
+    </message>
+    <message>
+        <source>Saldo Disponível</source>
+        <translation>Saldo Disponible</translation>
+    </message>
+    <message>
+        <source>Valor do Lançamento na Parte B</source>
+        <translation>Valor del Asiento en la Parte B</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Pesquisar a conta da parte B</source>
+        <translation>Buscar la cuenta de la parte B</translation>
+    </message>
+    <message>
+        <source>Código de Conta Inválido</source>
+        <translation>Código de Cuenta Inválido</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,8 @@
 
 #include "forms/TF_PesquisaGlobal5.h"
 #include "lalur/RegrasLinhaParteA.h"
+#include "lalur/RegrasParteB.h"
+#include "lalur/TF_Detalhes_ParteB.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Gravacao.h"
 #include "platform/ui/CamposDados.h"
@@ -16,6 +18,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace lalur {
 
@@ -67,6 +70,15 @@ TF_Lalur_DemonstracaoLucro_Detalhes::TF_Lalur_DemonstracaoLucro_Detalhes(Livro l
     RegrasLinhaParteA::preparaParteB(*Q_M305, livro);
     RegrasLinhaParteA::preparaContas(*Q_M310, livro);
     RegrasLinhaParteA::preparaLancamentos(*Q_M312, livro);
+    Q_M305->aposInserir = [this](db::Dataset& ds) { RegrasParteB::padroes(ds, livro_, idLinha()); };
+    Q_M305->antesDeGravar = [](db::Dataset& ds) {
+        try {
+            RegrasParteB::antesDeGravar(ds);
+        } catch (const db::Erro& e) {
+            ui::interacao().aviso(e.mensagem());
+            throw ui::Abortado();
+        }
+    };
 
     auto* f = new QFormLayout;
     layoutCorpo()->addLayout(f);
@@ -235,8 +247,8 @@ void TF_Lalur_DemonstracaoLucro_Detalhes::ajustaValor()
     const bool livre = Q_M310->vazio() && Q_M305->vazio();
     ui::HabilitaCampo(DBE_Valor, livre && !NO_Update);
     btnExcluir->setEnabled(!Q_M305->vazio());
-    B_ModM3002T->setEnabled(!Q_M305->vazio() && bool(editaParteB));
-    btnAdd->setEnabled(bool(editaParteB));
+    B_ModM3002T->setEnabled(!Q_M305->vazio() && !NO_Update);
+    btnAdd->setEnabled(!NO_Update);
     B_Exclui->setEnabled(!Q_M310->vazio());
 }
 
@@ -323,20 +335,27 @@ void TF_Lalur_DemonstracaoLucro_Detalhes::btnExcluirClick()
     AtualizaValorTotal();
 }
 
-void TF_Lalur_DemonstracaoLucro_Detalhes::btnAddClick()
+void TF_Lalur_DemonstracaoLucro_Detalhes::editaParteB(bool novo)
 {
-    if (!btnAdd->isEnabled() || !editaParteB) return;
-    editaParteB(*Q_M305, true);
+    std::unique_ptr<TF_Detalhes_ParteB> dialogo;
+    if (livro_ == Livro::Lalur) dialogo = std::make_unique<TF_Detalhes_ParteB>(*Q_M305, ds_, this);
+    else dialogo = std::make_unique<TF_Detalhes_ParteB_Lacs>(*Q_M305, ds_, this);
+    if (novo) dialogo->NovoRegistro(*Q_M305);
+    else dialogo->AlteraRegistro(*Q_M305);
     reabreParteB();
     AtualizaValorTotal();
 }
 
+void TF_Lalur_DemonstracaoLucro_Detalhes::btnAddClick()
+{
+    if (!btnAdd->isEnabled()) return;
+    editaParteB(true);
+}
+
 void TF_Lalur_DemonstracaoLucro_Detalhes::B_ModM3002TClick()
 {
-    if (!B_ModM3002T->isEnabled() || !editaParteB || Q_M305->vazio()) return;
-    editaParteB(*Q_M305, false);
-    reabreParteB();
-    AtualizaValorTotal();
+    if (!B_ModM3002T->isEnabled() || Q_M305->vazio()) return;
+    editaParteB(false);
 }
 
 } // namespace lalur

@@ -63,9 +63,6 @@ public:
     void btnAddClick();
     void B_ModM3002TClick();
 
-    // The posting dialog of Part B (none yet: the buttons stay off).
-    std::function<void(db::Dataset& Q_M305, bool novo)> editaParteB;
-
 protected:
     TF_Lalur_DemonstracaoLucro_Detalhes(Livro livro, db::Dataset& linha, qint64 codigoEmpresa, int M_Trimestre,
                                         QWidget* pai);
@@ -81,6 +78,7 @@ private:
     void reabreLancamentos();
     void ajustaValor();
     void ajustaTamanho();
+    void editaParteB(bool novo);
 
     const Livro livro_;
     const qint64 empresa_;

@@ -7,6 +7,7 @@
 #include "closing/TF_ApuracaoContabilDetalhe.h"
 #include "forms/TF_PesquisaGlobal5.h"
 #include "lalur/ParteA.h"
+#include "lalur/TF_Detalhes_ParteB.h"
 #include "lalur/TF_Lalur_DemonstracaoLucro_Detalhes.h"
 #include "lalur/TF_Lalur_IdentificacaoConta_Detalhes.h"
 #include "platform/db/Query.h"
@@ -15,6 +16,8 @@
 #include "support/InteracaoRoteirizada.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -265,6 +268,64 @@ private slots:
         QCOMPARE(valorDaLinha(livro, QStringLiteral("93"), ap), 0);
         QCOMPARE(umNumero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.APURACAO_%1_CONTAS").arg(livro), ap), 0);
         QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Confirma), QStringList{"Deseja Excluir o Registro?"});
+        QVERIFY(pessoa.textos(InteracaoRoteirizada::Tipo::Erro).isEmpty());
+    }
+
+    // A LALUR line posted to a Part B account through the posting dialog: an
+    // account of the other tax is refused, the balances count the other
+    // postings of the period, value and side are required, and the line's value
+    // follows the posting.
+    void postagemParteB()
+    {
+        teste::CenaApuracao cena;
+        const qint64 ap = teste::criaApuracao(1, QDate(2023, 1, 1));
+        lalur::ParteA::criaPeriodosQueFaltam(ap);
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.APURACAO_LALUR_CONTAS_PARTEB (ID_LALUR_CONTAS_PARTEB, "
+                                      "ID_APURACAO_CONTABIL, CODIGO_CONTA, DESCRICAO, SALDO_INICIAL, TIPO, TIPO_TRIBUTO) VALUES "
+                                      "(701, %1, 'PB-1', 'PROVISÕES', 100000, 'C', 'I'), "
+                                      "(702, %1, 'PB-CSLL', 'BASE NEGATIVA', 0, 'D', 'C')").arg(ap));
+        const qint64 linha95 = lalur::ParteA::idLancamentoLalur(95, lalur::ParteA::periodoDaApuracao(ap), ap);
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.APURACAO_LALUR_LANC_PARTEB (ID_APURACAO_LALUR_LANC_PARTEB, "
+                                      "ID_APURACAO_LALUR, ID_APURACAO_LALUR_C_PARTEB, VALOR, TIPO) VALUES (801, %1, 701, 30000, 'C')")
+                           .arg(linha95));
+        InteracaoRoteirizada pessoa;
+        QStringList saldos;
+        teste::noDetalhe([&](TF_ApuracaoContabilDetalhe* det) {
+            PaginaIrpjCsll* p = naPagina(det, 0);
+            p->lalur.PGC->setCurrentWidget(p->lalur.TBS_Periodos);
+            QVERIFY(p->lalur.Q_Trimestre[0]->localiza(QStringLiteral("CODIGO_LANCAMENTO"), QStringLiteral("7")));
+            teste::quandoModal([&](QWidget* w) {
+                auto* d = qobject_cast<lalur::TF_Lalur_DemonstracaoLucro_Detalhes*>(w);
+                QVERIFY(d);
+                teste::quandoModal([&](QWidget* b) {
+                    auto* pb = qobject_cast<lalur::TF_Detalhes_ParteB*>(b);
+                    QVERIFY(pb);
+                    digita(pb->edtCodigo, QStringLiteral("PB-CSLL"));
+                    pb->edtValorLancamento->setFocus();
+                    digita(pb->edtCodigo, QStringLiteral("PB-1"));
+                    pb->edtValorLancamento->setFocus();
+                    saldos << pb->edtSaldoInicial->text() << pb->edtLancamento->text() << pb->edtSaldoDisp->text()
+                           << pb->lblIndicador->text() << pb->lblDescricao->text();
+                    clica(pb->B_Grava);
+                    digita(pb->edtValorLancamento, QStringLiteral("500,00"));
+                    pb->cxTipoLancamento->setFocus();
+                    pb->cxTipoLancamento->item(1)->click();
+                    teste::Fotografo::foto(pb, QStringLiteral("irpj-parteb-lancamento"));
+                    clica(pb->B_Grava);
+                });
+                clica(d->btnAdd);
+                clica(d->B_Grava);
+            });
+            clica(p->lalur.B_Mod[0]);
+        });
+        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Aviso),
+                 (QStringList{"Código de Conta Inválido", "Obrigatório informar o valor!"}));
+        QCOMPARE(saldos, (QStringList{"1.000,00", "300,00", "1.300,00", "C", "PROVISÕES"}));
+        QCOMPARE(valorDaLinha(QStringLiteral("LALUR"), QStringLiteral("7"), ap), 50000);
+        QCOMPARE(valorDaLinha(QStringLiteral("LALUR"), QStringLiteral("93"), ap), 50000);
+        QCOMPARE(umNumero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.APURACAO_LALUR_LANC_PARTEB WHERE "
+                                         "ID_APURACAO_LALUR_C_PARTEB = 701 AND TIPO = 'D' AND VALOR = 50000"), ap),
+                 1);
         QVERIFY(pessoa.textos(InteracaoRoteirizada::Tipo::Erro).isEmpty());
     }
 
