@@ -2650,4 +2650,94 @@
         <translation>Invalid Account Code</translation>
     </message>
 </context>
+<context>
+    <name>lalur::RegrasCopia</name>
+    <message>
+        <source>Apuração não encontrada! Por favor, verifique.</source>
+        <translation>Closing not found! Please check.</translation>
+    </message>
+    <message>
+        <source>Apuração de Destino esta Fechada! Por favor, verifique.</source>
+        <translation>The destination closing is closed! Please check.</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>1o Trimestre</source>
+        <translation>1st Quarter</translation>
+    </message>
+    <message>
+        <source>2o Trimestre</source>
+        <translation>2nd Quarter</translation>
+    </message>
+    <message>
+        <source>3o Trimestre</source>
+        <translation>3rd Quarter</translation>
+    </message>
+    <message>
+        <source>4o Trimestre</source>
+        <translation>4th Quarter</translation>
+    </message>
+</context>
+<context>
+    <name>lalur::TF_Copiar_Parametrizacao</name>
+    <message>
+        <source>Copiar parametrização do M300 e Registros Filhos</source>
+        <translation>Copy the M300 set-up and child records</translation>
+    </message>
+    <message>
+        <source>Copiar parametrização do M350 e Registros Filhos</source>
+        <translation>Copy the M350 set-up and child records</translation>
+    </message>
+    <message>
+        <source>Copiar parametrização do L210</source>
+        <translation>Copy the L210 set-up</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copiar Parametrização</source>
+        <translation>Copy Set-up</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Apuração</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Pesquisar a apuração de destino</source>
+        <translation>Search the destination closing</translation>
+    </message>
+    <message>
+        <source>Por favor, informe a apuração de destino!</source>
+        <translation>Please enter the destination closing!</translation>
+    </message>
+    <message>
+        <source>Os períodos de apuração não podem ser iguais! Por favor, verifique.</source>
+        <translation>The periods cannot be the same! Please check.</translation>
+    </message>
+    <message>
+        <source>Já possui valores informados no periodo destino, deseja prosseguir?</source>
+        <translation>The destination period already holds values; go on?</translation>
+    </message>
+    <message>
+        <source>Cópia efetuada com sucesso!</source>
+        <translation>Copy completed successfully!</translation>
+    </message>
+</context>
 </TS>

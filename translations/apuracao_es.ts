@@ -2650,4 +2650,94 @@
         <translation>Código de Cuenta Inválido</translation>
     </message>
 </context>
+<context>
+    <name>lalur::RegrasCopia</name>
+    <message>
+        <source>Apuração não encontrada! Por favor, verifique.</source>
+        <translation>¡Apuración no encontrada! Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Apuração de Destino esta Fechada! Por favor, verifique.</source>
+        <translation>¡La Apuración de Destino está Cerrada! Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>1o Trimestre</source>
+        <translation>1er Trimestre</translation>
+    </message>
+    <message>
+        <source>2o Trimestre</source>
+        <translation>2o Trimestre</translation>
+    </message>
+    <message>
+        <source>3o Trimestre</source>
+        <translation>3er Trimestre</translation>
+    </message>
+    <message>
+        <source>4o Trimestre</source>
+        <translation>4o Trimestre</translation>
+    </message>
+</context>
+<context>
+    <name>lalur::TF_Copiar_Parametrizacao</name>
+    <message>
+        <source>Copiar parametrização do M300 e Registros Filhos</source>
+        <translation>Copiar parametrización del M300 y Registros Hijos</translation>
+    </message>
+    <message>
+        <source>Copiar parametrização do M350 e Registros Filhos</source>
+        <translation>Copiar parametrización del M350 y Registros Hijos</translation>
+    </message>
+    <message>
+        <source>Copiar parametrização do L210</source>
+        <translation>Copiar parametrización del L210</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copiar Parametrização</source>
+        <translation>Copiar Parametrización</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Apuração</source>
+        <translation>Apuración</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Pesquisar a apuração de destino</source>
+        <translation>Buscar la apuración de destino</translation>
+    </message>
+    <message>
+        <source>Por favor, informe a apuração de destino!</source>
+        <translation>¡Por favor, informe la apuración de destino!</translation>
+    </message>
+    <message>
+        <source>Os períodos de apuração não podem ser iguais! Por favor, verifique.</source>
+        <translation>¡Los períodos de apuración no pueden ser iguales! Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Já possui valores informados no periodo destino, deseja prosseguir?</source>
+        <translation>Ya hay valores informados en el período destino, ¿desea proseguir?</translation>
+    </message>
+    <message>
+        <source>Cópia efetuada com sucesso!</source>
+        <translation>¡Copia efectuada con éxito!</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "lalur/LinhaEditavel.h"
 #include "lalur/RegrasIrpjCsll.h"
+#include "lalur/TF_Copiar_Parametrizacao.h"
 #include "lalur/TF_Lalur_DemonstracaoLucro_Detalhes.h"
 #include "lalur/TF_Lalur_IdentificacaoConta_Detalhes.h"
 #include "platform/db/Dataset.h"
@@ -460,8 +461,13 @@ void PaginaIrpjCsll::AtualizaTotais(lalur::Livro livro)
 
 void PaginaIrpjCsll::Copia(lalur::Livro livro, int t)
 {
-    if (!deLivro(livro).B_Copy[t]->isEnabled() || !copiaLivro) return;
-    copiaLivro(livro, t);
+    if (!deLivro(livro).B_Copy[t]->isEnabled()) return;
+    {
+        std::unique_ptr<lalur::TF_Copiar_Parametrizacao> dialogo;
+        if (livro == lalur::Livro::Lalur) dialogo = std::make_unique<lalur::TF_Copiar_Parametrizacao_M300>(ctx_.apuracao(), t, this);
+        else dialogo = std::make_unique<lalur::TF_Copiar_Parametrizacao_M350>(ctx_.apuracao(), t, this);
+        dialogo->exec();
+    }
     CarregaPeriodos(livro);
     AtualizaTotais(livro);
 }
@@ -519,7 +525,7 @@ void PaginaIrpjCsll::TbC_L210Change(int aba)
 
 void PaginaIrpjCsll::SPB_CopyL210Click()
 {
-    if (!SPB_CopyL210->isEnabled() || !copiaL210) return;
+    if (!SPB_CopyL210->isEnabled()) return;
     const int aba = abaL210();
     struct Recarrega {
         PaginaIrpjCsll* p;
@@ -532,7 +538,8 @@ void PaginaIrpjCsll::SPB_CopyL210Click()
             }
         }
     } recarrega{this, aba};
-    copiaL210(aba);
+    lalur::TF_Copiar_Parametrizacao_L210 dialogo(ctx_.apuracao(), aba, this);
+    dialogo.exec();
 }
 
 void PaginaIrpjCsll::AjustaEstado()
@@ -542,11 +549,11 @@ void PaginaIrpjCsll::AjustaEstado()
         AjustaBotoesM010(l->livro);
         for (int t = 0; t < 4; ++t) {
             AjustaBotaoLinha(l->livro, t);
-            l->B_Copy[t]->setEnabled(aberta && bool(copiaLivro));
+            l->B_Copy[t]->setEnabled(aberta);
         }
         l->btnTotais->setEnabled(aberta);
     }
-    SPB_CopyL210->setEnabled(aberta && bool(copiaL210));
+    SPB_CopyL210->setEnabled(aberta);
     ajustaValorL210();
 }
 

@@ -78,10 +78,6 @@ public:
     ui::NumeroDados* edtValorL210;
     QToolButton* SPB_CopyL210;
 
-    // The copy dialogs of a ledger's or the L210's set-up (none: the buttons stay off).
-    std::function<void(lalur::Livro livro, int periodo)> copiaLivro;
-    std::function<void(int aba)> copiaL210;
-
     Livro& deLivro(lalur::Livro l) { return l == lalur::Livro::Lalur ? lalur : lacs; }
 
     // The page was reached, or the closing changed under it: the shown sub-page is loaded.

@@ -7,6 +7,7 @@
 #include "closing/TF_ApuracaoContabilDetalhe.h"
 #include "forms/TF_PesquisaGlobal5.h"
 #include "lalur/ParteA.h"
+#include "lalur/TF_Copiar_Parametrizacao.h"
 #include "lalur/TF_Detalhes_ParteB.h"
 #include "lalur/TF_Lalur_DemonstracaoLucro_Detalhes.h"
 #include "lalur/TF_Lalur_IdentificacaoConta_Detalhes.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/GradeDados.h"
 #include "support/InteracaoRoteirizada.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -327,6 +329,73 @@ private slots:
                                          "ID_APURACAO_LALUR_C_PARTEB = 701 AND TIPO = 'D' AND VALOR = 50000"), ap),
                  1);
         QVERIFY(pessoa.textos(InteracaoRoteirizada::Tipo::Erro).isEmpty());
+    }
+
+    // The LALUR set-up copied to another open closing: a missing or closed
+    // destination and the same period of the same closing are refused, a
+    // destination holding values asks first, and the copy brings the line, its
+    // account and the destination's totals.
+    void copiaParaOutraApuracao()
+    {
+        teste::CenaApuracao cena;
+        const qint64 origem = teste::criaApuracao(1, QDate(2023, 1, 1));
+        const qint64 destino = teste::criaApuracao(1, QDate(2024, 1, 1));
+        const qint64 fechada = teste::criaApuracao(1, QDate(2025, 1, 1), {}, true);
+        for (qint64 ap : {origem, destino}) lalur::ParteA::criaPeriodosQueFaltam(ap);
+        const qint64 conta = contaComMovimento(4200);
+        const lalur::Periodo ano = lalur::ParteA::periodoDaApuracao(origem);
+        const qint64 linha = lalur::ParteA::idLancamentoLalur(7, ano, origem);
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.APURACAO_LALUR_CONTAS (ID_APURACAO_LALUR_CONTAS, ID_APURACAO_LALUR, "
+                                      "CODIGO_CONTA_CONTABIL, VALOR, TIPO) VALUES (901, %1, %2, 4200, 'D')").arg(linha).arg(conta));
+        lalur::ParteA::atualizaValorM300(linha);
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_LALUR SET VALOR = 5 WHERE ID_APURACAO_LALUR = %1")
+                           .arg(lalur::ParteA::idLancamentoLalur(8, lalur::ParteA::periodoDaApuracao(destino), destino)));
+        InteracaoRoteirizada pessoa;
+        QStringList periodosDestino;
+        bool periodoTravado = false;
+        lalur::TF_Copiar_Parametrizacao_M300 dialogo(origem, 0);
+        teste::quandoModal([&](QWidget*) {
+            clica(dialogo.B_Copiar);
+            digita(dialogo.EDT_ApuracaoDestino, QStringLiteral("999"));
+            dialogo.CMB_PeriodoDestino->setFocus();
+            digita(dialogo.EDT_ApuracaoDestino, QString::number(fechada));
+            dialogo.CMB_PeriodoDestino->setFocus();
+            digita(dialogo.EDT_ApuracaoDestino, QString::number(origem));
+            dialogo.CMB_PeriodoDestino->setFocus();
+            clica(dialogo.B_Copiar);
+            digita(dialogo.EDT_ApuracaoDestino, QString::number(destino));
+            dialogo.CMB_PeriodoDestino->setFocus();
+            for (int i = 0; i < dialogo.CMB_PeriodoDestino->count(); ++i) periodosDestino << dialogo.CMB_PeriodoDestino->itemText(i);
+            periodoTravado = !dialogo.CMB_PeriodoDestino->isEnabled();
+            teste::Fotografo::foto(&dialogo, QStringLiteral("irpj-copia-dialogo"));
+            pessoa.responde(Resposta::Nao);
+            clica(dialogo.B_Copiar);
+            pessoa.responde(Resposta::Sim);
+            clica(dialogo.B_Copiar);
+            dialogo.close();
+        });
+        dialogo.exec();
+        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Aviso),
+                 (QStringList{"Por favor, informe a apuração de destino!",
+                              "Os períodos de apuração não podem ser iguais! Por favor, verifique."}));
+        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Erro),
+                 (QStringList{"Apuração não encontrada! Por favor, verifique.",
+                              "Apuração de Destino esta Fechada! Por favor, verifique."}));
+        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Confirma),
+                 (QStringList(2, QStringLiteral("Já possui valores informados no periodo destino, deseja prosseguir?"))));
+        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Informacao), QStringList{"Cópia efetuada com sucesso!"});
+        QCOMPARE(periodosDestino, QStringList{"Ano"});
+        QVERIFY(periodoTravado);
+        const qint64 linhaDestino = lalur::ParteA::idLancamentoLalur(7, lalur::ParteA::periodoDaApuracao(destino), destino);
+        QCOMPARE(umNumero(QStringLiteral("SELECT VALOR FROM KELMA_FIS.APURACAO_LALUR WHERE ID_APURACAO_LALUR = %1").arg(linhaDestino), 0),
+                 4200);
+        QCOMPARE(umNumero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.APURACAO_LALUR_CONTAS WHERE ID_APURACAO_LALUR = %1")
+                              .arg(linhaDestino), 0),
+                 1);
+        QCOMPARE(umNumero(QStringLiteral("SELECT A.VALOR FROM KELMA_FIS.APURACAO_LALUR A JOIN KELMA_FIS.TIPO_LANCAMENTO_LALUR T "
+                                         "ON T.ID_TIPO_LANCAMENTO_LALUR = A.ID_TIPO_LANCAMENTO_LALUR "
+                                         "WHERE A.ID_APURACAO_CONTABIL = :ap AND T.CODIGO_LANCAMENTO = '93'"), destino),
+                 4200);
     }
 
     // A typed L210 line of a quarter changes the computed lines of its quarter.
