@@ -24,6 +24,48 @@
     </message>
 </context>
 <context>
+    <name>TF_ExportacaoECD_30</name>
+    <message>
+        <source>Escrituração Contábil Digital Versão 3.0</source>
+        <translation>Digital Accounting Bookkeeping Version 3.0</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ExportacaoECD_50</name>
+    <message>
+        <source>Escrituração Contábil Digital Versão 5.0</source>
+        <translation>Digital Accounting Bookkeeping Version 5.0</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ExportacaoECD_60</name>
+    <message>
+        <source>Escrituração Contábil Digital Versão 6.0</source>
+        <translation>Digital Accounting Bookkeeping Version 6.0</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ExportacaoECD_70</name>
+    <message>
+        <source>Escrituração Contábil Digital Versão 7.0</source>
+        <translation>Digital Accounting Bookkeeping Version 7.0</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ExportacaoECD_80</name>
+    <message>
+        <source>Escrituração Contábil Digital Versão 8.0</source>
+        <translation>Digital Accounting Bookkeeping Version 8.0</translation>
+    </message>
+</context>
+<context>
+    <name>TF_exportacaoECD</name>
+    <message>
+        <source>Escrituração Contábil Digital</source>
+        <translation>Digital Accounting Bookkeeping</translation>
+    </message>
+</context>
+<context>
     <name>closing</name>
     <message>
         <source>Se Forma de Apuração igual &quot;Anual&quot; a forma de apuração da estivativa mensal deve ser informada!</source>
@@ -190,6 +232,18 @@
     <message>
         <source>A apuração contábil %1 já está aberta.</source>
         <translation>Accounting closing %1 is already open.</translation>
+    </message>
+    <message>
+        <source>PJ Sujeita à Alíquota da CSLL de 9% ou 15% ou 20%</source>
+        <translation>Company subject to the CSLL rate of 9%, 15% or 20%</translation>
+    </message>
+    <message>
+        <source>PJ Sujeita à Alíquota da CSLL de 9% ou 17% ou 20%</source>
+        <translation>Company subject to the CSLL rate of 9%, 17% or 20%</translation>
+    </message>
+    <message>
+        <source>PJ Sujeita à Alíquota da CSLL de 15%</source>
+        <translation>Company subject to the CSLL rate of 15%</translation>
     </message>
 </context>
 <context>
@@ -1240,17 +1294,73 @@
         <source>O encerramento de %1 não tem conta de resultado analítica ativa para o registro I355. Verifique o plano de contas.</source>
         <translation>The closing of %1 has no active analytic income account for record I355. Check the chart of accounts.</translation>
     </message>
+    <message>
+        <source>Ocorreu um erro tentar gerar o arquivo ECD. Segue abaixo o erro retornado.</source>
+        <translation>An error occurred while generating the ECD file. The error returned follows.</translation>
+    </message>
+    <message>
+        <source>O campo %1 do registro %2 não tem origem no leiaute %3.</source>
+        <translation>Field %1 of record %2 has no source in layout %3.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar a Natureza do Livro!</source>
+        <translation>The nature of the book must be selected!</translation>
+    </message>
+    <message>
+        <source>Filial (%1) não cadastrada para empresa informada!</source>
+        <translation>Branch (%1) is not registered for the given company!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Data Inicial!</source>
+        <translation>The start date must be given!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Data Final!</source>
+        <translation>The end date must be given!</translation>
+    </message>
+    <message>
+        <source>A Data Final deverá ser maior que a Data Inicial!</source>
+        <translation>The end date must be after the start date!</translation>
+    </message>
+    <message>
+        <source>É necessário preencher o campo Ordem!</source>
+        <translation>The Order field must be filled in!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Caminho onde o Arquivo será gerado!</source>
+        <translation>The path where the file will be generated must be given!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor numérico válido.</source>
+        <translation>'%1' is not a valid number.</translation>
+    </message>
+    <message>
+        <source>O número de ordem do livro deve ser um número inteiro maior que zero.</source>
+        <translation>The book's order number must be a whole number greater than zero.</translation>
+    </message>
+    <message>
+        <source>Erro ao Substituir totalizadores do arquivo, devido ao tamanho do mesmo. </source>
+        <translation>Error replacing the totals of the file, because of its size. </translation>
+    </message>
+    <message>
+        <source>Substitua manualmente as palavras &quot;%1&quot;  por %2</source>
+        <translation>Replace by hand the words &quot;%1&quot; with %2</translation>
+    </message>
+    <message>
+        <source>, &quot;%1&quot; por %2</source>
+        <translation>, &quot;%1&quot; with %2</translation>
+    </message>
+    <message>
+        <source>no arquivo &quot;%1&quot;. Causa: %2</source>
+        <translation>in the file &quot;%1&quot;. Cause: %2</translation>
+    </message>
+    <message>
+        <source>Processamento Concluído!</source>
+        <translation>Processing finished!</translation>
+    </message>
 </context>
 <context>
-    <name>ecd::TF_ExportacaoECD_90</name>
-    <message>
-        <source>Gerando arquivo </source>
-        <translation>Generating file </translation>
-    </message>
-    <message>
-        <source>Escrituração Contábil Digital Versão 9.0 - Nova Versão</source>
-        <translation>Digital Accounting Bookkeeping Version 9.0 - New Version</translation>
-    </message>
+    <name>ecd::TF_ExportacaoECD_40</name>
     <message>
         <source>Instituição Responsável Cadastro</source>
         <translation>Registering Responsible Institution</translation>
@@ -1284,32 +1394,19 @@
         <translation>Branch Bookkeeping</translation>
     </message>
     <message>
-        <source>Escrituração Contábil Digital</source>
-        <translation>Digital Accounting Bookkeeping</translation>
-    </message>
-    <message>
-        <source>Escrituração Contábil Digital Versão 3.0</source>
-        <translation>Digital Accounting Bookkeeping Version 3.0</translation>
-    </message>
-    <message>
         <source>Escrituração Contábil Digital Versão 4.0</source>
         <translation>Digital Accounting Bookkeeping Version 4.0</translation>
     </message>
+</context>
+<context>
+    <name>ecd::TF_ExportacaoECD_90</name>
     <message>
-        <source>Escrituração Contábil Digital Versão 5.0</source>
-        <translation>Digital Accounting Bookkeeping Version 5.0</translation>
+        <source>Gerando arquivo </source>
+        <translation>Generating file </translation>
     </message>
     <message>
-        <source>Escrituração Contábil Digital Versão 6.0</source>
-        <translation>Digital Accounting Bookkeeping Version 6.0</translation>
-    </message>
-    <message>
-        <source>Escrituração Contábil Digital Versão 7.0</source>
-        <translation>Digital Accounting Bookkeeping Version 7.0</translation>
-    </message>
-    <message>
-        <source>Escrituração Contábil Digital Versão 8.0</source>
-        <translation>Digital Accounting Bookkeeping Version 8.0</translation>
+        <source>Escrituração Contábil Digital Versão 9.0 - Nova Versão</source>
+        <translation>Digital Accounting Bookkeeping Version 9.0 - New Version</translation>
     </message>
     <message>
         <source>&amp;Gerar Arquivo</source>
@@ -1442,6 +1539,33 @@
     <message>
         <source>Data inválida: %1</source>
         <translation>Invalid date: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ecf::GeradorEcf</name>
+    <message>
+        <source>A apuração contábil %1 não foi encontrada.</source>
+        <translation>Accounting closing %1 was not found.</translation>
+    </message>
+    <message>
+        <source>O leiaute %1 do ECF ainda não está disponível nesta versão do módulo.</source>
+        <translation>ECF layout %1 is not available yet in this version of the module.</translation>
+    </message>
+    <message>
+        <source>A apuração contábil %1 não tem o período completo (data inicial e final).</source>
+        <translation>Accounting closing %1 does not have a complete period (start and end date).</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Caminho! Por favor, verifique!</source>
+        <translation>The Path must be provided! Please check!</translation>
+    </message>
+    <message>
+        <source>Apuração Contábil</source>
+        <translation>Accounting Closing</translation>
+    </message>
+    <message>
+        <source>O arquivo do SPED ECF foi gerado com sucesso!</source>
+        <translation>The SPED ECF file was generated successfully!</translation>
     </message>
 </context>
 <context>
@@ -1980,6 +2104,17 @@
     </message>
 </context>
 <context>
+    <name>modulo</name>
+    <message>
+        <source>O módulo precisa de uma aplicação gráfica (QApplication).</source>
+        <translation>The module needs a graphical application (QApplication).</translation>
+    </message>
+    <message>
+        <source>O aplicativo não informou a conexão com o banco de dados.</source>
+        <translation>The application did not give the database connection.</translation>
+    </message>
+</context>
+<context>
     <name>planilha</name>
     <message>
         <source>Não foi possível criar o arquivo %1.</source>
@@ -2129,6 +2264,18 @@
     <message>
         <source>A apuração contábil %1 não está fechada (foi reaberta durante a geração ou não existe): o arquivo não foi guardado nela. Feche-a e gere o arquivo novamente.</source>
         <translation>Accounting closing %1 is not closed (it was reopened during the generation or does not exist): the file was not kept in it. Close it and generate the file again.</translation>
+    </message>
+    <message>
+        <source>A codificação Windows-1252 não está disponível nesta instalação.</source>
+        <translation>The Windows-1252 encoding is not available in this installation.</translation>
+    </message>
+    <message>
+        <source>1 caractere sem representação em Windows-1252 foi gravado como &quot;?&quot; no arquivo &quot;%1&quot;.</source>
+        <translation>1 character with no Windows-1252 representation was written as &quot;?&quot; in the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 caracteres sem representação em Windows-1252 foram gravados como &quot;?&quot; no arquivo &quot;%2&quot;.</source>
+        <translation>%1 characters with no Windows-1252 representation were written as &quot;?&quot; in the file &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,48 @@
     </message>
 </context>
 <context>
+    <name>TF_ExportacaoECD_30</name>
+    <message>
+        <source>Escrituração Contábil Digital Versão 3.0</source>
+        <translation>Escrituración Contable Digital Versión 3.0</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ExportacaoECD_50</name>
+    <message>
+        <source>Escrituração Contábil Digital Versão 5.0</source>
+        <translation>Escrituración Contable Digital Versión 5.0</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ExportacaoECD_60</name>
+    <message>
+        <source>Escrituração Contábil Digital Versão 6.0</source>
+        <translation>Escrituración Contable Digital Versión 6.0</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ExportacaoECD_70</name>
+    <message>
+        <source>Escrituração Contábil Digital Versão 7.0</source>
+        <translation>Escrituración Contable Digital Versión 7.0</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ExportacaoECD_80</name>
+    <message>
+        <source>Escrituração Contábil Digital Versão 8.0</source>
+        <translation>Escrituración Contable Digital Versión 8.0</translation>
+    </message>
+</context>
+<context>
+    <name>TF_exportacaoECD</name>
+    <message>
+        <source>Escrituração Contábil Digital</source>
+        <translation>Escrituración Contable Digital</translation>
+    </message>
+</context>
+<context>
     <name>closing</name>
     <message>
         <source>Se Forma de Apuração igual &quot;Anual&quot; a forma de apuração da estivativa mensal deve ser informada!</source>
@@ -190,6 +232,18 @@
     <message>
         <source>A apuração contábil %1 já está aberta.</source>
         <translation>El cierre contable %1 ya está abierto.</translation>
+    </message>
+    <message>
+        <source>PJ Sujeita à Alíquota da CSLL de 9% ou 15% ou 20%</source>
+        <translation>PJ sujeta a la alícuota de la CSLL del 9%, 15% o 20%</translation>
+    </message>
+    <message>
+        <source>PJ Sujeita à Alíquota da CSLL de 9% ou 17% ou 20%</source>
+        <translation>PJ sujeta a la alícuota de la CSLL del 9%, 17% o 20%</translation>
+    </message>
+    <message>
+        <source>PJ Sujeita à Alíquota da CSLL de 15%</source>
+        <translation>PJ sujeta a la alícuota de la CSLL del 15%</translation>
     </message>
 </context>
 <context>
@@ -1240,17 +1294,73 @@
         <source>O encerramento de %1 não tem conta de resultado analítica ativa para o registro I355. Verifique o plano de contas.</source>
         <translation>El cierre de %1 no tiene cuenta de resultado analítica activa para el registro I355. Verifique el plan de cuentas.</translation>
     </message>
+    <message>
+        <source>Ocorreu um erro tentar gerar o arquivo ECD. Segue abaixo o erro retornado.</source>
+        <translation>Ocurrió un error al generar el archivo ECD. A continuación, el error devuelto.</translation>
+    </message>
+    <message>
+        <source>O campo %1 do registro %2 não tem origem no leiaute %3.</source>
+        <translation>El campo %1 del registro %2 no tiene origen en el diseño %3.</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar a Natureza do Livro!</source>
+        <translation>¡Es necesario seleccionar la Naturaleza del Libro!</translation>
+    </message>
+    <message>
+        <source>Filial (%1) não cadastrada para empresa informada!</source>
+        <translation>¡Sucursal (%1) no registrada para la empresa informada!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Data Inicial!</source>
+        <translation>¡Es necesario informar la Fecha Inicial!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Data Final!</source>
+        <translation>¡Es necesario informar la Fecha Final!</translation>
+    </message>
+    <message>
+        <source>A Data Final deverá ser maior que a Data Inicial!</source>
+        <translation>¡La Fecha Final deberá ser mayor que la Fecha Inicial!</translation>
+    </message>
+    <message>
+        <source>É necessário preencher o campo Ordem!</source>
+        <translation>¡Es necesario rellenar el campo Orden!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Caminho onde o Arquivo será gerado!</source>
+        <translation>¡Es necesario informar la Ruta donde se generará el Archivo!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor numérico válido.</source>
+        <translation>'%1' no es un valor numérico válido.</translation>
+    </message>
+    <message>
+        <source>O número de ordem do livro deve ser um número inteiro maior que zero.</source>
+        <translation>El número de orden del libro debe ser un número entero mayor que cero.</translation>
+    </message>
+    <message>
+        <source>Erro ao Substituir totalizadores do arquivo, devido ao tamanho do mesmo. </source>
+        <translation>Error al sustituir los totalizadores del archivo, debido a su tamaño. </translation>
+    </message>
+    <message>
+        <source>Substitua manualmente as palavras &quot;%1&quot;  por %2</source>
+        <translation>Sustituya manualmente las palabras &quot;%1&quot; por %2</translation>
+    </message>
+    <message>
+        <source>, &quot;%1&quot; por %2</source>
+        <translation>, &quot;%1&quot; por %2</translation>
+    </message>
+    <message>
+        <source>no arquivo &quot;%1&quot;. Causa: %2</source>
+        <translation>en el archivo &quot;%1&quot;. Causa: %2</translation>
+    </message>
+    <message>
+        <source>Processamento Concluído!</source>
+        <translation>¡Procesamiento concluido!</translation>
+    </message>
 </context>
 <context>
-    <name>ecd::TF_ExportacaoECD_90</name>
-    <message>
-        <source>Gerando arquivo </source>
-        <translation>Generando archivo </translation>
-    </message>
-    <message>
-        <source>Escrituração Contábil Digital Versão 9.0 - Nova Versão</source>
-        <translation>Escrituración Contable Digital Versión 9.0 - Nueva Versión</translation>
-    </message>
+    <name>ecd::TF_ExportacaoECD_40</name>
     <message>
         <source>Instituição Responsável Cadastro</source>
         <translation>Institución Responsable del Registro</translation>
@@ -1284,32 +1394,19 @@
         <translation>Escrituración de la Filial</translation>
     </message>
     <message>
-        <source>Escrituração Contábil Digital</source>
-        <translation>Escrituración Contable Digital</translation>
-    </message>
-    <message>
-        <source>Escrituração Contábil Digital Versão 3.0</source>
-        <translation>Escrituración Contable Digital Versión 3.0</translation>
-    </message>
-    <message>
         <source>Escrituração Contábil Digital Versão 4.0</source>
         <translation>Escrituración Contable Digital Versión 4.0</translation>
     </message>
+</context>
+<context>
+    <name>ecd::TF_ExportacaoECD_90</name>
     <message>
-        <source>Escrituração Contábil Digital Versão 5.0</source>
-        <translation>Escrituración Contable Digital Versión 5.0</translation>
+        <source>Gerando arquivo </source>
+        <translation>Generando archivo </translation>
     </message>
     <message>
-        <source>Escrituração Contábil Digital Versão 6.0</source>
-        <translation>Escrituración Contable Digital Versión 6.0</translation>
-    </message>
-    <message>
-        <source>Escrituração Contábil Digital Versão 7.0</source>
-        <translation>Escrituración Contable Digital Versión 7.0</translation>
-    </message>
-    <message>
-        <source>Escrituração Contábil Digital Versão 8.0</source>
-        <translation>Escrituración Contable Digital Versión 8.0</translation>
+        <source>Escrituração Contábil Digital Versão 9.0 - Nova Versão</source>
+        <translation>Escrituración Contable Digital Versión 9.0 - Nueva Versión</translation>
     </message>
     <message>
         <source>&amp;Gerar Arquivo</source>
@@ -1442,6 +1539,33 @@
     <message>
         <source>Data inválida: %1</source>
         <translation>Fecha inválida: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ecf::GeradorEcf</name>
+    <message>
+        <source>A apuração contábil %1 não foi encontrada.</source>
+        <translation>No se encontró el cierre contable %1.</translation>
+    </message>
+    <message>
+        <source>O leiaute %1 do ECF ainda não está disponível nesta versão do módulo.</source>
+        <translation>El diseño %1 de la ECF aún no está disponible en esta versión del módulo.</translation>
+    </message>
+    <message>
+        <source>A apuração contábil %1 não tem o período completo (data inicial e final).</source>
+        <translation>El cierre contable %1 no tiene el período completo (fecha inicial y final).</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Caminho! Por favor, verifique!</source>
+        <translation>¡Es necesario informar la Ruta! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Apuração Contábil</source>
+        <translation>Cierre Contable</translation>
+    </message>
+    <message>
+        <source>O arquivo do SPED ECF foi gerado com sucesso!</source>
+        <translation>¡El archivo del SPED ECF se generó con éxito!</translation>
     </message>
 </context>
 <context>
@@ -1980,6 +2104,17 @@
     </message>
 </context>
 <context>
+    <name>modulo</name>
+    <message>
+        <source>O módulo precisa de uma aplicação gráfica (QApplication).</source>
+        <translation>El módulo necesita una aplicación gráfica (QApplication).</translation>
+    </message>
+    <message>
+        <source>O aplicativo não informou a conexão com o banco de dados.</source>
+        <translation>La aplicación no informó la conexión con la base de datos.</translation>
+    </message>
+</context>
+<context>
     <name>planilha</name>
     <message>
         <source>Não foi possível criar o arquivo %1.</source>
@@ -2129,6 +2264,18 @@
     <message>
         <source>A apuração contábil %1 não está fechada (foi reaberta durante a geração ou não existe): o arquivo não foi guardado nela. Feche-a e gere o arquivo novamente.</source>
         <translation>El cierre contable %1 no está cerrado (fue reabierto durante la generación o no existe): el archivo no se guardó en él. Ciérrelo y genere el archivo nuevamente.</translation>
+    </message>
+    <message>
+        <source>A codificação Windows-1252 não está disponível nesta instalação.</source>
+        <translation>La codificación Windows-1252 no está disponible en esta instalación.</translation>
+    </message>
+    <message>
+        <source>1 caractere sem representação em Windows-1252 foi gravado como &quot;?&quot; no arquivo &quot;%1&quot;.</source>
+        <translation>1 carácter sin representación en Windows-1252 se grabó como &quot;?&quot; en el archivo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 caracteres sem representação em Windows-1252 foram gravados como &quot;?&quot; no arquivo &quot;%2&quot;.</source>
+        <translation>%1 caracteres sin representación en Windows-1252 se grabaron como &quot;?&quot; en el archivo &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

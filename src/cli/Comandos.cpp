@@ -204,7 +204,7 @@ public:
     void erro(const QString& texto, const QString& = {}) override { recusa_ = linhas(texto); }
     void informacao(const QString& texto, const QString& = {}) override
     {
-        if (texto != QStringLiteral("Processamento Concluído!")) erro_ << linhas(texto) << Qt::endl;
+        if (texto != ecd::GeradorEcd::TextoConcluido()) erro_ << linhas(texto) << Qt::endl;
     }
     void mostraMensagem(bool ativa, const QString& tipo) override
     {

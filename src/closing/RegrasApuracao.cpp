@@ -453,12 +453,12 @@ PerguntaCsll RegrasApuracao::perguntaCsll(int ano, bool doRegistro)
 {
     const int limite = doRegistro ? 2019 : 2020;
     if (ano >= limite)
-        return {QStringLiteral("PJ Sujeita à Alíquota da CSLL de 9% ou 15% ou 20%"), {"9%", "15%", "20%"}, {"1", "4", "3"}, 3,
+        return {tr("PJ Sujeita à Alíquota da CSLL de 9% ou 15% ou 20%"), {"9%", "15%", "20%"}, {"1", "4", "3"}, 3,
                 159, QStringLiteral("1")};
     if (ano >= 2015)
-        return {QStringLiteral("PJ Sujeita à Alíquota da CSLL de 9% ou 17% ou 20%"), {"9%", "17%", "20%"}, {"1", "2", "3"}, 3,
+        return {tr("PJ Sujeita à Alíquota da CSLL de 9% ou 17% ou 20%"), {"9%", "17%", "20%"}, {"1", "2", "3"}, 3,
                 159, QStringLiteral("2")};
-    return {QStringLiteral("PJ Sujeita à Alíquota da CSLL de 15%"), {tr("Sim"), tr("Não")}, {"S", "N"}, 2, 114,
+    return {tr("PJ Sujeita à Alíquota da CSLL de 15%"), {tr("Sim"), tr("Não")}, {"S", "N"}, 2, 114,
             QStringLiteral("N")};
 }
 

@@ -11,10 +11,6 @@
 
 namespace ecd {
 
-#define APURACAO_TITULO_ECD(Classe, texto)                                                                             \
-    Classe::Classe(QWidget* pai) : TF_ExportacaoECD_90(pai) { setWindowTitle(titulo()); }                              \
-    QString Classe::titulo() const { return tr(texto); }
-
 // The form of 1.00 has no purpose, type, SCP code or hash.
 TF_exportacaoECD::TF_exportacaoECD(QWidget* pai) : TF_ExportacaoECD_90(pai)
 {
@@ -75,12 +71,19 @@ EntradaEcd TF_ExportacaoECD_40::entrada() const
 
 QString TF_ExportacaoECD_40::titulo() const { return tr("Escrituração Contábil Digital Versão 4.0"); }
 
-APURACAO_TITULO_ECD(TF_ExportacaoECD_30, "Escrituração Contábil Digital Versão 3.0")
-APURACAO_TITULO_ECD(TF_ExportacaoECD_50, "Escrituração Contábil Digital Versão 5.0")
-APURACAO_TITULO_ECD(TF_ExportacaoECD_60, "Escrituração Contábil Digital Versão 6.0")
-APURACAO_TITULO_ECD(TF_ExportacaoECD_70, "Escrituração Contábil Digital Versão 7.0")
-APURACAO_TITULO_ECD(TF_ExportacaoECD_80, "Escrituração Contábil Digital Versão 8.0")
+TF_ExportacaoECD_30::TF_ExportacaoECD_30(QWidget* pai) : TF_ExportacaoECD_90(pai) { setWindowTitle(titulo()); }
+QString TF_ExportacaoECD_30::titulo() const { return tr("Escrituração Contábil Digital Versão 3.0"); }
 
-#undef APURACAO_TITULO_ECD
+TF_ExportacaoECD_50::TF_ExportacaoECD_50(QWidget* pai) : TF_ExportacaoECD_90(pai) { setWindowTitle(titulo()); }
+QString TF_ExportacaoECD_50::titulo() const { return tr("Escrituração Contábil Digital Versão 5.0"); }
+
+TF_ExportacaoECD_60::TF_ExportacaoECD_60(QWidget* pai) : TF_ExportacaoECD_90(pai) { setWindowTitle(titulo()); }
+QString TF_ExportacaoECD_60::titulo() const { return tr("Escrituração Contábil Digital Versão 6.0"); }
+
+TF_ExportacaoECD_70::TF_ExportacaoECD_70(QWidget* pai) : TF_ExportacaoECD_90(pai) { setWindowTitle(titulo()); }
+QString TF_ExportacaoECD_70::titulo() const { return tr("Escrituração Contábil Digital Versão 7.0"); }
+
+TF_ExportacaoECD_80::TF_ExportacaoECD_80(QWidget* pai) : TF_ExportacaoECD_90(pai) { setWindowTitle(titulo()); }
+QString TF_ExportacaoECD_80::titulo() const { return tr("Escrituração Contábil Digital Versão 8.0"); }
 
 } // namespace ecd

@@ -34,7 +34,6 @@ using suite::LimpaClausulaIn;
 namespace {
 
 const QString SEP = QStringLiteral("|");
-const QString FRASE_ERRO = QStringLiteral("Ocorreu um erro tentar gerar o arquivo ECD. Segue abaixo o erro retornado.");
 
 using sped::ddmmyyyy;
 
@@ -86,7 +85,7 @@ struct Recusa {};
 } // namespace
 
 ErroGeracaoEcd::ErroGeracaoEcd(const QString& causa)
-    : db::Erro(FRASE_ERRO + u'\r' + causa), causa_(causa)
+    : db::Erro(GeradorEcd::tr("Ocorreu um erro tentar gerar o arquivo ECD. Segue abaixo o erro retornado.") + u'\r' + causa), causa_(causa)
 {
 }
 
@@ -234,7 +233,7 @@ struct GeradorEcd::Execucao {
             for (std::size_t k = 0; k < novos.size(); ++k)
                 if (c.origem == QLatin1String(novos[k].nome)) i = qsizetype(k);
             if (i < 0 || i >= valores.size())
-                throw db::Erro(QStringLiteral("O campo %1 do registro %2 não tem origem no leiaute %3.")
+                throw db::Erro(GeradorEcd::tr("O campo %1 do registro %2 não tem origem no leiaute %3.")
                                    .arg(c.nome, registro, layout.versao));
             r << valores[i];
         }
@@ -302,7 +301,7 @@ struct GeradorEcd::Execucao {
             const bool algumDe11e12 = n[10] || n[11];
             if (((indEsc == QLatin1String("R") || indEsc == QLatin1String("B")) && !algumDe1a10) ||
                 ((indEsc == QLatin1String("A") || indEsc == QLatin1String("Z")) && !algumDe11e12)) {
-                ui.erro(QStringLiteral("É necessário selecionar a Natureza do Livro!"));
+                ui.erro(GeradorEcd::tr("É necessário selecionar a Natureza do Livro!"));
                 throw db::Erro(QStringLiteral("Operation aborted"));
             }
             escreveI012(contador);
@@ -521,8 +520,8 @@ struct GeradorEcd::Execucao {
             i355->abre();
             // I350 is required at the closing date, and each I350 needs at least one I355.
             if (i355->eof())
-                throw db::Erro(QCoreApplication::translate(
-                                   "ecd::GeradorEcd", "O encerramento de %1 não tem conta de resultado analítica ativa "
+                throw db::Erro(GeradorEcd::tr(
+                                   "O encerramento de %1 não tem conta de resultado analítica ativa "
                                                       "para o registro I355. Verifique o plano de contas.")
                                    .arg(data.toString(QStringLiteral("dd/MM/yyyy"))));
             for (; !i355->eof(); i355->proximo()) linha(*i355, QStringLiteral("I355"));
@@ -758,7 +757,7 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
                     achou = !q->eof();
                 }
                 if (!achou) {
-                    interacao_.erro(QStringLiteral("Filial (%1) não cadastrada para empresa informada!").arg(linha));
+                    interacao_.erro(GeradorEcd::tr("Filial (%1) não cadastrada para empresa informada!").arg(linha));
                     interacao_.foca(CAMPO_FILIAIS);
                     throw Recusa{};
                 }
@@ -784,13 +783,13 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
             interacao_.foca(campo);
             throw Recusa{};
         };
-        if (!e.dataInicial.isValid()) recusa(QStringLiteral("É necessário informar a Data Inicial!"), CAMPO_DATA_INICIAL);
-        if (!e.dataFinal.isValid()) recusa(QStringLiteral("É necessário informar a Data Final!"), CAMPO_DATA_FINAL);
+        if (!e.dataInicial.isValid()) recusa(GeradorEcd::tr("É necessário informar a Data Inicial!"), CAMPO_DATA_INICIAL);
+        if (!e.dataFinal.isValid()) recusa(GeradorEcd::tr("É necessário informar a Data Final!"), CAMPO_DATA_FINAL);
         if (e.dataInicial > e.dataFinal)
-            recusa(QStringLiteral("A Data Final deverá ser maior que a Data Inicial!"), CAMPO_DATA_INICIAL);
-        if (e.ordem.isEmpty()) recusa(QStringLiteral("É necessário preencher o campo Ordem!"), CAMPO_ORDEM);
+            recusa(GeradorEcd::tr("A Data Final deverá ser maior que a Data Inicial!"), CAMPO_DATA_INICIAL);
+        if (e.ordem.isEmpty()) recusa(GeradorEcd::tr("É necessário preencher o campo Ordem!"), CAMPO_ORDEM);
         if (e.caminho.isEmpty())
-            recusa(QStringLiteral("É necessário informar o Caminho onde o Arquivo será gerado!"), CAMPO_CAMINHO);
+            recusa(GeradorEcd::tr("É necessário informar o Caminho onde o Arquivo será gerado!"), CAMPO_CAMINHO);
     } catch (const Recusa&) {
         return r;
     }
@@ -820,8 +819,8 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
         bool numero = !textoOrdem.isEmpty() && std::all_of(textoOrdem.begin(), textoOrdem.end(),
                                                            [](QChar c) { return c >= u'0' && c <= u'9'; });
         const qint64 ordem = numero ? textoOrdem.toLongLong(&numero) : 0;
-        if (!numero) throw db::Erro(QStringLiteral("'%1' não é um valor numérico válido.").arg(e.ordem));
-        if (ordem < 1) throw db::Erro(QStringLiteral("O número de ordem do livro deve ser um número inteiro maior que zero."));
+        if (!numero) throw db::Erro(GeradorEcd::tr("'%1' não é um valor numérico válido.").arg(e.ordem));
+        if (ordem < 1) throw db::Erro(GeradorEcd::tr("O número de ordem do livro deve ser um número inteiro maior que zero."));
         x.numOrd = QString::number(ordem);
         x.arq = std::make_unique<sped::EscritorSped>(r.nomes.trabalho, sped::EscritorSped::Criacao::Novo);
         r.nomes.trabalho = x.arq->caminho();
@@ -854,7 +853,7 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
         // The work file is gone by now: the notice names the file the person gets.
         r.avisoSubstituicoes = x.arq->avisoSubstituicoes(r.nomes.final);
         if (!r.avisoSubstituicoes.isEmpty()) interacao_.aviso(r.avisoSubstituicoes);
-        interacao_.informacao(QStringLiteral("Processamento Concluído!"));
+        interacao_.informacao(TextoConcluido());
     } catch (const std::exception& falha) {
         // The work file stays for a person to finish (it holds the replaced characters
         // too): the message names it and says why the pass failed.
@@ -862,16 +861,16 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
         if (!r.avisoSubstituicoes.isEmpty()) interacao_.aviso(r.avisoSubstituicoes);
         const auto* comMensagem = dynamic_cast<const db::Erro*>(&falha);
         const QString causa = comMensagem ? comMensagem->mensagem() : QString::fromLocal8Bit(falha.what());
-        const QString aspas = QStringLiteral("\"");
-        interacao_.informacao(
-            QStringLiteral("Erro ao Substituir totalizadores do arquivo, devido ao tamanho do mesmo. ") + u'\r' +
-            QStringLiteral("Substitua manualmente as palavras ") + aspas + QStringLiteral("QTD_LIN_I030") + aspas +
-            QStringLiteral("  por ") + QString::number(t.total) + u'\r' + QStringLiteral(", ") + aspas +
-            QStringLiteral("QTD_LIN_J900") + aspas + QStringLiteral(" por ") + QString::number(t.total) + u'\r' +
-            QStringLiteral(", ") + aspas + QStringLiteral("QTD_LIN_I990") + aspas + QStringLiteral(" por ") +
-            QString::number(t.blocoI) + u'\r' + QStringLiteral(", ") + aspas + QStringLiteral("QTD_LIN_9900") + aspas +
-            QStringLiteral(" por ") + QString::number(x.arq->linhasRegistro(QStringLiteral("9900"))) + u'\r' +
-            QStringLiteral("no arquivo ") + aspas + r.nomes.trabalho + aspas + QStringLiteral(". Causa: ") + causa);
+        const QString total = QString::number(t.total);
+        const QStringList partes{
+            GeradorEcd::tr("Erro ao Substituir totalizadores do arquivo, devido ao tamanho do mesmo. "),
+            GeradorEcd::tr("Substitua manualmente as palavras \"%1\"  por %2").arg(QStringLiteral("QTD_LIN_I030"), total),
+            GeradorEcd::tr(", \"%1\" por %2").arg(QStringLiteral("QTD_LIN_J900"), total),
+            GeradorEcd::tr(", \"%1\" por %2").arg(QStringLiteral("QTD_LIN_I990"), QString::number(t.blocoI)),
+            GeradorEcd::tr(", \"%1\" por %2")
+                .arg(QStringLiteral("QTD_LIN_9900"), QString::number(x.arq->linhasRegistro(QStringLiteral("9900")))),
+            GeradorEcd::tr("no arquivo \"%1\". Causa: %2").arg(r.nomes.trabalho, causa)};
+        interacao_.informacao(partes.join(u'\r'));
     }
     return r;
 }

@@ -6,6 +6,7 @@
 #include "platform/db/Erro.h"
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 #include <utility>
@@ -42,6 +43,8 @@ struct ResultadoEcd {
 
 // The ECD engine: one run writes one file of a closing in the given layout.
 class GeradorEcd {
+    Q_DECLARE_TR_FUNCTIONS(ecd::GeradorEcd)
+
 public:
     // A refused check puts the focus (ui::Interacao::foca) on the form's control
     // of the value: MemoFilial, cxDateEdit1, cxDateEdit2, Edit2 or EditCaminho.
@@ -55,6 +58,10 @@ public:
 
     // The name of the file a run writes for this input (EditCaminho as a file or a folder).
     static QString ArquivoAlvo(const EntradaEcd& entrada);
+
+    // The closing notice of a finished run, in the user's language: callers without a
+    // window (the command line) leave it out.
+    static QString TextoConcluido() { return tr("Processamento Concluído!"); }
 
 private:
     struct Execucao;

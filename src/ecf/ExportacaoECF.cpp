@@ -37,7 +37,7 @@ QString versaoEcf(qint64 idApuracao)
                                " AS VERSAO FROM KELMA_FIS.APURACAO_CONTABIL AP WHERE AP.ID_APURACAO_CONTABIL = :ID"));
     q.bindInteiro(QStringLiteral("ID"), idApuracao);
     q.abre();
-    if (q.eof()) throw db::Erro(QStringLiteral("A apuração contábil %1 não foi encontrada.").arg(idApuracao));
+    if (q.eof()) throw db::Erro(GeradorEcf::tr("A apuração contábil %1 não foi encontrada.").arg(idApuracao));
     return q.texto(0);
 }
 
@@ -87,7 +87,7 @@ ResultadoEcf geraArquivoEcf(qint64 idApuracao, const QString& arquivo, const QSt
         db::Query q(QStringLiteral("SELECT CODIGO_EMPRESA FROM KELMA_FIS.APURACAO_CONTABIL WHERE ID_APURACAO_CONTABIL = :ID"));
         q.bindInteiro(QStringLiteral("ID"), idApuracao);
         q.abre();
-        if (q.eof()) throw db::Erro(QStringLiteral("A apuração contábil %1 não foi encontrada.").arg(idApuracao));
+        if (q.eof()) throw db::Erro(GeradorEcf::tr("A apuração contábil %1 não foi encontrada.").arg(idApuracao));
         empresa = q.inteiro(0);
     }
 
@@ -95,7 +95,7 @@ ResultadoEcf geraArquivoEcf(qint64 idApuracao, const QString& arquivo, const QSt
     r.versao = versao.isEmpty() ? versaoEcf(idApuracao) : versao;
     const GeradorEcfRegistrado* gerador = GeradorEcfDaVersao(r.versao);
     if (!gerador)
-        throw db::Erro(QStringLiteral("O leiaute %1 do ECF ainda não está disponível nesta versão do módulo.").arg(r.versao));
+        throw db::Erro(GeradorEcf::tr("O leiaute %1 do ECF ainda não está disponível nesta versão do módulo.").arg(r.versao));
     InteracaoTerminalEcf terminal;
     terminal.mostraMensagem(true, QStringLiteral("ECF"));
     const LinhasEcf l = gerador->gera(terminal, [&] { GravaArquivoECF(idApuracao, arquivo); }, double(idApuracao),

@@ -24,7 +24,6 @@ namespace ecf {
 namespace {
 
 const QString SEPARADOR = QStringLiteral("|");
-const QString TITULO = QStringLiteral("Apuração Contábil");
 
 using sped::ddmmyyyy;
 
@@ -176,7 +175,7 @@ private:
         db::Query existe(QStringLiteral("SELECT CODIGO_EMPRESA FROM KELMA_FIS.APURACAO_CONTABIL WHERE ID_APURACAO_CONTABIL = :ID"));
         existe.bindInteiro(QStringLiteral("ID"), id_);
         existe.abre();
-        if (existe.eof()) throw db::Erro(QStringLiteral("A apuração contábil %1 não foi encontrada.").arg(id_));
+        if (existe.eof()) throw db::Erro(GeradorEcf::tr("A apuração contábil %1 não foi encontrada.").arg(id_));
 
         db::Query& q = abre(QStringLiteral("0000"));
         q.bindTexto(QStringLiteral("VERSAO"), versao_);
@@ -197,7 +196,7 @@ private:
         param_.justificativa = q.texto(QStringLiteral("JUSTITICATIVA_K915_K935"));
         mesBalRedFechamento_ = q.texto(QStringLiteral("MES_BAL_RED_FECHAMENTO")).trimmed();
         if (!param_.dataInicial.isValid() || !param_.dataFinal.isValid())
-            throw db::Erro(QStringLiteral("A apuração contábil %1 não tem o período completo (data inicial e final).").arg(id_));
+            throw db::Erro(GeradorEcf::tr("A apuração contábil %1 não tem o período completo (data inicial e final).").arg(id_));
     }
 
     // Key 3 of KELMA.CLAUSULA_IN: the branches of the company and 0, the head office.
@@ -532,7 +531,7 @@ void GeradorEcf::GerarArquivoECF(double IdApuracao, double CodigoEmpresa, const 
     blocos_.clear();
     linhas_ = 0;
     try {
-        if (Arquivo.isEmpty()) throw db::Erro(QStringLiteral("É necessário informar o Caminho! Por favor, verifique!"));
+        if (Arquivo.isEmpty()) throw db::Erro(GeradorEcf::tr("É necessário informar o Caminho! Por favor, verifique!"));
         sped::VerificaDestino(Arquivo);
         const QString versao =
             layout_.codVer == LayoutEcf::CodVer::DoArgumento ? Versao.rightJustified(4, u'0', true) : layout_.versao;
@@ -544,7 +543,7 @@ void GeradorEcf::GerarArquivoECF(double IdApuracao, double CodigoEmpresa, const 
         linhas_ = execucao.escritor().linhas();
         interacao_.mostraMensagem(false, QStringLiteral("ECF"));
         const QString aviso = execucao.escritor().avisoSubstituicoes();
-        if (!aviso.isEmpty()) interacao_.aviso(aviso, TITULO);
+        if (!aviso.isEmpty()) interacao_.aviso(aviso, GeradorEcf::tr("Apuração Contábil"));
     } catch (...) {
         // The work file is gone with the writer; the target and the stored file stay as they were.
         interacao_.mostraMensagem(false, QStringLiteral("ECF"));
@@ -552,7 +551,7 @@ void GeradorEcf::GerarArquivoECF(double IdApuracao, double CodigoEmpresa, const 
     }
     // Success is told only once the file is also stored in the closing.
     if (gravaArquivo_) gravaArquivo_();
-    interacao_.informacao(QStringLiteral("O arquivo do SPED ECF foi gerado com sucesso!"), TITULO);
+    interacao_.informacao(GeradorEcf::tr("O arquivo do SPED ECF foi gerado com sucesso!"), GeradorEcf::tr("Apuração Contábil"));
 }
 
 } // namespace ecf

@@ -3,6 +3,7 @@
 #include "ecf/LayoutEcf.h"
 
 #include <QChar>
+#include <QCoreApplication>
 #include <functional>
 #include <QString>
 #include <utility>
@@ -21,6 +22,8 @@ namespace ecf {
 // steps, the closing messages); `gravaArquivo` then stores the written file in the
 // closing (the detail form's GravaArquivoECF).
 class GeradorEcf {
+    Q_DECLARE_TR_FUNCTIONS(ecf::GeradorEcf)
+
 public:
     GeradorEcf(const LayoutEcf& layout, ui::Interacao& interacao, std::function<void()> gravaArquivo = {})
         : layout_(layout), interacao_(interacao), gravaArquivo_(std::move(gravaArquivo))

@@ -18,7 +18,7 @@ namespace {
 void exigeAplicacao()
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        throw db::Erro(QStringLiteral("O módulo precisa de uma aplicação gráfica (QApplication)."));
+        throw db::Erro(QCoreApplication::translate("modulo", "O módulo precisa de uma aplicação gráfica (QApplication)."));
 }
 
 void sincroniza(const HandleBancoHost* handle)
@@ -26,7 +26,7 @@ void sincroniza(const HandleBancoHost* handle)
     exigeAplicacao();
     CarregaModulo();
     InstalaTratadorErros();
-    if (!handle || !handle->nomeConexao) throw db::Erro(QStringLiteral("O aplicativo não informou a conexão com o banco de dados."));
+    if (!handle || !handle->nomeConexao) throw db::Erro(QCoreApplication::translate("modulo", "O aplicativo não informou a conexão com o banco de dados."));
     TDataModule_Library* dm = DataModule_Library();
     dm->Database1().libera();
     dm->AnexaHost(QString::fromUtf8(handle->nomeConexao));

@@ -161,7 +161,7 @@ EscritorSped::EscritorSped(const QString& caminhoTrabalho, Criacao criacao)
     : caminho_(caminhoTrabalho), codificador_("windows-1252")
 {
     if (!codificador_.isValid())
-        throw db::Erro(QStringLiteral("A codificação Windows-1252 não está disponível nesta instalação."));
+        throw db::Erro(QCoreApplication::translate("sped", "A codificação Windows-1252 não está disponível nesta instalação."));
     errno = 0;
     if (criacao == Criacao::Novo) {
         const ArquivoNovo novo = CriaArquivoNovo(caminhoTrabalho);
@@ -438,11 +438,10 @@ QString EscritorSped::avisoSubstituicoes(const QString& arquivo) const
 {
     if (substituidos_ == 0) return {};
     if (substituidos_ == 1)
-        return QStringLiteral("1 caractere sem representação em Windows-1252 foi gravado como \"?\" no arquivo \"%1\".")
+        return QCoreApplication::translate("sped", "1 caractere sem representação em Windows-1252 foi gravado como \"?\" no arquivo \"%1\".")
             .arg(arquivo);
-    return QStringLiteral("%1 caracteres sem representação em Windows-1252 foram gravados como \"?\" no arquivo \"%2\".")
-        .arg(substituidos_)
-        .arg(arquivo);
+    return QCoreApplication::translate("sped", "%1 caracteres sem representação em Windows-1252 foram gravados como \"?\" no arquivo \"%2\".")
+        .arg(QString::number(substituidos_), arquivo);
 }
 
 void EscreveLinhaSped(const db::Query& query, int quantidade, const QString& separador, EscritorSped& arquivo, int modo)

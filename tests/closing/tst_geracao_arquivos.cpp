@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 
 using closing::TF_ApuracaoContabil;
 using closing::TF_ApuracaoContabilDetalhe;
@@ -394,6 +395,64 @@ private slots:
         QCOMPARE(conteudo(ecfTxt), primeiroEcf);
         QCOMPARE(teste::valorDe(id, QStringLiteral("ECF_ARQUIVO_GERADO")).toByteArray(), primeiroEcf);
         QCOMPARE(teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_GERADO")).toByteArray(), conteudo(ecdTxt));
+    }
+
+    // The generators speak the session's language: the ECD's refusal and closing
+    // notice, the ECF's success box and its title.
+    void mensagensNoIdioma_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("ordemVazia");
+        QTest::addColumn<QString>("concluido");
+        QTest::addColumn<QString>("sucessoEcf");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("português") << QString() << QStringLiteral("É necessário preencher o campo Ordem!")
+                                   << QStringLiteral("Processamento Concluído!")
+                                   << QStringLiteral("O arquivo do SPED ECF foi gerado com sucesso!")
+                                   << QStringLiteral("Apuração Contábil");
+        QTest::newRow("espanhol") << QStringLiteral("es") << QStringLiteral("¡Es necesario rellenar el campo Orden!")
+                                  << QStringLiteral("¡Procesamiento concluido!")
+                                  << QStringLiteral("¡El archivo del SPED ECF se generó con éxito!")
+                                  << QStringLiteral("Cierre Contable");
+        QTest::newRow("inglês") << QStringLiteral("en") << QStringLiteral("The Order field must be filled in!")
+                                << QStringLiteral("Processing finished!")
+                                << QStringLiteral("The SPED ECF file was generated successfully!")
+                                << QStringLiteral("Accounting Closing");
+    }
+    void mensagensNoIdioma()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QString, ordemVazia);
+        QFETCH(QString, concluido);
+        QFETCH(QString, sucessoEcf);
+        QFETCH(QString, titulo);
+        Cena cena;
+        const qint64 id = demoFechada();
+        QVERIFY(id > 0);
+        QTranslator tradutor;
+        if (!idioma.isEmpty()) {
+            QVERIFY(tradutor.load(QStringLiteral(":/traducoes/apuracao_%1.qm").arg(idioma)));
+            QCoreApplication::installTranslator(&tradutor);
+        }
+        int vez = 0;
+        VigiaGerador vigia([&](ecd::TF_ExportacaoECD_90& f) {
+            f.Edit2->setText(vez++ == 0 ? QString() : QStringLiteral("1"));
+            f.MemoFilial->clear();
+            clica(f.B_Visualiza);
+        });
+        cena.noDetalhe(id, [&](TF_ApuracaoContabilDetalhe& det, db::Dataset&) {
+            det.edtCaminhoECD->setText(cena.caminho("ECD.txt"));
+            det.edtCaminhoECF->setText(cena.caminho("ECF.txt"));
+            clica(det.btnGerarECD);
+            clica(det.btnGerarECD);
+            clica(det.btnGerarECF);
+        });
+        QCOMPARE(cena.pessoa.textos(Tipo::Erro), QStringList{ordemVazia});
+        const auto informacoes = cena.pessoa.chamadas(Tipo::Informacao);
+        QCOMPARE(int(informacoes.size()), 2);
+        QCOMPARE(informacoes[0].texto, concluido);
+        QCOMPARE(informacoes[1].texto, sucessoEcf);
+        QCOMPARE(informacoes[1].titulo, titulo);
     }
 
     // The demo company is an affiliate of the holding and the head office of two
