@@ -398,6 +398,42 @@ private slots:
                  4200);
     }
 
+    // A line saved with its value unchanged leaves the totals alone; a typed
+    // value (the line has no account nor posting) recomputes them.
+    void semMudancaNaoRecalcula()
+    {
+        teste::CenaApuracao cena;
+        const qint64 ap = teste::criaApuracao(1, QDate(2023, 1, 1));
+        lalur::ParteA::criaPeriodosQueFaltam(ap);
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_LALUR SET VALOR = 777 WHERE ID_APURACAO_LALUR = %1")
+                           .arg(lalur::ParteA::idLancamentoLalur(93, lalur::ParteA::periodoDaApuracao(ap), ap)));
+        InteracaoRoteirizada pessoa;
+        qint64 totalSemMudanca = -1;
+        teste::noDetalhe([&](TF_ApuracaoContabilDetalhe* det) {
+            PaginaIrpjCsll* p = naPagina(det, 0);
+            p->lalur.PGC->setCurrentWidget(p->lalur.TBS_Periodos);
+            const auto edita = [&](const QString& valor) {
+                QVERIFY(p->lalur.Q_Trimestre[0]->localiza(QStringLiteral("CODIGO_LANCAMENTO"), QStringLiteral("7")));
+                teste::quandoModal([&](QWidget* w) {
+                    auto* d = qobject_cast<lalur::TF_Lalur_DemonstracaoLucro_Detalhes*>(w);
+                    QVERIFY(d);
+                    digita(d->DBM_Historico, QStringLiteral("Sem valor"));
+                    if (!valor.isEmpty()) digita(d->DBE_Valor, valor);
+                    d->DBM_Historico->setFocus();
+                    clica(d->B_Grava);
+                });
+                clica(p->lalur.B_Mod[0]);
+            };
+            edita(QString());
+            totalSemMudanca = valorDaLinha(QStringLiteral("LALUR"), QStringLiteral("93"), ap);
+            edita(QStringLiteral("10,00"));
+        });
+        QCOMPARE(totalSemMudanca, 777);
+        QCOMPARE(valorDaLinha(QStringLiteral("LALUR"), QStringLiteral("7"), ap), 1000);
+        QCOMPARE(valorDaLinha(QStringLiteral("LALUR"), QStringLiteral("93"), ap), 1000);
+        QVERIFY(pessoa.textos(InteracaoRoteirizada::Tipo::Erro).isEmpty());
+    }
+
     // A typed L210 line of a quarter changes the computed lines of its quarter.
     void l210Trimestral()
     {
