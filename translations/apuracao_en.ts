@@ -186,6 +186,10 @@
         <source>Arquivo Texto (*.txt *.TXT);;Todos (*)</source>
         <translation>Text File (*.txt *.TXT);;All (*)</translation>
     </message>
+    <message>
+        <source>Não há gerador de ECF para o leiaute %1.</source>
+        <translation>There is no ECF generator for layout %1.</translation>
+    </message>
 </context>
 <context>
     <name>closing::RegrasApuracao</name>
@@ -1332,11 +1336,11 @@
     </message>
     <message>
         <source>&apos;%1&apos; não é um valor numérico válido.</source>
-        <translation>'%1' is not a valid number.</translation>
+        <translation>&apos;%1&apos; is not a valid number.</translation>
     </message>
     <message>
         <source>O número de ordem do livro deve ser um número inteiro maior que zero.</source>
-        <translation>The book's order number must be a whole number greater than zero.</translation>
+        <translation>The book&apos;s order number must be a whole number greater than zero.</translation>
     </message>
     <message>
         <source>Erro ao Substituir totalizadores do arquivo, devido ao tamanho do mesmo. </source>
@@ -1548,10 +1552,6 @@
         <translation>Accounting closing %1 was not found.</translation>
     </message>
     <message>
-        <source>O leiaute %1 do ECF ainda não está disponível nesta versão do módulo.</source>
-        <translation>ECF layout %1 is not available yet in this version of the module.</translation>
-    </message>
-    <message>
         <source>A apuração contábil %1 não tem o período completo (data inicial e final).</source>
         <translation>Accounting closing %1 does not have a complete period (start and end date).</translation>
     </message>
@@ -1566,6 +1566,10 @@
     <message>
         <source>O arquivo do SPED ECF foi gerado com sucesso!</source>
         <translation>The SPED ECF file was generated successfully!</translation>
+    </message>
+    <message>
+        <source>Não há gerador de ECF para o leiaute %1.</source>
+        <translation>There is no ECF generator for layout %1.</translation>
     </message>
 </context>
 <context>

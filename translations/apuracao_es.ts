@@ -186,6 +186,10 @@
         <source>Arquivo Texto (*.txt *.TXT);;Todos (*)</source>
         <translation>Archivo de Texto (*.txt *.TXT);;Todos (*)</translation>
     </message>
+    <message>
+        <source>Não há gerador de ECF para o leiaute %1.</source>
+        <translation>No hay generador de ECF para el diseño %1.</translation>
+    </message>
 </context>
 <context>
     <name>closing::RegrasApuracao</name>
@@ -1332,7 +1336,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; não é um valor numérico válido.</source>
-        <translation>'%1' no es un valor numérico válido.</translation>
+        <translation>&apos;%1&apos; no es un valor numérico válido.</translation>
     </message>
     <message>
         <source>O número de ordem do livro deve ser um número inteiro maior que zero.</source>
@@ -1548,10 +1552,6 @@
         <translation>No se encontró el cierre contable %1.</translation>
     </message>
     <message>
-        <source>O leiaute %1 do ECF ainda não está disponível nesta versão do módulo.</source>
-        <translation>El diseño %1 de la ECF aún no está disponible en esta versión del módulo.</translation>
-    </message>
-    <message>
         <source>A apuração contábil %1 não tem o período completo (data inicial e final).</source>
         <translation>El cierre contable %1 no tiene el período completo (fecha inicial y final).</translation>
     </message>
@@ -1566,6 +1566,10 @@
     <message>
         <source>O arquivo do SPED ECF foi gerado com sucesso!</source>
         <translation>¡El archivo del SPED ECF se generó con éxito!</translation>
+    </message>
+    <message>
+        <source>Não há gerador de ECF para o leiaute %1.</source>
+        <translation>No hay generador de ECF para el diseño %1.</translation>
     </message>
 </context>
 <context>
