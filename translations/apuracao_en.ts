@@ -186,6 +186,153 @@
         <source>Arquivo Texto (*.txt *.TXT);;Todos (*)</source>
         <translation>Text File (*.txt *.TXT);;All (*)</translation>
     </message>
+    <message>
+        <source>Não há gerador de ECF para o leiaute %1.</source>
+        <translation>There is no ECF generator for layout %1.</translation>
+    </message>
+</context>
+<context>
+    <name>closing::PaginaIrpjCsll</name>
+    <message>
+        <source>LALUR</source>
+        <translation>LALUR</translation>
+    </message>
+    <message>
+        <source>LACS</source>
+        <translation>LACS</translation>
+    </message>
+    <message>
+        <source>L210 - Informativo da Composição de Custos</source>
+        <translation>L210 - Cost Composition Statement</translation>
+    </message>
+    <message>
+        <source>M010 - Identificação da Conta na parte B do e-Lalur</source>
+        <translation>M010 - Part B Account Identification of the e-Lalur</translation>
+    </message>
+    <message>
+        <source>M010 - Identificação da Conta na Parte B do e-Lacs</source>
+        <translation>M010 - Part B Account Identification of the e-Lacs</translation>
+    </message>
+    <message>
+        <source>M300 - Demonstração do Lucro Real</source>
+        <translation>M300 - Taxable Profit Statement</translation>
+    </message>
+    <message>
+        <source>M350 - Demonstração da Base de Cálculo da CSLL</source>
+        <translation>M350 - CSLL Tax Base Statement</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Inserir conta da parte B</source>
+        <translation>Insert Part B account</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Alterar conta da parte B</source>
+        <translation>Change Part B account</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Excluir conta da parte B</source>
+        <translation>Delete Part B account</translation>
+    </message>
+    <message>
+        <source>Código Conta no e-Lalur</source>
+        <translation>e-Lalur Account Code</translation>
+    </message>
+    <message>
+        <source>Código Conta no e-Lacs</source>
+        <translation>e-Lacs Account Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Creation Date</translation>
+    </message>
+    <message>
+        <source>Código Parte B</source>
+        <translation>Part B Code</translation>
+    </message>
+    <message>
+        <source>Saldo Inicial</source>
+        <translation>Opening Balance</translation>
+    </message>
+    <message>
+        <source>D/C</source>
+        <translation>D/C</translation>
+    </message>
+    <message>
+        <source>Anual</source>
+        <translation>Annual</translation>
+    </message>
+    <message>
+        <source>%1º Trimestre</source>
+        <translation>Quarter %1</translation>
+    </message>
+    <message>
+        <source>Alterar a linha</source>
+        <translation>Change the line</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copiar parametrização do M300, M310 e M312</source>
+        <translation>Copy the M300, M310 and M312 set-up</translation>
+    </message>
+    <message>
+        <source>Copiar parametrização do M350, M360 e M362</source>
+        <translation>Copy the M350, M360 and M362 set-up</translation>
+    </message>
+    <message>
+        <source>Copiar parametrização do M300 e Registros Filhos</source>
+        <translation>Copy the M300 set-up and child records</translation>
+    </message>
+    <message>
+        <source>Copiar parametrização do M350 e Registros Filhos</source>
+        <translation>Copy the M350 set-up and child records</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Atualiza Totais</source>
+        <translation>Update Totals</translation>
+    </message>
+    <message>
+        <source>Força a Atualização dos Totais da no Trimestre Habilitado</source>
+        <translation>Forces the totals of the enabled quarter to be updated</translation>
+    </message>
+    <message>
+        <source>Esse processo leva algum tempo, por favor, aguarde...</source>
+        <translation>This process takes some time, please wait...</translation>
+    </message>
+    <message>
+        <source>Copiar parametrização do L210 e Registros Filhos</source>
+        <translation>Copy the L210 set-up and child records</translation>
+    </message>
+    <message>
+        <source>1º Trimestre</source>
+        <translation>Quarter 1</translation>
+    </message>
 </context>
 <context>
     <name>closing::RegrasApuracao</name>
@@ -1332,11 +1479,11 @@
     </message>
     <message>
         <source>&apos;%1&apos; não é um valor numérico válido.</source>
-        <translation>'%1' is not a valid number.</translation>
+        <translation>&apos;%1&apos; is not a valid number.</translation>
     </message>
     <message>
         <source>O número de ordem do livro deve ser um número inteiro maior que zero.</source>
-        <translation>The book's order number must be a whole number greater than zero.</translation>
+        <translation>The book&apos;s order number must be a whole number greater than zero.</translation>
     </message>
     <message>
         <source>Erro ao Substituir totalizadores do arquivo, devido ao tamanho do mesmo. </source>
@@ -1548,10 +1695,6 @@
         <translation>Accounting closing %1 was not found.</translation>
     </message>
     <message>
-        <source>O leiaute %1 do ECF ainda não está disponível nesta versão do módulo.</source>
-        <translation>ECF layout %1 is not available yet in this version of the module.</translation>
-    </message>
-    <message>
         <source>A apuração contábil %1 não tem o período completo (data inicial e final).</source>
         <translation>Accounting closing %1 does not have a complete period (start and end date).</translation>
     </message>
@@ -1566,6 +1709,10 @@
     <message>
         <source>O arquivo do SPED ECF foi gerado com sucesso!</source>
         <translation>The SPED ECF file was generated successfully!</translation>
+    </message>
+    <message>
+        <source>Não há gerador de ECF para o leiaute %1.</source>
+        <translation>There is no ECF generator for layout %1.</translation>
     </message>
 </context>
 <context>
@@ -2101,6 +2248,383 @@
     <message>
         <source>Apuração contábil %1 não encontrada.</source>
         <translation>Closing %1 not found.</translation>
+    </message>
+</context>
+<context>
+    <name>lalur::RegrasCopia</name>
+    <message>
+        <source>Apuração não encontrada! Por favor, verifique.</source>
+        <translation>Closing not found! Please check.</translation>
+    </message>
+    <message>
+        <source>Apuração de Destino esta Fechada! Por favor, verifique.</source>
+        <translation>The destination closing is closed! Please check.</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>1o Trimestre</source>
+        <translation>1st Quarter</translation>
+    </message>
+    <message>
+        <source>2o Trimestre</source>
+        <translation>2nd Quarter</translation>
+    </message>
+    <message>
+        <source>3o Trimestre</source>
+        <translation>3rd Quarter</translation>
+    </message>
+    <message>
+        <source>4o Trimestre</source>
+        <translation>4th Quarter</translation>
+    </message>
+</context>
+<context>
+    <name>lalur::RegrasIrpjCsll</name>
+    <message>
+        <source>Por favor, informe o Código Conta!</source>
+        <translation>Please enter the Account Code!</translation>
+    </message>
+    <message>
+        <source>Por favor, informe a Descrição!</source>
+        <translation>Please enter the Description!</translation>
+    </message>
+    <message>
+        <source>Por favor, informe a Data de Criação!</source>
+        <translation>Please enter the Creation Date!</translation>
+    </message>
+    <message>
+        <source>Por favor, informe o Código Padrão da Parte B!</source>
+        <translation>Please enter the Part B Standard Code!</translation>
+    </message>
+    <message>
+        <source>Por favor, informe o Saldo Inicial!</source>
+        <translation>Please enter the Opening Balance!</translation>
+    </message>
+    <message>
+        <source>Por favor, informe o Tipo!</source>
+        <translation>Please enter the Type!</translation>
+    </message>
+    <message>
+        <source>Código não encontrado, por favor, verifique!</source>
+        <translation>Code not found, please check!</translation>
+    </message>
+    <message>
+        <source>Para valores que aumentam o lucro real em períodos subsequentes</source>
+        <translation>For amounts that increase the taxable profit in later periods</translation>
+    </message>
+    <message>
+        <source>Para prejuízos ou valores que reduzam o lucro real em períodos subsequentes.</source>
+        <translation>For losses or amounts that reduce the taxable profit in later periods.</translation>
+    </message>
+    <message>
+        <source>%1º Trimestre</source>
+        <translation>Quarter %1</translation>
+    </message>
+</context>
+<context>
+    <name>lalur::RegrasParteB</name>
+    <message>
+        <source>Código de Conta Inválido</source>
+        <translation>Invalid Account Code</translation>
+    </message>
+    <message>
+        <source>Obrigatório informar o valor!</source>
+        <translation>The amount is required!</translation>
+    </message>
+    <message>
+        <source>Obrigatório informar se é crédito ou débito!</source>
+        <translation>State whether it is a credit or a debit!</translation>
+    </message>
+</context>
+<context>
+    <name>lalur::TF_Copiar_Parametrizacao</name>
+    <message>
+        <source>Copiar parametrização do M300 e Registros Filhos</source>
+        <translation>Copy the M300 set-up and child records</translation>
+    </message>
+    <message>
+        <source>Copiar parametrização do M350 e Registros Filhos</source>
+        <translation>Copy the M350 set-up and child records</translation>
+    </message>
+    <message>
+        <source>Copiar parametrização do L210</source>
+        <translation>Copy the L210 set-up</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copiar Parametrização</source>
+        <translation>Copy Set-up</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Apuração</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Pesquisar a apuração de destino</source>
+        <translation>Search the destination closing</translation>
+    </message>
+    <message>
+        <source>Por favor, informe a apuração de destino!</source>
+        <translation>Please enter the destination closing!</translation>
+    </message>
+    <message>
+        <source>Os períodos de apuração não podem ser iguais! Por favor, verifique.</source>
+        <translation>The periods cannot be the same! Please check.</translation>
+    </message>
+    <message>
+        <source>Já possui valores informados no periodo destino, deseja prosseguir?</source>
+        <translation>The destination period already holds values; go on?</translation>
+    </message>
+    <message>
+        <source>Cópia efetuada com sucesso!</source>
+        <translation>Copy completed successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>lalur::TF_Detalhes_ParteB</name>
+    <message>
+        <source>Detalhes Parte B - LALUR</source>
+        <translation>Part B Details - LALUR</translation>
+    </message>
+    <message>
+        <source>Detalhes Parte B - LACS</source>
+        <translation>Part B Details - LACS</translation>
+    </message>
+    <message>
+        <source>Código Padrão da Parte B</source>
+        <translation>Part B Standard Code</translation>
+    </message>
+    <message>
+        <source>Saldo Inicial</source>
+        <translation>Opening Balance</translation>
+    </message>
+    <message>
+        <source>Lançamentos Já Realizados</source>
+        <translation>Postings Already Made</translation>
+    </message>
+    <message>
+        <source>Saldo Disponível</source>
+        <translation>Available Balance</translation>
+    </message>
+    <message>
+        <source>Valor do Lançamento na Parte B</source>
+        <translation>Part B Posting Amount</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Pesquisar a conta da parte B</source>
+        <translation>Search the Part B account</translation>
+    </message>
+    <message>
+        <source>Código de Conta Inválido</source>
+        <translation>Invalid Account Code</translation>
+    </message>
+</context>
+<context>
+    <name>lalur::TF_Lalur_DemonstracaoLucro_Detalhes</name>
+    <message>
+        <source>Detalhes Demonstração do Lucro Real</source>
+        <translation>Taxable Profit Statement Details</translation>
+    </message>
+    <message>
+        <source>Detalhes Demonstração da Base de Cálculo da CSLL</source>
+        <translation>CSLL Tax Base Statement Details</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>M305 - Parte B</source>
+        <translation>M305 - Part B</translation>
+    </message>
+    <message>
+        <source>M355 - Parte B</source>
+        <translation>M355 - Part B</translation>
+    </message>
+    <message>
+        <source>M310 - Contas Contábeis</source>
+        <translation>M310 - Ledger Accounts</translation>
+    </message>
+    <message>
+        <source>M360 - Contas Contábeis</source>
+        <translation>M360 - Ledger Accounts</translation>
+    </message>
+    <message>
+        <source>M312 - Número de Lançamentos</source>
+        <translation>M312 - Journal Entry Numbers</translation>
+    </message>
+    <message>
+        <source>M362 - Número de Lançamentos</source>
+        <translation>M362 - Journal Entry Numbers</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Inserir lançamento na Parte B</source>
+        <translation>Insert Part B posting</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Alterar lançamento na Parte B</source>
+        <translation>Change Part B posting</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Excluir lançamento na Parte B</source>
+        <translation>Delete Part B posting</translation>
+    </message>
+    <message>
+        <source>Inserir conta contábil</source>
+        <translation>Insert ledger account</translation>
+    </message>
+    <message>
+        <source>Excluir conta contábil</source>
+        <translation>Delete ledger account</translation>
+    </message>
+    <message>
+        <source>Excluir lançamento contábil</source>
+        <translation>Delete journal entry</translation>
+    </message>
+    <message>
+        <source>Conta Parte B</source>
+        <translation>Part B Account</translation>
+    </message>
+    <message>
+        <source>Valor do Lançamento na Parte B</source>
+        <translation>Part B Posting Amount</translation>
+    </message>
+    <message>
+        <source>D/C</source>
+        <translation>D/C</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Saldo Final</source>
+        <translation>Closing Balance</translation>
+    </message>
+    <message>
+        <source>Número do Lançamento Contábil</source>
+        <translation>Journal Entry Number</translation>
+    </message>
+    <message>
+        <source> Documento</source>
+        <translation> Document</translation>
+    </message>
+    <message>
+        <source> Complemento</source>
+        <translation> Complement</translation>
+    </message>
+    <message>
+        <source> Valor</source>
+        <translation> Amount</translation>
+    </message>
+    <message>
+        <source>Deseja Excluir o Registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+</context>
+<context>
+    <name>lalur::TF_Lalur_IdentificacaoConta_Detalhes</name>
+    <message>
+        <source>Detalhes Identificação da Conta na parte B do e-Lalur e do e-Lacs</source>
+        <translation>Part B Account Identification Details of the e-Lalur and e-Lacs</translation>
+    </message>
+    <message>
+        <source>Código Conta no e-Lalur</source>
+        <translation>e-Lalur Account Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Creation Date</translation>
+    </message>
+    <message>
+        <source>Código Padrão da parte B</source>
+        <translation>Part B Standard Code</translation>
+    </message>
+    <message>
+        <source>Data Limite para uso do Saldo da Conta</source>
+        <translation>Deadline for Using the Account Balance</translation>
+    </message>
+    <message>
+        <source>Saldo Inicial</source>
+        <translation>Opening Balance</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Tipo Tributo</source>
+        <translation>Tax Type</translation>
+    </message>
+    <message>
+        <source>IRPJ</source>
+        <translation>IRPJ</translation>
+    </message>
+    <message>
+        <source>CSLL</source>
+        <translation>CSLL</translation>
+    </message>
+    <message>
+        <source>Pesquisar o código padrão da parte B</source>
+        <translation>Search the Part B standard code</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,153 @@
         <source>Arquivo Texto (*.txt *.TXT);;Todos (*)</source>
         <translation>Archivo de Texto (*.txt *.TXT);;Todos (*)</translation>
     </message>
+    <message>
+        <source>Não há gerador de ECF para o leiaute %1.</source>
+        <translation>No hay generador de ECF para el diseño %1.</translation>
+    </message>
+</context>
+<context>
+    <name>closing::PaginaIrpjCsll</name>
+    <message>
+        <source>LALUR</source>
+        <translation>LALUR</translation>
+    </message>
+    <message>
+        <source>LACS</source>
+        <translation>LACS</translation>
+    </message>
+    <message>
+        <source>L210 - Informativo da Composição de Custos</source>
+        <translation>L210 - Informativo de la Composición de Costos</translation>
+    </message>
+    <message>
+        <source>M010 - Identificação da Conta na parte B do e-Lalur</source>
+        <translation>M010 - Identificación de la Cuenta en la parte B del e-Lalur</translation>
+    </message>
+    <message>
+        <source>M010 - Identificação da Conta na Parte B do e-Lacs</source>
+        <translation>M010 - Identificación de la Cuenta en la Parte B del e-Lacs</translation>
+    </message>
+    <message>
+        <source>M300 - Demonstração do Lucro Real</source>
+        <translation>M300 - Demostración del Lucro Real</translation>
+    </message>
+    <message>
+        <source>M350 - Demonstração da Base de Cálculo da CSLL</source>
+        <translation>M350 - Demostración de la Base de Cálculo de la CSLL</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Inserir conta da parte B</source>
+        <translation>Insertar cuenta de la parte B</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Alterar conta da parte B</source>
+        <translation>Modificar cuenta de la parte B</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Excluir conta da parte B</source>
+        <translation>Excluir cuenta de la parte B</translation>
+    </message>
+    <message>
+        <source>Código Conta no e-Lalur</source>
+        <translation>Código Cuenta en el e-Lalur</translation>
+    </message>
+    <message>
+        <source>Código Conta no e-Lacs</source>
+        <translation>Código Cuenta en el e-Lacs</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Fecha Creación</translation>
+    </message>
+    <message>
+        <source>Código Parte B</source>
+        <translation>Código Parte B</translation>
+    </message>
+    <message>
+        <source>Saldo Inicial</source>
+        <translation>Saldo Inicial</translation>
+    </message>
+    <message>
+        <source>D/C</source>
+        <translation>D/C</translation>
+    </message>
+    <message>
+        <source>Anual</source>
+        <translation>Anual</translation>
+    </message>
+    <message>
+        <source>%1º Trimestre</source>
+        <translation>%1º Trimestre</translation>
+    </message>
+    <message>
+        <source>Alterar a linha</source>
+        <translation>Modificar la línea</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copiar parametrização do M300, M310 e M312</source>
+        <translation>Copiar parametrización del M300, M310 y M312</translation>
+    </message>
+    <message>
+        <source>Copiar parametrização do M350, M360 e M362</source>
+        <translation>Copiar parametrización del M350, M360 y M362</translation>
+    </message>
+    <message>
+        <source>Copiar parametrização do M300 e Registros Filhos</source>
+        <translation>Copiar parametrización del M300 y Registros Hijos</translation>
+    </message>
+    <message>
+        <source>Copiar parametrização do M350 e Registros Filhos</source>
+        <translation>Copiar parametrización del M350 y Registros Hijos</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Atualiza Totais</source>
+        <translation>Actualiza Totales</translation>
+    </message>
+    <message>
+        <source>Força a Atualização dos Totais da no Trimestre Habilitado</source>
+        <translation>Fuerza la Actualización de los Totales en el Trimestre Habilitado</translation>
+    </message>
+    <message>
+        <source>Esse processo leva algum tempo, por favor, aguarde...</source>
+        <translation>Este proceso lleva algún tiempo, por favor, espere...</translation>
+    </message>
+    <message>
+        <source>Copiar parametrização do L210 e Registros Filhos</source>
+        <translation>Copiar parametrización del L210 y Registros Hijos</translation>
+    </message>
+    <message>
+        <source>1º Trimestre</source>
+        <translation>1º Trimestre</translation>
+    </message>
 </context>
 <context>
     <name>closing::RegrasApuracao</name>
@@ -1332,7 +1479,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; não é um valor numérico válido.</source>
-        <translation>'%1' no es un valor numérico válido.</translation>
+        <translation>&apos;%1&apos; no es un valor numérico válido.</translation>
     </message>
     <message>
         <source>O número de ordem do livro deve ser um número inteiro maior que zero.</source>
@@ -1548,10 +1695,6 @@
         <translation>No se encontró el cierre contable %1.</translation>
     </message>
     <message>
-        <source>O leiaute %1 do ECF ainda não está disponível nesta versão do módulo.</source>
-        <translation>El diseño %1 de la ECF aún no está disponible en esta versión del módulo.</translation>
-    </message>
-    <message>
         <source>A apuração contábil %1 não tem o período completo (data inicial e final).</source>
         <translation>El cierre contable %1 no tiene el período completo (fecha inicial y final).</translation>
     </message>
@@ -1566,6 +1709,10 @@
     <message>
         <source>O arquivo do SPED ECF foi gerado com sucesso!</source>
         <translation>¡El archivo del SPED ECF se generó con éxito!</translation>
+    </message>
+    <message>
+        <source>Não há gerador de ECF para o leiaute %1.</source>
+        <translation>No hay generador de ECF para el diseño %1.</translation>
     </message>
 </context>
 <context>
@@ -2101,6 +2248,383 @@
     <message>
         <source>Apuração contábil %1 não encontrada.</source>
         <translation>Apuración contable %1 no encontrada.</translation>
+    </message>
+</context>
+<context>
+    <name>lalur::RegrasCopia</name>
+    <message>
+        <source>Apuração não encontrada! Por favor, verifique.</source>
+        <translation>¡Apuración no encontrada! Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Apuração de Destino esta Fechada! Por favor, verifique.</source>
+        <translation>¡La Apuración de Destino está Cerrada! Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>1o Trimestre</source>
+        <translation>1er Trimestre</translation>
+    </message>
+    <message>
+        <source>2o Trimestre</source>
+        <translation>2o Trimestre</translation>
+    </message>
+    <message>
+        <source>3o Trimestre</source>
+        <translation>3er Trimestre</translation>
+    </message>
+    <message>
+        <source>4o Trimestre</source>
+        <translation>4o Trimestre</translation>
+    </message>
+</context>
+<context>
+    <name>lalur::RegrasIrpjCsll</name>
+    <message>
+        <source>Por favor, informe o Código Conta!</source>
+        <translation>¡Por favor, informe el Código Cuenta!</translation>
+    </message>
+    <message>
+        <source>Por favor, informe a Descrição!</source>
+        <translation>¡Por favor, informe la Descripción!</translation>
+    </message>
+    <message>
+        <source>Por favor, informe a Data de Criação!</source>
+        <translation>¡Por favor, informe la Fecha de Creación!</translation>
+    </message>
+    <message>
+        <source>Por favor, informe o Código Padrão da Parte B!</source>
+        <translation>¡Por favor, informe el Código Estándar de la Parte B!</translation>
+    </message>
+    <message>
+        <source>Por favor, informe o Saldo Inicial!</source>
+        <translation>¡Por favor, informe el Saldo Inicial!</translation>
+    </message>
+    <message>
+        <source>Por favor, informe o Tipo!</source>
+        <translation>¡Por favor, informe el Tipo!</translation>
+    </message>
+    <message>
+        <source>Código não encontrado, por favor, verifique!</source>
+        <translation>Código no encontrado, ¡por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Para valores que aumentam o lucro real em períodos subsequentes</source>
+        <translation>Para valores que aumentan el lucro real en períodos subsiguientes</translation>
+    </message>
+    <message>
+        <source>Para prejuízos ou valores que reduzam o lucro real em períodos subsequentes.</source>
+        <translation>Para pérdidas o valores que reduzcan el lucro real en períodos subsiguientes.</translation>
+    </message>
+    <message>
+        <source>%1º Trimestre</source>
+        <translation>%1º Trimestre</translation>
+    </message>
+</context>
+<context>
+    <name>lalur::RegrasParteB</name>
+    <message>
+        <source>Código de Conta Inválido</source>
+        <translation>Código de Cuenta Inválido</translation>
+    </message>
+    <message>
+        <source>Obrigatório informar o valor!</source>
+        <translation>¡Es obligatorio informar el valor!</translation>
+    </message>
+    <message>
+        <source>Obrigatório informar se é crédito ou débito!</source>
+        <translation>¡Es obligatorio informar si es crédito o débito!</translation>
+    </message>
+</context>
+<context>
+    <name>lalur::TF_Copiar_Parametrizacao</name>
+    <message>
+        <source>Copiar parametrização do M300 e Registros Filhos</source>
+        <translation>Copiar parametrización del M300 y Registros Hijos</translation>
+    </message>
+    <message>
+        <source>Copiar parametrização do M350 e Registros Filhos</source>
+        <translation>Copiar parametrización del M350 y Registros Hijos</translation>
+    </message>
+    <message>
+        <source>Copiar parametrização do L210</source>
+        <translation>Copiar parametrización del L210</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copiar Parametrização</source>
+        <translation>Copiar Parametrización</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Apuração</source>
+        <translation>Apuración</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Pesquisar a apuração de destino</source>
+        <translation>Buscar la apuración de destino</translation>
+    </message>
+    <message>
+        <source>Por favor, informe a apuração de destino!</source>
+        <translation>¡Por favor, informe la apuración de destino!</translation>
+    </message>
+    <message>
+        <source>Os períodos de apuração não podem ser iguais! Por favor, verifique.</source>
+        <translation>¡Los períodos de apuración no pueden ser iguales! Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Já possui valores informados no periodo destino, deseja prosseguir?</source>
+        <translation>Ya hay valores informados en el período destino, ¿desea proseguir?</translation>
+    </message>
+    <message>
+        <source>Cópia efetuada com sucesso!</source>
+        <translation>¡Copia efectuada con éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>lalur::TF_Detalhes_ParteB</name>
+    <message>
+        <source>Detalhes Parte B - LALUR</source>
+        <translation>Detalles Parte B - LALUR</translation>
+    </message>
+    <message>
+        <source>Detalhes Parte B - LACS</source>
+        <translation>Detalles Parte B - LACS</translation>
+    </message>
+    <message>
+        <source>Código Padrão da Parte B</source>
+        <translation>Código Estándar de la Parte B</translation>
+    </message>
+    <message>
+        <source>Saldo Inicial</source>
+        <translation>Saldo Inicial</translation>
+    </message>
+    <message>
+        <source>Lançamentos Já Realizados</source>
+        <translation>Asientos Ya Realizados</translation>
+    </message>
+    <message>
+        <source>Saldo Disponível</source>
+        <translation>Saldo Disponible</translation>
+    </message>
+    <message>
+        <source>Valor do Lançamento na Parte B</source>
+        <translation>Valor del Asiento en la Parte B</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Pesquisar a conta da parte B</source>
+        <translation>Buscar la cuenta de la parte B</translation>
+    </message>
+    <message>
+        <source>Código de Conta Inválido</source>
+        <translation>Código de Cuenta Inválido</translation>
+    </message>
+</context>
+<context>
+    <name>lalur::TF_Lalur_DemonstracaoLucro_Detalhes</name>
+    <message>
+        <source>Detalhes Demonstração do Lucro Real</source>
+        <translation>Detalles Demostración del Lucro Real</translation>
+    </message>
+    <message>
+        <source>Detalhes Demonstração da Base de Cálculo da CSLL</source>
+        <translation>Detalles Demostración de la Base de Cálculo de la CSLL</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>M305 - Parte B</source>
+        <translation>M305 - Parte B</translation>
+    </message>
+    <message>
+        <source>M355 - Parte B</source>
+        <translation>M355 - Parte B</translation>
+    </message>
+    <message>
+        <source>M310 - Contas Contábeis</source>
+        <translation>M310 - Cuentas Contables</translation>
+    </message>
+    <message>
+        <source>M360 - Contas Contábeis</source>
+        <translation>M360 - Cuentas Contables</translation>
+    </message>
+    <message>
+        <source>M312 - Número de Lançamentos</source>
+        <translation>M312 - Número de Asientos</translation>
+    </message>
+    <message>
+        <source>M362 - Número de Lançamentos</source>
+        <translation>M362 - Número de Asientos</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Inserir lançamento na Parte B</source>
+        <translation>Insertar asiento en la Parte B</translation>
+    </message>
+    <message>
+        <source>Alterar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Alterar lançamento na Parte B</source>
+        <translation>Modificar asiento en la Parte B</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Excluir lançamento na Parte B</source>
+        <translation>Excluir asiento en la Parte B</translation>
+    </message>
+    <message>
+        <source>Inserir conta contábil</source>
+        <translation>Insertar cuenta contable</translation>
+    </message>
+    <message>
+        <source>Excluir conta contábil</source>
+        <translation>Excluir cuenta contable</translation>
+    </message>
+    <message>
+        <source>Excluir lançamento contábil</source>
+        <translation>Excluir asiento contable</translation>
+    </message>
+    <message>
+        <source>Conta Parte B</source>
+        <translation>Cuenta Parte B</translation>
+    </message>
+    <message>
+        <source>Valor do Lançamento na Parte B</source>
+        <translation>Valor del Asiento en la Parte B</translation>
+    </message>
+    <message>
+        <source>D/C</source>
+        <translation>D/C</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Saldo Final</source>
+        <translation>Saldo Final</translation>
+    </message>
+    <message>
+        <source>Número do Lançamento Contábil</source>
+        <translation>Número del Asiento Contable</translation>
+    </message>
+    <message>
+        <source> Documento</source>
+        <translation> Documento</translation>
+    </message>
+    <message>
+        <source> Complemento</source>
+        <translation> Complemento</translation>
+    </message>
+    <message>
+        <source> Valor</source>
+        <translation> Valor</translation>
+    </message>
+    <message>
+        <source>Deseja Excluir o Registro?</source>
+        <translation>¿Desea Excluir el Registro?</translation>
+    </message>
+</context>
+<context>
+    <name>lalur::TF_Lalur_IdentificacaoConta_Detalhes</name>
+    <message>
+        <source>Detalhes Identificação da Conta na parte B do e-Lalur e do e-Lacs</source>
+        <translation>Detalles Identificación de la Cuenta en la parte B del e-Lalur y del e-Lacs</translation>
+    </message>
+    <message>
+        <source>Código Conta no e-Lalur</source>
+        <translation>Código Cuenta en el e-Lalur</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Fecha Creación</translation>
+    </message>
+    <message>
+        <source>Código Padrão da parte B</source>
+        <translation>Código Estándar de la parte B</translation>
+    </message>
+    <message>
+        <source>Data Limite para uso do Saldo da Conta</source>
+        <translation>Fecha Límite para uso del Saldo de la Cuenta</translation>
+    </message>
+    <message>
+        <source>Saldo Inicial</source>
+        <translation>Saldo Inicial</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Tipo Tributo</source>
+        <translation>Tipo Tributo</translation>
+    </message>
+    <message>
+        <source>IRPJ</source>
+        <translation>IRPJ</translation>
+    </message>
+    <message>
+        <source>CSLL</source>
+        <translation>CSLL</translation>
+    </message>
+    <message>
+        <source>Pesquisar o código padrão da parte B</source>
+        <translation>Buscar el código estándar de la parte B</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "closing/RegrasApuracao.h"
 #include "ecf/ExportacaoECF.h"
 #include "lalur/ComandoLalur.h"
+#include "lalur/Demonstracao.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
@@ -41,7 +42,8 @@ const UsoComando USOS[] = {
     {"list", "[--db DB]", "lista empresas e apurações"},
     {"ecd", "[--db DB] --id ID --out ARQUIVO [--leiaute X.YY] [--ordem N] [--natureza 1,2,...] [--filiais 0,1,...]",
      "gera a ECD de uma apuração fechada (no leiaute do ano da apuração, salvo --leiaute)"},
-    {"ecf", "[--db DB] --id ID --out ARQUIVO", "gera o arquivo do SPED ECF da apuração"},
+    {"ecf", "[--db DB] --id ID --out ARQUIVO [--leiaute NNNN]",
+     "gera o arquivo do SPED ECF de uma apuração fechada (no leiaute do ano da apuração, salvo --leiaute)"},
     {"fechar", "[--db DB] --id ID", "fecha a apuração contábil"},
     {"reabrir", "[--db DB] --id ID", "reabre a apuração contábil"},
     {"lalur", "[--db DB] --id ID [--periodo N|anual] [--recalcula]",
@@ -100,7 +102,7 @@ int comandoInit(QTextStream& saida, QTextStream& erro, bool demo, int escala)
                      .arg(db::conexao().descricao())
           << Qt::endl;
     if (!demo) return 0;
-    const bool gerou = suite::Demo::gera(escala, [&](const QString& t) { erro << t << Qt::endl; });
+    const bool gerou = lalur::geraDemonstracao(escala, [&](const QString& t) { erro << t << Qt::endl; });
     saida << (gerou ? QStringLiteral("Empresa de demonstração criada (escala %1).").arg(escala)
                     : QStringLiteral("A empresa de demonstração já existe; nada foi alterado."))
           << Qt::endl;
@@ -159,7 +161,7 @@ int comandoEcf(const QCommandLineParser& parser, QTextStream& saida)
         if (q.nulo(0) || q.nulo(1))
             throw db::Erro(QStringLiteral("A Apuração Contábil precisa estar fechada para gerar o arquivo do SPED ECF!"));
     }
-    const ecf::ResultadoEcf r = ecf::geraArquivoEcf(id, arquivo);
+    const ecf::ResultadoEcf r = ecf::geraArquivoEcf(id, arquivo, parser.value(QStringLiteral("leiaute")));
     saida << QStringLiteral("ECF %1 gravado em %2: %3 linhas.").arg(r.versao, arquivo).arg(r.linhas) << Qt::endl;
     for (const auto& [bloco, linhas] : r.blocos) saida << QStringLiteral("  Bloco %1: %2").arg(bloco).arg(linhas) << Qt::endl;
     return 0;
@@ -373,7 +375,7 @@ int comandoDemo(const QCommandLineParser& p, QTextStream& saida, QTextStream& er
         throw db::Erro(QStringLiteral("Escala inválida: \"%1\" (use um número inteiro de 1 a 10000).")
                            .arg(p.value(QStringLiteral("scale"))));
     suite::Esquema::garante();
-    if (suite::Demo::gera(escala, [&](const QString& t) { erro << t << Qt::endl; }))
+    if (lalur::geraDemonstracao(escala, [&](const QString& t) { erro << t << Qt::endl; }))
         erro << QStringLiteral("Empresa de demonstração criada em %1.").arg(db::conexao().descricao()) << Qt::endl;
     const qint64 id = ecd::ApuracaoDaEmpresa(suite::Demo::EMPRESA, QDate(suite::Demo::ANO, 1, 1));
     if (id == 0) throw db::Erro(QStringLiteral("A apuração de demonstração não foi encontrada."));
@@ -383,9 +385,9 @@ int comandoDemo(const QCommandLineParser& p, QTextStream& saida, QTextStream& er
     const int codigo = geraEcd(id, QDir(pasta).filePath(QStringLiteral("ECD.txt")), QStringLiteral("1"), QString(),
                                QString(), saida, erro);
     if (codigo != 0) return codigo;
-    // The demo year's own ECF layout is older; the demo shows the newest one.
+    // The closing's own layout, as `apuracao ecf` and the closing detail write it.
     const QString arquivoEcf = QDir(pasta).filePath(QStringLiteral("ECF.txt"));
-    const ecf::ResultadoEcf r = ecf::geraArquivoEcf(id, arquivoEcf, ecf::GeradoresEcf().back().leiaute->versao);
+    const ecf::ResultadoEcf r = ecf::geraArquivoEcf(id, arquivoEcf);
     saida << QStringLiteral("ECF %1 gravado em %2: %3 linhas.").arg(r.versao, arquivoEcf).arg(r.linhas) << Qt::endl;
     for (const auto& [bloco, linhas] : r.blocos) saida << QStringLiteral("  Bloco %1: %2").arg(bloco).arg(linhas) << Qt::endl;
     return 0;

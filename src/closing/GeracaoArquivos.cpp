@@ -150,9 +150,11 @@ void GeracaoArquivos::geraEcf(const QString& caminho, bool finalidadeEscolhida)
     gravaEEdita();
     const qint64 id = idApuracao();
     const QString versao = ecf::versaoEcf(id);
+    const ecf::GeradorEcfRegistrado* gerador = ecf::GeradorEcfDaVersao(versao);
+    if (!gerador) return recusa(tr("Não há gerador de ECF para o leiaute %1.").arg(versao));
     tela_.mostraMensagem(true, QStringLiteral("ECF"));
     try {
-        if (const ecf::GeradorEcfRegistrado* gerador = ecf::GeradorEcfDaVersao(versao)) {
+        {
             InteracaoDetalhe interacao(tela_);
             bool armazenado = false;
             gerador->gera(

@@ -1,4 +1,5 @@
 #include "closing/TF_ApuracaoContabilDetalhe.h"
+#include "closing/PaginaIrpjCsll.h"
 
 #include "closing/GeracaoArquivos.h"
 #include "closing/ListasApuracao.h"
@@ -110,6 +111,7 @@ TF_ApuracaoContabilDetalhe::TF_ApuracaoContabilDetalhe(TF_ApuracaoContabil& regi
     criaY600();
     criaConsolidacao();
     criaExtemporaneos();
+    criaIrpjCsll();
     connect(PageControl2, &QTabWidget::currentChanged, this,
             [this](int p) { ui::executaProtegido([this, p] { PageControl2Change(p); }); });
     edtDataInicial->aoSair = [this] { DataInicialExit(); };
@@ -957,6 +959,7 @@ void TF_ApuracaoContabilDetalhe::AtivaDesativaCampos()
         }
     }
     for (QToolButton* b : {btnAdicionarY600, btnModificaY600, btnExcluirY600}) b->setEnabled(aberta);
+    paginaIrpjCsll->AjustaEstado();
     AjustaBotoesConsolidacao();
     for (QToolButton* b : {B_InserirLancaExtemporaneo, B_ExcluirLancaExtemporaneo}) b->setEnabled(aberta);
 }
@@ -1193,6 +1196,7 @@ void TF_ApuracaoContabilDetalhe::PageControl2Change(int pagina)
                                          ds_.data(QStringLiteral("DATA_INICIAL")), ds_.data(QStringLiteral("DATA_FINAL")));
         CarregaConsolidacao();
     }
+    if (PageControl2->widget(pagina) == TbS_IRPJ_CSLL) paginaIrpjCsll->mostra();
 }
 
 } // namespace closing

@@ -31,6 +31,7 @@ class TF_ApuracaoContabilY600;
 class TF_ApuracaoContabilEmpresaConsolidada;
 class TF_ApuracaoContabilPlanoContasConsolidado;
 class GeracaoArquivos;
+class PaginaIrpjCsll;
 enum class ArquivoSped;
 
 // The editor of one closing of the register: parameters, signatories,
@@ -62,6 +63,8 @@ public:
     QWidget* tbsQuestionario;
     QWidget* tbsInformacoesPrograma;
     QWidget* TbS_IRPJ_CSLL;
+    // "IRPJ e CSLL": Part B, the LALUR and LACS per period, and the L210.
+    PaginaIrpjCsll* paginaIrpjCsll = nullptr;
 
     // "Gerais".
     ui::RadioGrupoDados* rgFormaApuracao;
@@ -292,6 +295,7 @@ private:
     void reabrePlanoConsolidado();
     void criaExtemporaneos();
     void traduzExtemporaneos();
+    void criaIrpjCsll();
     void criaGeracao(ArquivoSped tipo, QFormLayout* onde);
     db::Dataset* lista(const QString& nome, const QString& sql);
     ui::LookupDados* lookup(const QString& nome, const QString& campo, db::Dataset* lista, const QString& chave,

@@ -62,15 +62,29 @@ void InteracaoTerminalEcf::mostraMensagem(bool ativa, const QString& tipoArquivo
 
 void InteracaoTerminalEcf::etapa(const QString& etapa, qint64) { saidaErro() << QStringLiteral("  %1").arg(etapa) << Qt::endl; }
 
+namespace {
+
+template <typename Formulario>
+GeradorEcfRegistrado registrado()
+{
+    return {&Formulario::Leiaute(),
+            [](ui::Interacao& i, std::function<void()> grava, double id, double empresa, const QString&,
+               const QString& arquivo) {
+                Formulario f(i, std::move(grava));
+                f.GerarArquivoECF(id, empresa, arquivo);
+                return LinhasEcf{f.gerador().linhasPorBloco(), f.gerador().linhas()};
+            }};
+}
+
+} // namespace
+
 const std::vector<GeradorEcfRegistrado>& GeradoresEcf()
 {
     static const std::vector<GeradorEcfRegistrado> registro{
-        {&LayoutEcf::versao0010(),
-         [](ui::Interacao& i, std::function<void()> grava, double id, double empresa, const QString&, const QString& arquivo) {
-             TF_ExportacaoECF_10 f(i, std::move(grava));
-             f.GerarArquivoECF(id, empresa, arquivo);
-             return LinhasEcf{f.gerador().linhasPorBloco(), f.gerador().linhas()};
-         }},
+        registrado<TF_ExportacaoECF>(), registrado<TF_ExportacaoECF_2>(), registrado<TF_ExportacaoECF_3>(),
+        registrado<TF_ExportacaoECF_4>(), registrado<TF_ExportacaoECF_5>(), registrado<TF_ExportacaoECF_6>(),
+        registrado<TF_ExportacaoECF_7>(), registrado<TF_ExportacaoECF_8>(), registrado<TF_ExportacaoECF_9>(),
+        registrado<TF_ExportacaoECF_10>(),
         {&LayoutEcf::versao0011(),
          [](ui::Interacao& i, std::function<void()> grava, double id, double empresa, const QString& versao,
             const QString& arquivo) {
@@ -100,7 +114,7 @@ ResultadoEcf geraArquivoEcf(qint64 idApuracao, const QString& arquivo, const QSt
     r.versao = versao.isEmpty() ? versaoEcf(idApuracao) : versao;
     const GeradorEcfRegistrado* gerador = GeradorEcfDaVersao(r.versao);
     if (!gerador)
-        throw db::Erro(GeradorEcf::tr("O leiaute %1 do ECF ainda não está disponível nesta versão do módulo.").arg(r.versao));
+        throw db::Erro(GeradorEcf::tr("Não há gerador de ECF para o leiaute %1.").arg(r.versao));
     InteracaoTerminalEcf terminal;
     terminal.mostraMensagem(true, QStringLiteral("ECF"));
     const LinhasEcf l = gerador->gera(terminal, [&] { GravaArquivoECF(idApuracao, arquivo); }, double(idApuracao),

@@ -28,10 +28,12 @@ private:
     GeradorEcf gerador_;
 };
 
-class TF_ExportacaoECF_10 {
+// 0001 to 0010: the closing and the file; the code of 0000.COD_VER is the layout's own.
+template <const LayoutEcf& (*leiaute)()>
+class ExportacaoEcfDoLeiaute {
 public:
-    TF_ExportacaoECF_10(ui::Interacao& interacao, std::function<void()> gravaArquivo = {})
-        : gerador_(LayoutEcf::versao0010(), interacao, std::move(gravaArquivo))
+    ExportacaoEcfDoLeiaute(ui::Interacao& interacao, std::function<void()> gravaArquivo = {})
+        : gerador_(leiaute(), interacao, std::move(gravaArquivo))
     {
     }
     void GerarArquivoECF(double IdApuracao, double CodigoEmpresa, const QString& Arquivo)
@@ -39,10 +41,22 @@ public:
         gerador_.GerarArquivoECF(IdApuracao, CodigoEmpresa, QString(), Arquivo);
     }
     const GeradorEcf& gerador() const { return gerador_; }
+    static const LayoutEcf& Leiaute() { return leiaute(); }
 
 private:
     GeradorEcf gerador_;
 };
+
+using TF_ExportacaoECF = ExportacaoEcfDoLeiaute<&LayoutEcf::versao0001>;
+using TF_ExportacaoECF_2 = ExportacaoEcfDoLeiaute<&LayoutEcf::versao0002>;
+using TF_ExportacaoECF_3 = ExportacaoEcfDoLeiaute<&LayoutEcf::versao0003>;
+using TF_ExportacaoECF_4 = ExportacaoEcfDoLeiaute<&LayoutEcf::versao0004>;
+using TF_ExportacaoECF_5 = ExportacaoEcfDoLeiaute<&LayoutEcf::versao0005>;
+using TF_ExportacaoECF_6 = ExportacaoEcfDoLeiaute<&LayoutEcf::versao0006>;
+using TF_ExportacaoECF_7 = ExportacaoEcfDoLeiaute<&LayoutEcf::versao0007>;
+using TF_ExportacaoECF_8 = ExportacaoEcfDoLeiaute<&LayoutEcf::versao0008>;
+using TF_ExportacaoECF_9 = ExportacaoEcfDoLeiaute<&LayoutEcf::versao0009>;
+using TF_ExportacaoECF_10 = ExportacaoEcfDoLeiaute<&LayoutEcf::versao0010>;
 
 // One ECF layout the module generates: its description and a run of its
 // generator class (`versao` is the closing's layout text; `gravaArquivo` stores the
@@ -57,8 +71,7 @@ struct GeradorEcfRegistrado {
                       double codigoEmpresa, const QString& versao, const QString& arquivo);
 };
 
-// The ECF layouts, oldest first. The older layouts (0001 to 0009) have no
-// generator in this module yet: their texts find nothing.
+// The ECF layouts, oldest first.
 const std::vector<GeradorEcfRegistrado>& GeradoresEcf();
 const GeradorEcfRegistrado* GeradorEcfDaVersao(const QString& versao);
 
@@ -81,7 +94,8 @@ public:
 };
 
 // Headless run for a closing: the layout of `versao` (the closing's own when
-// empty), progress on standard error, the file stored in the closing.
+// empty; a text without a generator is refused before anything is written),
+// progress on standard error, the file stored in the closing.
 struct ResultadoEcf {
     QString versao;
     std::vector<std::pair<QChar, qint64>> blocos;

@@ -242,8 +242,10 @@ private:
         abreBloco(QStringLiteral("0001"));
 
         db::Query& q0010 = abre(QStringLiteral("0010"));
-        q0010.bindTexto(QStringLiteral("ECF_FORMA_TRIB_PER"), formaTribPerTrimestres(param_, param_.formaTribPer));
-        q0010.bindTexto(QStringLiteral("ECF_MES_BAL_RED"), mesBalRedMeses(param_, mesBalRedFechamento_));
+        q0010.bindTexto(QStringLiteral("ECF_FORMA_TRIB_PER"),
+                        formaTribPerTrimestres(param_, param_.formaTribPer, layout_.caracteres0010));
+        q0010.bindTexto(QStringLiteral("ECF_MES_BAL_RED"),
+                        mesBalRedMeses(param_, mesBalRedFechamento_, layout_.caracteres0010));
         executaConsulta(q0010);
         escreveTodas(q0010, QStringLiteral("0010"));
 
@@ -355,11 +357,8 @@ private:
     // The periods of K030 and L030 in the layout's way.
     std::vector<PeriodoEcf> periodosKL(const QString& registro) const
     {
-        switch (layout_.periodosKL) {
-        case LayoutEcf::PeriodosKL::PelaFormaDeApuracao:
-            break;
-        }
-        return registro == QLatin1String("K030") ? periodosK030(param_) : periodosL030(param_);
+        return registro == QLatin1String("K030") ? periodosK030(param_, layout_.periodosKL)
+                                                 : periodosL030(param_, layout_.periodosKL);
     }
 
     // ---- Block L ----
@@ -378,7 +377,7 @@ private:
             escreveTodas(l200, QStringLiteral("L200"));
 
             const bool periodoL210 = param_.formaApuracao != QStringLiteral("A") || p.perApur == QStringLiteral("A12") ||
-                                     p.perApur == QStringLiteral("A00");
+                                     (layout_.l210ComA00 && p.perApur == QStringLiteral("A00"));
             if (comL210 && periodoL210) {
                 db::Query& l210 = abre(QStringLiteral("L210"), p.inicio, p.fim);
                 executaConsulta(l210);

@@ -21,8 +21,15 @@ QDate ultimoDia(int ano, int mes) { return QDate(ano, mes, 1).addMonths(1).addDa
 
 QString perApur(QChar tipo, int n) { return QString(tipo) + QString::number(n).rightJustified(2, u'0'); }
 
-// Quarters and months of K030 and L030, clipped to the closing.
-std::vector<PeriodoEcf> periodosRecortados(const ParametrosEcf& p, bool comTrimestres)
+void ordena(std::vector<PeriodoEcf>& r)
+{
+    std::sort(r.begin(), r.end(), [](const PeriodoEcf& a, const PeriodoEcf& b) { return a.perApur < b.perApur; });
+}
+
+// Quarters and months of K030 and L030, clipped to the closing. `comA00` and
+// `todosOsMeses` are the yearly form's A00 and its months without ECF_MES_BAL_RED 'B'.
+std::vector<PeriodoEcf> periodosRecortados(const ParametrosEcf& p, bool comTrimestres, bool comA00 = true,
+                                           bool todosOsMeses = false)
 {
     std::vector<PeriodoEcf> r;
     if (!p.dataInicial.isValid() || !p.dataFinal.isValid()) return r;
@@ -41,8 +48,8 @@ std::vector<PeriodoEcf> periodosRecortados(const ParametrosEcf& p, bool comTrime
         if (m2 >= 10) r.push_back({perApur(u'T', 4), m1 <= 10 ? QDate(y1, 10, 1) : p.dataInicial, p.dataFinal});
     }
     if (anual(p)) {
-        r.push_back({perApur(u'A', 0), p.dataInicial, p.dataFinal});
-        if (p.mesBalRed == QStringLiteral("B")) {
+        if (comA00) r.push_back({perApur(u'A', 0), p.dataInicial, p.dataFinal});
+        if (todosOsMeses || p.mesBalRed == QStringLiteral("B")) {
             for (int k = std::max(m1, 1); k <= m2; ++k) {
                 if (k == 1) r.push_back({perApur(u'A', 1), QDate(y1, 1, 1), QDate(y2, 1, 31)});
                 else if (k == 12) r.push_back({perApur(u'A', 12), p.dataInicial, p.dataFinal});
@@ -50,8 +57,46 @@ std::vector<PeriodoEcf> periodosRecortados(const ParametrosEcf& p, bool comTrime
             }
         }
     }
-    std::sort(r.begin(), r.end(), [](const PeriodoEcf& a, const PeriodoEcf& b) { return a.perApur < b.perApur; });
+    ordena(r);
     return r;
+}
+
+// The periods of the first layouts: whole quarters and months from 1 January; up to
+// the closing's last month only (and T04 ending with the closing) when `ateOMesFinal`.
+std::vector<PeriodoEcf> periodosInteiros(const ParametrosEcf& p, bool comTrimestres, bool mesesSempre, bool ateOMesFinal)
+{
+    std::vector<PeriodoEcf> r;
+    if (!p.dataInicial.isValid() || !p.dataFinal.isValid()) return r;
+    const int m2 = p.dataFinal.month();
+    const int y1 = p.dataInicial.year(), y2 = p.dataFinal.year();
+    const auto emite = [&](int primeiroMes) { return !ateOMesFinal || m2 >= primeiroMes; };
+    if (comTrimestres && trimestral(p)) {
+        for (int t = 1; t <= 4; ++t) {
+            if (!emite(3 * t - 2)) continue;
+            const QDate fim = t == 4 ? (ateOMesFinal ? p.dataFinal : QDate(y2, 12, 31)) : ultimoDia(y2, 3 * t);
+            r.push_back({perApur(u'T', t), QDate(y1, 3 * t - 2, 1), fim});
+        }
+    }
+    if (anual(p)) {
+        const QDate inicio(y1, 1, 1);
+        r.push_back({perApur(u'A', 0), inicio, p.dataFinal});
+        if (mesesSempre || p.mesBalRed == QStringLiteral("B"))
+            for (int k = 1; k <= 12; ++k)
+                if (emite(k)) r.push_back({perApur(u'A', k), inicio, k == 12 ? p.dataFinal : ultimoDia(y2, k)});
+    }
+    ordena(r);
+    return r;
+}
+
+std::vector<PeriodoEcf> periodosKL(const ParametrosEcf& p, bool comTrimestres, bool k030, RegraPeriodos regra)
+{
+    switch (regra) {
+    case RegraPeriodos::Fixos: return periodosInteiros(p, comTrimestres, k030, false);
+    case RegraPeriodos::AteOMesFinal: return periodosInteiros(p, comTrimestres, k030, true);
+    case RegraPeriodos::SemA00NoK030: return periodosRecortados(p, comTrimestres, !k030, k030);
+    case RegraPeriodos::PelaFormaDeApuracao: break;
+    }
+    return periodosRecortados(p, comTrimestres);
 }
 
 } // namespace
@@ -66,15 +111,15 @@ bool ParametrosEcf::escrituracao() const
     }
 }
 
-std::vector<PeriodoEcf> periodosK030(const ParametrosEcf& p)
+std::vector<PeriodoEcf> periodosK030(const ParametrosEcf& p, RegraPeriodos regra)
 {
     if (!p.escrituracao()) return {};
-    return periodosRecortados(p, true);
+    return periodosKL(p, true, true, regra);
 }
 
-std::vector<PeriodoEcf> periodosL030(const ParametrosEcf& p)
+std::vector<PeriodoEcf> periodosL030(const ParametrosEcf& p, RegraPeriodos regra)
 {
-    return periodosRecortados(p, p.formaTribPer == QStringLiteral("R"));
+    return periodosKL(p, p.formaTribPer == QStringLiteral("R"), false, regra);
 }
 
 std::vector<PeriodoEcf> periodosM030(const ParametrosEcf& p)
@@ -93,28 +138,34 @@ std::vector<PeriodoEcf> periodosM030(const ParametrosEcf& p)
         for (int k = 1; k <= 12; ++k)
             r.push_back({perApur(u'A', k), QDate(y1, 1, 1), k == 12 ? p.dataFinal : ultimoDia(y2, k)});
     }
-    std::sort(r.begin(), r.end(), [](const PeriodoEcf& a, const PeriodoEcf& b) { return a.perApur < b.perApur; });
+    ordena(r);
     return r;
 }
 
-QString formaTribPerTrimestres(const ParametrosEcf& p, const QString& formaTribPer)
+QString formaTribPerTrimestres(const ParametrosEcf& p, const QString& formaTribPer, RegraCaracteres regra)
 {
     const int m1 = p.dataInicial.month(), m2 = p.dataFinal.month();
     QString r;
     for (int t = 0; t < 4; ++t) {
         const int primeiro = 3 * t + 1, ultimo = 3 * t + 3;
-        r += (m1 <= ultimo && m2 >= primeiro) ? formaTribPer : QStringLiteral("0");
+        bool conta = m1 <= ultimo && m2 >= primeiro;
+        if (regra == RegraCaracteres::Repetidos) conta = true;
+        else if (regra == RegraCaracteres::PeloMesFinal) conta = m2 >= primeiro;
+        r += conta ? formaTribPer : QStringLiteral("0");
     }
     return r;
 }
 
-QString mesBalRedMeses(const ParametrosEcf& p, const QString& mesBalRed)
+QString mesBalRedMeses(const ParametrosEcf& p, const QString& mesBalRed, RegraCaracteres regra)
 {
     const int m1 = p.dataInicial.month(), m2 = p.dataFinal.month();
     QString r;
     for (int k = 1; k <= 12; ++k) {
-        if (m1 <= k && k <= m2) r += mesBalRed;
-        else if (!mesBalRed.isEmpty()) r += u'0';
+        bool conta = m1 <= k && k <= m2;
+        if (regra == RegraCaracteres::Repetidos) conta = true;
+        else if (regra == RegraCaracteres::PeloMesFinal) conta = m2 >= k;
+        if (conta) r += mesBalRed;
+        else if (regra != RegraCaracteres::ZeroComMesBalRed || !mesBalRed.isEmpty()) r += u'0';
     }
     return r;
 }

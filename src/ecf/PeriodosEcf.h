@@ -34,14 +34,32 @@ struct PeriodoEcf {
     friend bool operator==(const PeriodoEcf&, const PeriodoEcf&) = default;
 };
 
+// How a layout cuts the periods of K030 and L030.
+enum class RegraPeriodos {
+    Fixos,              // 0001-0003: four whole quarters; a yearly closing has every month, all from 1 January
+    AteOMesFinal,       // 0004: as Fixos up to the closing's last month; T04 ends with the closing
+    SemA00NoK030,       // 0005-0009: clipped to the closing; K030 has every month and no A00
+    PelaFormaDeApuracao // 0010 on: A00, and the months only for ECF_MES_BAL_RED 'B'
+};
+
+// How a layout fills 0010.ECF_FORMA_TRIB_PER and ECF_MES_BAL_RED.
+enum class RegraCaracteres {
+    Repetidos,          // 0001-0003: the closing's value for every quarter and month
+    PeloMesFinal,       // 0004: up to the closing's last month, '0' after it
+    ZeroForaDoPeriodo,  // 0005-0007: '0' for every quarter and month outside the closing
+    ZeroComMesBalRed    // 0008 on: months outside the closing '0' only when the months are filled
+};
+
 // Sub-periods of the closing, ordered by PER_APUR.
-std::vector<PeriodoEcf> periodosK030(const ParametrosEcf& p);
-std::vector<PeriodoEcf> periodosL030(const ParametrosEcf& p);
+std::vector<PeriodoEcf> periodosK030(const ParametrosEcf& p, RegraPeriodos regra = RegraPeriodos::PelaFormaDeApuracao);
+std::vector<PeriodoEcf> periodosL030(const ParametrosEcf& p, RegraPeriodos regra = RegraPeriodos::PelaFormaDeApuracao);
 std::vector<PeriodoEcf> periodosM030(const ParametrosEcf& p);
 
 // 0010.ECF_FORMA_TRIB_PER (one character per quarter) and 0010.ECF_MES_BAL_RED
 // (one per month) from the closing's months and its own columns.
-QString formaTribPerTrimestres(const ParametrosEcf& p, const QString& formaTribPer);
-QString mesBalRedMeses(const ParametrosEcf& p, const QString& mesBalRed);
+QString formaTribPerTrimestres(const ParametrosEcf& p, const QString& formaTribPer,
+                               RegraCaracteres regra = RegraCaracteres::ZeroComMesBalRed);
+QString mesBalRedMeses(const ParametrosEcf& p, const QString& mesBalRed,
+                       RegraCaracteres regra = RegraCaracteres::ZeroComMesBalRed);
 
 } // namespace ecf

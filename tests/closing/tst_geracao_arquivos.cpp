@@ -10,6 +10,7 @@
 #include "ecd/TF_ExportacaoECD_90.h"
 #include "forms/RotinasSuite.h"
 #include "forms/TF_Mensagem.h"
+#include "lalur/Demonstracao.h"
 #include "platform/suite/Demo.h"
 #include "platform/suite/Esquema.h"
 #include "platform/suite/RotinasBanco.h"
@@ -130,7 +131,7 @@ struct Cena {
 // The demo company at its smallest, its 2023 closing closed (ECD 9.00, ECF 0010).
 qint64 demoFechada()
 {
-    if (!suite::Demo::gera(1)) return 0;
+    if (!lalur::geraDemonstracao(1)) return 0;
     const qint64 id = ecd::ApuracaoDaEmpresa(suite::Demo::EMPRESA, QDate(suite::Demo::ANO, 1, 1));
     ecd::FechaApuracao(id);
     return id;
@@ -336,6 +337,30 @@ private slots:
         QCOMPARE(leiaute, QStringLiteral("8.00"));
         QCOMPARE(titulo, QStringLiteral("Escrituração Contábil Digital Versão 8.0"));
         QVERIFY(teste::valorDe(id, QStringLiteral("USUARIO_ECD")).isNull());
+    }
+
+    // The ECF of an older year is written in that year's layout, from the detail as
+    // from the command line.
+    void ecfDoLeiauteDoAno()
+    {
+        Cena cena;
+        QVERIFY(suite::Demo::gera(1));
+        // A year without entries in the demo company's books.
+        const qint64 id = teste::criaApuracao(suite::Demo::EMPRESA, QDate(2019, 1, 1), {}, true);
+        const QString caminho = cena.caminho("ECF.txt");
+        QString versao;
+        cena.noDetalhe(id, [&](TF_ApuracaoContabilDetalhe& det, db::Dataset&) {
+            versao = det.txtVersaoECF->text();
+            det.edtCaminhoECF->setText(caminho);
+            clica(det.btnGerarECF);
+        });
+        QCOMPARE(versao, QStringLiteral("0006"));
+        QCOMPARE(cena.pessoa.textos(Tipo::Erro).join(u'\n'), QString());
+        const QByteArray arquivo = conteudo(caminho);
+        QVERIFY(arquivo.startsWith("|0000|LECF|0006|"));
+        QCOMPARE(teste::VerificaInvariantesSped(caminho), QStringList());
+        QCOMPARE(teste::valorDe(id, QStringLiteral("ECF_ARQUIVO_GERADO")).toByteArray(), arquivo);
+        QVERIFY(!teste::valorDe(id, QStringLiteral("USUARIO_ECF")).isNull());
     }
 
     // The generator closed without generating: no file, no record of a generation.

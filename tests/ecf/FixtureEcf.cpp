@@ -29,10 +29,10 @@ void bindTodos(db::Query& q, const QVariantList& valores)
 void conta(qint64 codigo, const char* classificacao, const char* descricao, int grupo, qint64 pai)
 {
     executa(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
-                           " DESCRICAO, GRUPO_CONTAS, ATIVA, SEQUENCIAL_PAI, DATA_CRIACAO) VALUES (:c, :e, :n, :cl, :d, :g, 1,"
-                           " :p, :dc)"),
+                           " DESCRICAO, GRUPO_CONTAS, ATIVA, SEQUENCIAL_PAI, DATA_CRIACAO, BALANCO_PATRIMONIAL)"
+                           " VALUES (:c, :e, :n, :cl, :d, :g, 1, :p, :dc, :bp)"),
             {codigo, EMPRESA, codigo, QString::fromLatin1(classificacao), QString::fromUtf8(descricao), grupo,
-             pai ? QVariant(pai) : QVariant(), QDate(2020, 5, 1)});
+             pai ? QVariant(pai) : QVariant(), QDate(2020, 5, 1), grupo <= 3 ? 1 : 0});
 }
 
 void referencial(qint64 id, const char* codigo, qint64 contaLigada, const QVariant& anoFim)

@@ -209,6 +209,79 @@ private slots:
         QCOMPARE(l.last(), QStringLiteral("9999|%1").arg(l.size()));
     }
 
+    // Every layout from 0001 to 0011 through the registry the closing detail uses:
+    // the records it writes and leaves out, and the field counts where they changed.
+    void leiautes_data()
+    {
+        QTest::addColumn<QString>("versao");
+        QTest::addColumn<QString>("presentes");
+        QTest::addColumn<QString>("ausentes");
+        QTest::addColumn<QString>("campos");
+        QTest::addColumn<int>("k030");
+        const QString antigos = QStringLiteral("0010=15 0020=31 K156=4 L100=11");
+        QTest::newRow("0001") << "0001" << "K156 L100 L300" << "0021 K915 K935 M001 V001 W001 Y001 Y600" << antigos << 13;
+        QTest::newRow("0002") << "0002" << "K156 L100" << "0021 K915 M001 V001 W001 Y001" << antigos << 13;
+        QTest::newRow("0003") << "0003" << "W001" << "0021 K915 M001 V001 Y001"
+                              << "0010=14 0020=32 K156=4 L100=11" << 13;
+        QTest::newRow("0004") << "0004" << "V001 W001" << "0021 K915 K935 M001 Y001"
+                              << "0010=14 0020=33 K156=4 L100=11" << 13;
+        QTest::newRow("0005") << "0005" << "K915 K935 Y001" << "0021 M001 M030 Y600"
+                              << "0010=14 0020=33 K156=8 L100=13" << 12;
+        QTest::newRow("0006") << "0006" << "M001 M030" << "0021 Y600" << "0010=14 0020=33 K156=8 L100=13" << 12;
+        QTest::newRow("0007") << "0007" << "M001 M030" << "0021 Y600" << "0010=13 0020=30" << 12;
+        QTest::newRow("0008") << "0008" << "M001" << "0021 Y600" << "0010=13 0020=30" << 12;
+        QTest::newRow("0009") << "0009" << "0021" << "Y600" << "0010=13 0020=30 0021=17" << 12;
+        QTest::newRow("0010") << "0010" << "0021 Y600" << "" << "0010=13 0020=31 0021=17 K156=8 L100=13" << 13;
+        QTest::newRow("0011") << "0011" << "0021 Y600" << "" << "0010=13 0020=31 0021=17" << 13;
+    }
+
+    void leiautes()
+    {
+        QFETCH(QString, versao);
+        QFETCH(QString, presentes);
+        QFETCH(QString, ausentes);
+        QFETCH(QString, campos);
+        QFETCH(int, k030);
+        ajustaApuracao(QStringLiteral("ECF_IND_PJ_HAB = :h, ECF_JUSTITICATIVA_DIFERENCA = :j"),
+                       {QStringLiteral("S"), QStringLiteral("Justificada")});
+        const ecf::GeradorEcfRegistrado* gerador = ecf::GeradorEcfDaVersao(versao);
+        QVERIFY(gerador);
+        AvisosGravados avisos(arquivo());
+        gerador->gera(avisos, avisos.grava(), double(APURACAO), double(EMPRESA), versao, arquivo());
+        const QByteArray bytes = teste::leArquivo(arquivo());
+        QCOMPARE(teste::violacoesSped(bytes), QStringList());
+        QCOMPARE(guardado(), bytes);
+        const QStringList l = linhas(bytes);
+        QCOMPARE(l.first().section(u'|', 2, 2), versao);
+        for (const QString& r : presentes.split(u' ', Qt::SkipEmptyParts))
+            QVERIFY2(!doRegistro(l, r).isEmpty(), qPrintable(r));
+        for (const QString& r : ausentes.split(u' ', Qt::SkipEmptyParts))
+            QVERIFY2(doRegistro(l, r).isEmpty() && !l.contains(QStringLiteral("9900|%1").arg(r)), qPrintable(r));
+        for (const QString& c : campos.split(u' ', Qt::SkipEmptyParts)) {
+            const QString r = c.section(u'=', 0, 0);
+            QCOMPARE(QStringLiteral("%1=%2").arg(r).arg(doRegistro(l, r).value(0).count(u'|') + 1), c);
+        }
+        QCOMPARE(int(doRegistro(l, QStringLiteral("K030")).size()), k030);
+    }
+
+    // Which layout texts have a generator; a forced one without is refused before anything is written.
+    void despacho()
+    {
+        for (int v = 1; v <= 11; ++v)
+            QVERIFY(ecf::GeradorEcfDaVersao(QString::number(v).rightJustified(4, u'0')));
+        for (const char* v : {"0000", "0012", "11", "", "9.00"})
+            QVERIFY2(!ecf::GeradorEcfDaVersao(QString::fromLatin1(v)), v);
+        QCOMPARE(ecf::versaoEcf(APURACAO), QStringLiteral("0010"));
+        try {
+            ecf::geraArquivoEcf(APURACAO, arquivo(), QStringLiteral("0012"));
+            QFAIL("sem erro");
+        } catch (const db::Erro& e) {
+            QCOMPARE(e.mensagem(), QStringLiteral("Não há gerador de ECF para o leiaute 0012."));
+        }
+        QCOMPARE(sobras(), QStringList());
+        QVERIFY(guardado().isEmpty());
+    }
+
     void blocoM()
     {
         const QDate ini(2023, 1, 1), fim(2023, 12, 31);

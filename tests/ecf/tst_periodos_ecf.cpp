@@ -131,6 +131,84 @@ private slots:
         QCOMPARE(mesBalRedMeses(p, mesBalRed), meses);
     }
 
+    // The older layouts cut K030 and L030 in their own ways.
+    void periodosDosLeiautes_data()
+    {
+        QTest::addColumn<int>("regra");
+        QTest::addColumn<ParametrosEcf>("p");
+        QTest::addColumn<QString>("k030");
+        QTest::addColumn<QString>("l030");
+        const QString quartos = QStringLiteral("T01 0101-3103, T02 0104-3006, T03 0107-3009, T04 0110-3112");
+        const QString meses = QString(MESES_B).remove(QStringLiteral("A00 0101-3112, "));
+        QTest::newRow("0001: quartos inteiros desde 15/03")
+            << int(RegraPeriodos::Fixos) << parametros(QDate(2023, 3, 15), FIM, QStringLiteral("T"), 1, QString())
+            << quartos << quartos;
+        QTest::newRow("0001: anual com estimativa, K030 com todos os meses desde 01/01")
+            << int(RegraPeriodos::Fixos) << parametros(QDate(2023, 10, 1), FIM, QStringLiteral("A"), 1, QStringLiteral("E"))
+            << MESES_B << QStringLiteral("A00 0101-3112");
+        QTest::newRow("0004: até o mês final, T04 termina com a apuração")
+            << int(RegraPeriodos::AteOMesFinal) << parametros(INI, QDate(2023, 11, 15), QStringLiteral("T"), 1, QString())
+            << QStringLiteral("T01 0101-3103, T02 0104-3006, T03 0107-3009, T04 0110-1511")
+            << QStringLiteral("T01 0101-3103, T02 0104-3006, T03 0107-3009, T04 0110-1511");
+        QTest::newRow("0004: anual até março")
+            << int(RegraPeriodos::AteOMesFinal) << parametros(INI, QDate(2023, 3, 31), QStringLiteral("A"), 1, QStringLiteral("B"))
+            << QStringLiteral("A00 0101-3103, A01 0101-3101, A02 0101-2802, A03 0101-3103")
+            << QStringLiteral("A00 0101-3103, A01 0101-3101, A02 0101-2802, A03 0101-3103");
+        QTest::newRow("0005: K030 com os meses e sem A00")
+            << int(RegraPeriodos::SemA00NoK030) << parametros(INI, FIM, QStringLiteral("A"), 1, QStringLiteral("E"))
+            << meses << QStringLiteral("A00 0101-3112");
+        QTest::newRow("0005: trimestres recortados")
+            << int(RegraPeriodos::SemA00NoK030) << parametros(QDate(2023, 3, 15), FIM, QStringLiteral("T"), 1, QString())
+            << QStringLiteral("T01 1503-3103, T02 0104-3006, T03 0107-3009, T04 0110-3112")
+            << QStringLiteral("T01 1503-3103, T02 0104-3006, T03 0107-3009, T04 0110-3112");
+        QTest::newRow("0010: A00 e os meses só com balanço de redução")
+            << int(RegraPeriodos::PelaFormaDeApuracao) << parametros(INI, FIM, QStringLiteral("A"), 1, QStringLiteral("E"))
+            << QStringLiteral("A00 0101-3112") << QStringLiteral("A00 0101-3112");
+    }
+
+    void periodosDosLeiautes()
+    {
+        QFETCH(int, regra);
+        QFETCH(ParametrosEcf, p);
+        QFETCH(QString, k030);
+        QFETCH(QString, l030);
+        QCOMPARE(texto(periodosK030(p, RegraPeriodos(regra))), k030);
+        QCOMPARE(texto(periodosL030(p, RegraPeriodos(regra))), l030);
+    }
+
+    void camposDo0010PorLeiaute_data()
+    {
+        QTest::addColumn<int>("regra");
+        QTest::addColumn<QDate>("inicio");
+        QTest::addColumn<QDate>("fim");
+        QTest::addColumn<QString>("tribPer");
+        QTest::addColumn<QString>("mesBalRed");
+        QTest::addColumn<QString>("trimestres");
+        QTest::addColumn<QString>("meses");
+        QTest::newRow("0001: repetidos") << int(RegraCaracteres::Repetidos) << QDate(2023, 4, 1) << FIM << "R" << "E"
+                                         << "RRRR" << "EEEEEEEEEEEE";
+        QTest::newRow("0004: pelo mês final") << int(RegraCaracteres::PeloMesFinal) << QDate(2023, 4, 1)
+                                              << QDate(2023, 8, 31) << "R" << "B" << "RRR0" << "BBBBBBBB0000";
+        QTest::newRow("0005: zero fora, mês vazio") << int(RegraCaracteres::ZeroForaDoPeriodo) << QDate(2023, 4, 1) << FIM
+                                                    << "P" << "" << "0PPP" << "000";
+        QTest::newRow("0008: zero fora só com meses") << int(RegraCaracteres::ZeroComMesBalRed) << QDate(2023, 4, 1)
+                                                      << FIM << "P" << "" << "0PPP" << "";
+    }
+
+    void camposDo0010PorLeiaute()
+    {
+        QFETCH(int, regra);
+        QFETCH(QDate, inicio);
+        QFETCH(QDate, fim);
+        QFETCH(QString, tribPer);
+        QFETCH(QString, mesBalRed);
+        QFETCH(QString, trimestres);
+        QFETCH(QString, meses);
+        const ParametrosEcf p = parametros(inicio, fim, QStringLiteral("A"), 1, mesBalRed);
+        QCOMPARE(formaTribPerTrimestres(p, tribPer, RegraCaracteres(regra)), trimestres);
+        QCOMPARE(mesBalRedMeses(p, mesBalRed, RegraCaracteres(regra)), meses);
+    }
+
     void ordemDosCodigos()
     {
         QStringList codigos{QStringLiteral("A1"), QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("B"),

@@ -9,8 +9,11 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
+#include "support/BancoDeTeste.h"
 
 #include <QMap>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 using lalur::Livro;
@@ -303,6 +306,52 @@ private slots:
         QCOMPARE(valor(QStringLiteral("LALUR"), QStringLiteral("343"), ANO, ap), -300);
         QCOMPARE(valor(QStringLiteral("LALUR"), QStringLiteral("170"), ANO, ap), 0);
         QCOMPARE(valor(QStringLiteral("LALUR"), QStringLiteral("345"), ANO, ap), -300);
+    }
+
+    // A database error in the middle of a run reaches the caller, and the lines
+    // stored before the failing one keep their new values; the later ones keep
+    // their old ones. The failure is a trigger refusing the update of line 171.
+    void falhaNoMeioDosTotais()
+    {
+        teste::CenaApuracao cena;
+        const qint64 ap = apuracaoAnual();
+        ParteA::criaPeriodosQueFaltam(ap);
+        const QString l = QStringLiteral("LALUR");
+        defineValor(l, QStringLiteral("6"), 1000, ANO, ap);
+        for (const char* antigo : {"93", "169", "171", "175", "343"}) defineValor(l, QString::fromLatin1(antigo), 5, ANO, ap);
+        const qint64 alvo = linha(l, QStringLiteral("171"), ANO, ap);
+        QSqlDatabase banco = db::conexao().banco();
+        QSqlQuery ddl(banco);
+        if (teste::BancoDeTeste::postgres()) {
+            QVERIFY2(ddl.exec(QStringLiteral("CREATE FUNCTION KELMA_FIS.FALHA_TOTAIS() RETURNS trigger LANGUAGE plpgsql "
+                                             "AS $$ BEGIN RAISE EXCEPTION 'falha simulada'; END $$")),
+                     qPrintable(ddl.lastError().text()));
+            QVERIFY2(ddl.exec(QStringLiteral("CREATE TRIGGER FALHA_TOTAIS BEFORE UPDATE ON KELMA_FIS.APURACAO_LALUR "
+                                             "FOR EACH ROW WHEN (NEW.ID_APURACAO_LALUR = %1) "
+                                             "EXECUTE FUNCTION KELMA_FIS.FALHA_TOTAIS()").arg(alvo)),
+                     qPrintable(ddl.lastError().text()));
+        } else {
+            QVERIFY2(ddl.exec(QStringLiteral("CREATE TRIGGER FALHA_TOTAIS BEFORE UPDATE ON APURACAO_LALUR "
+                                             "WHEN NEW.ID_APURACAO_LALUR = %1 BEGIN SELECT RAISE(ABORT, 'falha simulada'); END")
+                                  .arg(alvo)),
+                     qPrintable(ddl.lastError().text()));
+        }
+        bool falhou = false;
+        try {
+            ParteA::atualizaTotalizadoresLaLur(1, ANO.inicial, ANO.final_, ap);
+        } catch (const db::ErroBanco& e) {
+            falhou = true;
+            QVERIFY2(e.tecnica().contains(QStringLiteral("falha simulada")), qPrintable(e.tecnica()));
+        }
+        QVERIFY(falhou);
+        QVERIFY(!db::conexao().emTransacao());
+        QCOMPARE(valor(l, QStringLiteral("93"), ANO, ap), 1000);
+        QCOMPARE(valor(l, QStringLiteral("169"), ANO, ap), 1000);
+        for (const char* depois : {"171", "175", "343"}) QCOMPARE(valor(l, QString::fromLatin1(depois), ANO, ap), 5);
+        QVERIFY(ddl.exec(QStringLiteral("DROP TRIGGER FALHA_TOTAIS") +
+                         (teste::BancoDeTeste::postgres() ? QStringLiteral(" ON KELMA_FIS.APURACAO_LALUR") : QString())));
+        ParteA::atualizaTotalizadoresLaLur(1, ANO.inicial, ANO.final_, ap);
+        QCOMPARE(valor(l, QStringLiteral("175"), ANO, ap), 1000);
     }
 
     // Lines 2, 9, 178 and 184 from the referential groups of the result accounts,

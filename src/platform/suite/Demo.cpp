@@ -185,8 +185,8 @@ bool Demo::gera(int escala, const Progresso& progresso)
                           demo::criaLancamentos(coligada, 4, {0}, qMax<qint64>(500, itens / 20), 20230404ULL, progresso);
     avisa(QStringLiteral("Saldos diários (%1 itens de lançamento)...").arg(feitos));
     criaSaldos();
-    avisa(QStringLiteral("Apuração contábil, sócios e e-LALUR/e-LACS..."));
-    demo::criaApuracao(plano, EMPRESA);
+    avisa(QStringLiteral("Apuração contábil e sócios..."));
+    demo::criaApuracao(EMPRESA);
     t.confirma();
     // Fresh statistics, as a live database has: the planner sizes the generators' joins by them.
     db::executaSql(QStringLiteral("ANALYZE"));

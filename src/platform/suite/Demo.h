@@ -8,8 +8,9 @@ namespace suite {
 // A fictitious company for trying the module out and for benchmarks: a head
 // office with two branches and an affiliate, a chart of accounts mapped to the
 // referential chart, a year (2023) of balanced journal entries with their daily
-// totals, the year-end closing entries, and one open closing with partners,
-// consolidation and ledger lines. Deterministic: the same scale gives the same
+// totals, the year-end closing entries, and one open closing with partners and
+// consolidation (its e-LALUR and e-LACS are kept from these books by
+// lalur::geraDemonstracao). Deterministic: the same scale gives the same
 // rows. Scale 1 is about 10,000 journal items.
 class Demo {
 public:

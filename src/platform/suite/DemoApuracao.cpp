@@ -1,10 +1,9 @@
-// The demo's open closing: parameters, partners, and LALUR/LACS/L210 lines with
-// accounts, journal links and Part B postings, so that the ECF has a block M.
+// The demo's open closing: its parameters and partners. Its ledgers are kept
+// afterwards by the e-LALUR/e-LACS layer, from the books made here.
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
 #include "platform/suite/Demo.h"
 #include "platform/suite/DemoInterno.h"
-#include "platform/suite/Rotinas.h"
 
 namespace suite::demo {
 
@@ -13,112 +12,9 @@ namespace {
 const QDate INICIO(Demo::ANO, 1, 1);
 const QDate FIM(Demo::ANO, 12, 31);
 
-// Signed (debit-positive) movement of the accounts in the year, closing entries left out.
-qint64 movimento(const QVector<qint64>& contas)
-{
-    qint64 total = 0;
-    db::Query q(QStringLiteral(
-        "SELECT COALESCE(SUM(CASE WHEN I.TIPO = 'C' THEN -I.VALOR ELSE I.VALOR END), 0) "
-        "FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I JOIN KELMA_FIS.LANCAMENTO_CONTABIL L "
-        "ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL "
-        "WHERE I.CODIGO_CONTA_CONTABIL = :c AND L.DATA BETWEEN :ini AND :fim AND COALESCE(L.ORIGEM, 0) <> 9"));
-    for (qint64 c : contas) {
-        q.bindInteiro(QStringLiteral("c"), c);
-        q.bindData(QStringLiteral("ini"), INICIO);
-        q.bindData(QStringLiteral("fim"), FIM);
-        q.abre();
-        total += q.inteiro(0);
-    }
-    return total;
-}
-
-qint64 linha(const QString& livro, qint64 ap, const QString& codigo)
-{
-    db::Query q(QStringLiteral("SELECT A.ID_APURACAO_%1 FROM KELMA_FIS.APURACAO_%1 A JOIN KELMA_FIS.TIPO_LANCAMENTO_%1 T "
-                               "ON T.ID_TIPO_LANCAMENTO_%1 = A.ID_TIPO_LANCAMENTO_%1 "
-                               "WHERE A.ID_APURACAO_CONTABIL = :ap AND T.CODIGO_LANCAMENTO = :c").arg(livro));
-    q.bindInteiro(QStringLiteral("ap"), ap);
-    q.bindTexto(QStringLiteral("c"), codigo);
-    q.abre();
-    return q.inteiro(0);
-}
-
-void valor(const QString& livro, qint64 ap, const QString& codigo, qint64 centavos, const QString& historico = {})
-{
-    db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_%1 SET VALOR = :v, HISTORICO = :h WHERE ID_APURACAO_%1 = :id")
-                    .arg(livro));
-    if (livro == QStringLiteral("L210"))
-        q.sql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_L210 SET VALOR = :v WHERE ID_APURACAO_L210 = :id"));
-    q.bindInteiro(QStringLiteral("v"), centavos);
-    q.bindTexto(QStringLiteral("h"), historico);
-    q.bindInteiro(QStringLiteral("id"), linha(livro, ap, codigo));
-    q.executa();
-}
-
-// Account row of a line (M310/M360) with the journal entries behind it (M312/M362).
-void contaDaLinha(const QString& livro, qint64 ap, const QString& codigo, qint64 conta, qint64 movimentoConta)
-{
-    const qint64 id = db::proximoValorSequencia(QStringLiteral("KELMA_FIS.SQ_APURACAO_%1_CONTAS").arg(livro));
-    db::Query ins(QStringLiteral("INSERT INTO KELMA_FIS.APURACAO_%1_CONTAS (ID_APURACAO_%1_CONTAS, ID_APURACAO_%1, "
-                                 "CODIGO_CONTA_CONTABIL, VALOR, TIPO) VALUES (:id, :l, :c, :v, :t)").arg(livro));
-    ins.bindInteiro(QStringLiteral("id"), id);
-    ins.bindInteiro(QStringLiteral("l"), linha(livro, ap, codigo));
-    ins.bindInteiro(QStringLiteral("c"), conta);
-    ins.bindInteiro(QStringLiteral("v"), movimentoConta < 0 ? -movimentoConta : movimentoConta);
-    ins.bindTexto(QStringLiteral("t"), movimentoConta < 0 ? QStringLiteral("C") : QStringLiteral("D"));
-    ins.executa();
-    db::Query entradas(QStringLiteral(
-        "SELECT L.ID_LANCAMENTO_CONTABIL FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I JOIN KELMA_FIS.LANCAMENTO_CONTABIL L "
-        "ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL WHERE I.CODIGO_CONTA_CONTABIL = :c "
-        "AND L.DATA BETWEEN :ini AND :fim AND COALESCE(L.ORIGEM, 0) <> 9 ORDER BY I.ID_ITEM_LANCAMENTO"));
-    entradas.bindInteiro(QStringLiteral("c"), conta);
-    entradas.bindData(QStringLiteral("ini"), INICIO);
-    entradas.bindData(QStringLiteral("fim"), FIM);
-    QVector<qint64> numeros;
-    for (entradas.abre(); !entradas.eof(); entradas.proximo()) numeros.append(entradas.inteiro(0));
-    db::Query link(QStringLiteral("INSERT INTO KELMA_FIS.APURACAO_%1_LANCAMENTOS (ID_APURACAO_%1_LANCAMENTOS, "
-                                  "ID_APURACAO_%1_CONTAS, NUMERO_LANCAMENTO) VALUES (:id, :c, :n)").arg(livro));
-    for (qint64 n : numeros) {
-        link.bindInteiro(QStringLiteral("id"),
-                         db::proximoValorSequencia(QStringLiteral("KELMA_FIS.SQ_APURACAO_%1_LANCAMENTOS").arg(livro)));
-        link.bindInteiro(QStringLiteral("c"), id);
-        link.bindInteiro(QStringLiteral("n"), n);
-        link.executa();
-    }
-}
-
-// A Part B account of the closing with one posting from a line (M010 and M305/M355).
-void parteB(const QString& livro, qint64 ap, const QString& codigo, qint64 centavos)
-{
-    const bool lalur = livro == QStringLiteral("LALUR");
-    const qint64 conta = db::proximoValorSequencia(QStringLiteral("KELMA_FIS.SQ_APURACAO_LALUR_CONTAS"));
-    db::Query ins(QStringLiteral(
-        "INSERT INTO KELMA_FIS.APURACAO_LALUR_CONTAS_PARTEB (ID_LALUR_CONTAS_PARTEB, ID_APURACAO_CONTABIL, CODIGO_CONTA, "
-        "DESCRICAO, DATA_CRIACAO, ID_APURACAO_LALUR_TABELA_RFB, SALDO_INICIAL, TIPO, TIPO_TRIBUTO) "
-        "VALUES (:id, :ap, :cod, :d, :criacao, 5, :saldo, 'D', :trib)"));
-    ins.bindInteiro(QStringLiteral("id"), conta);
-    ins.bindInteiro(QStringLiteral("ap"), ap);
-    ins.bindTexto(QStringLiteral("cod"), lalur ? QStringLiteral("PB-IRPJ-01") : QStringLiteral("PB-CSLL-01"));
-    ins.bindTexto(QStringLiteral("d"), QStringLiteral("PROVISÕES TEMPORARIAMENTE INDEDUTÍVEIS"));
-    ins.bindData(QStringLiteral("criacao"), QDate(Demo::ANO - 1, 12, 31));
-    ins.bindInteiro(QStringLiteral("saldo"), centavos * 3);
-    ins.bindTexto(QStringLiteral("trib"), lalur ? QStringLiteral("I") : QStringLiteral("C"));
-    ins.executa();
-    db::Query lanc(QStringLiteral("INSERT INTO KELMA_FIS.APURACAO_%1_LANC_PARTEB (ID_APURACAO_%1_LANC_PARTEB, "
-                                  "ID_APURACAO_%1, %2, VALOR, TIPO) VALUES (:id, :l, :c, :v, 'C')")
-                       .arg(livro, lalur ? QStringLiteral("ID_APURACAO_LALUR_C_PARTEB")
-                                         : QStringLiteral("ID_APURACAO_LACS_CONTAS_PARTEB")));
-    lanc.bindInteiro(QStringLiteral("id"),
-                     db::proximoValorSequencia(QStringLiteral("KELMA_FIS.SQ_APURACAO_%1_LANC_PARTEB").arg(livro)));
-    lanc.bindInteiro(QStringLiteral("l"), linha(livro, ap, codigo));
-    lanc.bindInteiro(QStringLiteral("c"), conta);
-    lanc.bindInteiro(QStringLiteral("v"), centavos);
-    lanc.executa();
-}
-
 } // namespace
 
-qint64 criaApuracao(const Plano& plano, qint64 empresa)
+qint64 criaApuracao(qint64 empresa)
 {
     const qint64 ap = db::proximoValorSequencia(QStringLiteral("KELMA_FIS.SQ_APURACAO_CONTABIL"));
     db::Query ins(QStringLiteral(
@@ -173,50 +69,6 @@ qint64 criaApuracao(const Plano& plano, qint64 empresa)
         q.executa();
     }
 
-    Rotinas::inserePeriodosLalur(ap, false, INICIO);
-    Rotinas::inserePeriodosLacs(ap, false, INICIO);
-    Rotinas::inserePeriodosL210(ap, false, INICIO);
-
-    const auto conta = [&](const char* papel) { return plano.conta.value(QString::fromLatin1(papel)); };
-    QVector<qint64> antesDosTributos;
-    for (qint64 c : plano.resultado)
-        if (c != conta("csll") && c != conta("irpj")) antesDosTributos.append(c);
-    const qint64 lucroAntesCsll = -movimento(antesDosTributos);
-    const qint64 csll = movimento({conta("csll")});
-    const qint64 multas = movimento({conta("multas")});
-    const qint64 reversao = qMax<qint64>(100, lucroAntesCsll / 50);
-    for (const QString& livro : {QStringLiteral("LALUR"), QStringLiteral("LACS")}) {
-        const bool lalur = livro == QStringLiteral("LALUR");
-        const qint64 l2 = lalur ? lucroAntesCsll - csll : lucroAntesCsll;
-        const qint64 adicoes = multas + (lalur ? csll : 0);
-        const qint64 l169 = l2 + adicoes - reversao;
-        valor(livro, ap, QStringLiteral("2"), l2);
-        if (lalur) valor(livro, ap, QStringLiteral("9"), csll);
-        valor(livro, ap, QStringLiteral("7"), multas, QStringLiteral("Multas por infrações fiscais do ano"));
-        contaDaLinha(livro, ap, QStringLiteral("7"), conta("multas"), multas);
-        valor(livro, ap, QStringLiteral("95"), reversao, QStringLiteral("Reversão de provisões indedutíveis"));
-        parteB(livro, ap, QStringLiteral("95"), reversao);
-        valor(livro, ap, QStringLiteral("93"), adicoes);
-        valor(livro, ap, QStringLiteral("168"), reversao);
-        valor(livro, ap, QStringLiteral("169"), l169);
-        valor(livro, ap, QStringLiteral("171"), l169);
-        valor(livro, ap, QStringLiteral("175"), l169);
-    }
-    // Cost of goods sold: opening stock plus purchases less closing stock.
-    db::Query estoque(QStringLiteral(
-        "SELECT KELMA_FIS.PKG_CONTA_CONTABIL.SALDO_ANTERIOR(:c, :ini, NULL, NULL, NULL, NULL), "
-        "KELMA_FIS.PKG_CONTA_CONTABIL.SALDO_ATUAL(:c, :fim, NULL, NULL, NULL, NULL) FROM DUAL"));
-    estoque.bindInteiro(QStringLiteral("c"), conta("estoque"));
-    estoque.bindData(QStringLiteral("ini"), INICIO);
-    estoque.bindData(QStringLiteral("fim"), FIM);
-    estoque.abre();
-    const qint64 inicial = estoque.inteiro(0), final = estoque.inteiro(1);
-    const qint64 cmv = movimento({conta("cmv")});
-    valor(QStringLiteral("L210"), ap, QStringLiteral("71"), inicial);
-    valor(QStringLiteral("L210"), ap, QStringLiteral("72"), cmv + final - inicial);
-    valor(QStringLiteral("L210"), ap, QStringLiteral("94"), final);
-    valor(QStringLiteral("L210"), ap, QStringLiteral("98"), cmv);
-    valor(QStringLiteral("L210"), ap, QStringLiteral("99"), cmv);
     return ap;
 }
 

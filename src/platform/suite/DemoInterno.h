@@ -38,7 +38,7 @@ Plano criaPlano(qint64 empresa, qint64 primeiraChave);
 qint64 criaLancamentos(const Plano& plano, qint64 empresa, const QVector<qint64>& filiais, qint64 itensAlvo,
                        quint64 semente, const std::function<void(const QString&)>& progresso);
 
-// The open closing of the year with its partners and ledger lines; returns its key.
-qint64 criaApuracao(const Plano& plano, qint64 empresa);
+// The open closing of the year with its partners; returns its key.
+qint64 criaApuracao(qint64 empresa);
 
 } // namespace suite::demo

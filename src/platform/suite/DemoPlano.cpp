@@ -11,7 +11,7 @@ struct Conta {
     const char* classificacao;
     const char* descricao;
     const char* papel = nullptr;        // role of an analytic account in the entries
-    const char* referencial = nullptr;  // referential code of an analytic account
+    const char* referencial = nullptr;  // referential code of the account
     const char* origem = nullptr;       // ORIGEM_ANALITICA
 };
 
@@ -68,7 +68,9 @@ const Conta PLANO[] = {
     {"2.3.5", "LUCROS OU PREJUÍZOS ACUMULADOS"},
     {"2.3.5.01", "RESULTADOS ACUMULADOS"},
     {"2.3.5.01.001", "Lucros ou Prejuízos Acumulados", "lucrosAcumulados", "2.03.05.01.01"},
-    {"3", "CONTAS DE RESULTADO"},
+    // The result's top account stands for the referential result before the
+    // taxes, the group the e-LALUR and e-LACS take their profit from.
+    {"3", "CONTAS DE RESULTADO", nullptr, "3.01"},
     {"3.1", "RECEITAS"},
     {"3.1.1", "RECEITA BRUTA"},
     {"3.1.1.01", "VENDAS E SERVIÇOS"},

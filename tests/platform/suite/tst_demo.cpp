@@ -142,15 +142,13 @@ private slots:
                  0);
     }
 
-    void apuracaoAbertaComLivros()
+    // The ledgers are kept afterwards from these books, by the e-LALUR/e-LACS layer.
+    void apuracaoAbertaSemLivros()
     {
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.APURACAO_CONTABIL WHERE CODIGO_EMPRESA = 1 "
                                        "AND DATA_FECHAMENTO IS NULL")),
                  1);
-        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.APURACAO_LALUR")),
-                 numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.TIPO_LANCAMENTO_LALUR")));
-        QVERIFY(numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.APURACAO_LALUR_LANCAMENTOS")) > 0);
-        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.APURACAO_LACS_LANC_PARTEB")), 1);
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.APURACAO_LALUR")), 0);
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.APURACAO_CONTABIL_SOCIOS")), 2);
         // Every analytic account is mapped to an analytic referential code.
         QCOMPARE(numero(QStringLiteral(
