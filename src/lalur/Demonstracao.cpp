@@ -1,6 +1,7 @@
 #include "lalur/Demonstracao.h"
 
 #include "lalur/ParteA.h"
+#include "lalur/RegrasLinhaParteA.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
@@ -49,24 +50,6 @@ void historico(Livro l, qint64 idLinha, const QString& texto)
     q.bindTexto(QStringLiteral("h"), texto);
     q.bindInteiro(QStringLiteral("id"), idLinha);
     q.executa();
-}
-
-// An account explaining a line (M310/M360) with its movement in the period, and
-// the journal entries behind it (M312/M362).
-void contaDaLinha(Livro l, qint64 idLinha, qint64 conta, const Periodo& p)
-{
-    const Movimento m = ParteA::valorMovimentadoPorContaContabilPeriodo(suite::Demo::EMPRESA, conta, p.inicial, p.final_);
-    const QString s = tabela(l);
-    const qint64 id = db::proximoValorSequencia(QStringLiteral("KELMA_FIS.SQ_APURACAO_%1_CONTAS").arg(s));
-    db::Query q(QStringLiteral("INSERT INTO KELMA_FIS.APURACAO_%1_CONTAS (ID_APURACAO_%1_CONTAS, ID_APURACAO_%1, "
-                               "CODIGO_CONTA_CONTABIL, VALOR, TIPO) VALUES (:id, :l, :c, :v, :t)").arg(s));
-    q.bindInteiro(QStringLiteral("id"), id);
-    q.bindInteiro(QStringLiteral("l"), idLinha);
-    q.bindInteiro(QStringLiteral("c"), conta);
-    q.bindMontante(QStringLiteral("v"), m.valor);
-    q.bindTexto(QStringLiteral("t"), m.sigla);
-    q.executa();
-    ParteA::insereLancamentos(l, suite::Demo::EMPRESA, conta, p.inicial, p.final_, id);
 }
 
 // A Part B account of the closing (M010) and a posting from a line to it (M305/M355).
@@ -128,7 +111,7 @@ void escrituraLivrosDemonstracao(qint64 ap)
     for (Livro l : {Livro::Lalur, Livro::Lacs}) {
         const qint64 adicao = linha(l, 7, ano, ap);
         historico(l, adicao, QStringLiteral("Multas por infrações fiscais do ano"));
-        contaDaLinha(l, adicao, multas, ano);
+        RegrasLinhaParteA::adicionaConta(l, adicao, multas, empresa, ano);
         const qint64 exclusao = linha(l, 95, ano, ap);
         historico(l, exclusao, QStringLiteral("Reversão de provisões indedutíveis"));
         parteB(l, ap, exclusao, reversao);
