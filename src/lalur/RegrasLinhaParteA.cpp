@@ -209,7 +209,7 @@ QString titulo(const char* t) { return forms::SqlPesquisa::titulo(trPesquisa(t))
 // The description indented by four blanks per level below the first.
 QString descricaoRecuada(const QString& alias, int largura)
 {
-    return QStringLiteral("SUBSTR(SUBSTR('%1', 1, 4 * (KELMA_FIS.PKG_CONTA_CONTABIL.NIVEL(%2.CLASSIFICACAO) - 1)) || "
+    return QStringLiteral("SUBSTR(SUBSTR('%1', 1, CAST(4 * (KELMA_FIS.PKG_CONTA_CONTABIL.NIVEL(%2.CLASSIFICACAO) - 1) AS INTEGER)) || "
                           "COALESCE(%2.DESCRICAO, ''), 1, %3)")
         .arg(QString(200, u' '), alias)
         .arg(largura);

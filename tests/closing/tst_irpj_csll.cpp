@@ -246,9 +246,11 @@ private slots:
                     const int descricao = q->indiceCampo(QStringLiteral("Descrição"));
                     const int saldo = q->indiceCampo(QStringLiteral("Saldo"));
                     QVERIFY(classificacao >= 0 && descricao >= 0 && saldo >= 0);
+                    // The key of a synthetic account is empty (read as 0 on some engines).
                     for (int r = 0; r < q->quantidade(); ++r)
                         linhasPesquisa << QStringLiteral("%1|%2|%3|%4")
-                                              .arg(q->valorNaLinha(r, 0).toString(), q->valorNaLinha(r, classificacao).toString(),
+                                              .arg(q->valorNaLinha(r, 0).toLongLong() > 0 ? q->valorNaLinha(r, 0).toString() : QString(),
+                                                   q->valorNaLinha(r, classificacao).toString(),
                                                    q->valorNaLinha(r, descricao).toString())
                                               .arg(q->valorNaLinha(r, saldo).toDouble(), 0, 'f', 2);
                     teste::Fotografo::foto(pesquisa, QStringLiteral("irpj-pesquisa-conta-") + livro);
