@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QStyledItemDelegate>
 #include <QTabBar>
@@ -77,6 +78,8 @@ void larguras(ui::GradeDados* g)
     g->defineLarguraColuna(0, 70);
     g->defineLarguraColuna(1, 440);
     g->defineLarguraColuna(2, 140);
+    g->tabela()->horizontalHeader()->setStretchLastSection(false);
+    g->tabela()->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 }
 
 } // namespace

@@ -245,8 +245,8 @@ QString RegrasLinhaParteA::sqlPesquisaContas(const QString& codigoLancamento)
         "/*ini_regra*/ AND SUBSTR(C.CLASSIFICACAO, 1, 1) >= '3' /*fim_regra*/ "
         "GROUP BY C.CODIGO_CONTA_CONTABIL, C.CONTA, C.CLASSIFICACAO, C.DESCRICAO "
         "ORDER BY C.CLASSIFICACAO")
-        .arg(titulo("ID"), titulo("Conta"), titulo("Classificação"), descricaoRecuada(QStringLiteral("C"), 60),
-             titulo("Descrição"), titulo("Saldo"), titulo("D/C"),
+        .arg(titulo(QT_TRANSLATE_NOOP("lalur::RegrasLinhaParteA", "ID")), titulo(QT_TRANSLATE_NOOP("lalur::RegrasLinhaParteA", "Conta")), titulo(QT_TRANSLATE_NOOP("lalur::RegrasLinhaParteA", "Classificação")), descricaoRecuada(QStringLiteral("C"), 60),
+             titulo(QT_TRANSLATE_NOOP("lalur::RegrasLinhaParteA", "Descrição")), titulo(QT_TRANSLATE_NOOP("lalur::RegrasLinhaParteA", "Saldo")), titulo(QT_TRANSLATE_NOOP("lalur::RegrasLinhaParteA", "D/C")),
              suite::Descendente(QStringLiteral("C"), QStringLiteral("M"), suite::PlanoComElosSemSeparador()));
     return sqlComRegra(sql, codigoLancamento);
 }
@@ -326,8 +326,8 @@ QString RegrasLinhaParteA::sqlPesquisaContasLacs(const QString& codigoLancamento
         "WHERE M.MOVIMENTO <> 0 "
         "/*ini_regra*/ AND SUBSTR(C.CLASSIFICACAO, 1, 1) >= '3' /*fim_regra*/ "
         "ORDER BY C.CLASSIFICACAO")
-        .arg(titulo("Conta"), titulo("Classificação"), descricaoRecuada(QStringLiteral("C"), 90), titulo("Descrição"),
-             titulo("Saldo"), titulo("Sigla"),
+        .arg(titulo(QT_TRANSLATE_NOOP("lalur::RegrasLinhaParteA", "Conta")), titulo(QT_TRANSLATE_NOOP("lalur::RegrasLinhaParteA", "Classificação")), descricaoRecuada(QStringLiteral("C"), 90), titulo(QT_TRANSLATE_NOOP("lalur::RegrasLinhaParteA", "Descrição")),
+             titulo(QT_TRANSLATE_NOOP("lalur::RegrasLinhaParteA", "Saldo")), titulo(QT_TRANSLATE_NOOP("lalur::RegrasLinhaParteA", "Sigla")),
              suite::Descendente(QStringLiteral("P"), QStringLiteral("A"), suite::PlanoComElosSemSeparador()));
     return sqlComRegra(sql, codigoLancamento);
 }

@@ -14,6 +14,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
@@ -210,6 +211,11 @@ void TF_Lalur_DemonstracaoLucro_Detalhes::traduz()
     CXG_M312->defineColunas({coluna("NUMERO_LANCAMENTO", tr("Número do Lançamento Contábil")),
                              coluna("DOCUMENTO", tr(" Documento")), coluna("COMPLEMENTO", tr(" Complemento")),
                              coluna("VALOR", tr(" Valor"), true), coluna("TIPO", tr("D/C"))});
+    // The descriptions take the width the codes and amounts leave.
+    for (auto [grade, coluna] : {std::pair{CXG_M305, 1}, std::pair{CXG_ContasContabeis, 2}, std::pair{CXG_M312, 2}}) {
+        grade->tabela()->horizontalHeader()->setStretchLastSection(false);
+        grade->tabela()->horizontalHeader()->setSectionResizeMode(coluna, QHeaderView::Stretch);
+    }
 }
 
 qint64 TF_Lalur_DemonstracaoLucro_Detalhes::idLinha() const
