@@ -223,6 +223,7 @@ private slots:
         bool calculadaFechada = false;
         qint64 valorNoDialogo = -1, totalAposConta = -1, linhaAposConta = -1;
         QStringList titulos, linhasPesquisa;
+        int contasAposSintetica = -1;
         int lancamentos = -1;
         teste::noDetalhe([&](TF_ApuracaoContabilDetalhe* det) {
             PaginaIrpjCsll* p = naPagina(det, pagina);
@@ -237,6 +238,15 @@ private slots:
                 auto* d = qobject_cast<lalur::TF_Lalur_DemonstracaoLucro_Detalhes*>(w);
                 QVERIFY(d);
                 d->PGC_Contas->setCurrentWidget(d->TBS_M310);
+                // The synthetic account, first in the list, is chosen: nothing is added.
+                teste::quandoModal([&](QWidget* s) {
+                    auto* pesquisa = qobject_cast<forms::TF_PesquisaGlobal5*>(s);
+                    QVERIFY(pesquisa);
+                    clica(pesquisa->B_OK);
+                });
+                clica(d->B_Add);
+                contasAposSintetica = d->Q_M310->quantidade();
+                QApplication::setActiveWindow(d);
                 teste::quandoModal([&](QWidget* s) {
                     auto* pesquisa = qobject_cast<forms::TF_PesquisaGlobal5*>(s);
                     QVERIFY(pesquisa);
@@ -287,6 +297,7 @@ private slots:
                                       : (QStringList{"Conta", "Classificação", "Descrição", "Saldo", "Sigla"}));
         QCOMPARE(linhasPesquisa, (QStringList{"|3.3.1|        Despesas Indedutíveis|1234.56",
                                               "880001|3.3.1.09|            Multas Fiscais|1234.56"}));
+        QCOMPARE(contasAposSintetica, 0);
         QCOMPARE(valorNoDialogo, 123456);
         QCOMPARE(lancamentos, 1);
         QCOMPARE(linhaAposConta, 123456);
