@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>Excluir</source>
-        <translation>Excluir</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Excluir conta da parte B</source>
@@ -2591,7 +2591,7 @@
     </message>
     <message>
         <source>Excluir</source>
-        <translation>Excluir</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Excluir lançamento na Parte B</source>
