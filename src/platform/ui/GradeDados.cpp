@@ -42,6 +42,7 @@ GradeDados::GradeDados(QWidget* pai)
     tabela_->horizontalHeader()->setHighlightSections(false);
     tabela_->horizontalHeader()->setStretchLastSection(true);
     setFocusProxy(tabela_);
+    tabela_->viewport()->installEventFilter(this);
     connect(tabela_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
         emit tituloClicado(coluna);
         if (ordenavel_) executaProtegido([&] { CliqueTitulo(coluna); });
@@ -131,12 +132,15 @@ void GradeDados::ajustaColunas()
     QHeaderView* cabecalho = tabela_->horizontalHeader();
     ajustadaNaLargura_ = isVisible();
     const int limite = std::max(120, tabela_->viewport()->width() - 8);
+    limiteAjuste_ = limite;
+    cortada_ = false;
     for (int i = 0; i < cabecalho->count(); ++i) {
         if (tabela_->isColumnHidden(i)
             || std::find(largurasFixas_.begin(), largurasFixas_.end(), i) != largurasFixas_.end())
             continue;
         tabela_->resizeColumnToContents(i);
         const int conteudo = std::max(cabecalho->sectionSizeHint(i) + 8, tabela_->columnWidth(i) + 4);
+        cortada_ = cortada_ || conteudo > limite;
         tabela_->setColumnWidth(i, std::min(conteudo, limite));
     }
 }
@@ -168,6 +172,16 @@ void GradeDados::atualizaRodape()
     // Under its column, as the grid's footer row.
     const int x = tabela_->horizontalHeader()->sectionViewportPosition(colunaRodape_);
     rodape_->setIndent(std::max(0, x + tabela_->frameWidth()));
+}
+
+bool GradeDados::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // The table settles its width after the grid's own resize (a dialog laid out
+    // when shown): a column cut to the narrower table is fitted again.
+    if (objeto == tabela_->viewport() && evento->type() == QEvent::Resize && cortada_
+        && tabela_->viewport()->width() - 8 > limiteAjuste_)
+        ajustaColunas();
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void GradeDados::resizeEvent(QResizeEvent* e)

@@ -66,6 +66,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void changeEvent(QEvent* e) override;
 
 private:
@@ -86,6 +87,9 @@ private:
     bool sincronizando_ = false;
     std::vector<int> largurasFixas_;
     bool ajustadaNaLargura_ = false;
+    // The widest a column could be at the last fit, and whether one was cut to it.
+    int limiteAjuste_ = 0;
+    bool cortada_ = false;
 };
 
 } // namespace ui

@@ -353,6 +353,15 @@ private slots:
         ds.abre();
         QCOMPARE(grade.tabela()->columnWidth(0), 33);
         teste::Fotografo::foto(&grade, QStringLiteral("campos_grade-larguras"));
+        // Fitted while the grid was narrow (a dialog not yet laid out), a cut
+        // column takes its whole text once the grid has its width.
+        grade.resize(140, 200);
+        grade.defineColunas({{QStringLiteral("CODIGO"), QStringLiteral("Código"), {}, Qt::AlignLeft},
+                             {QStringLiteral("NOME"), QStringLiteral("Nome"), {}, Qt::AlignLeft},
+                             {QStringLiteral("VALOR"), QStringLiteral("Valor"), {}, Qt::AlignRight}});
+        QVERIFY(grade.tabela()->columnWidth(1) < fm.horizontalAdvance(longo));
+        grade.resize(900, 200);
+        QTRY_VERIFY(grade.tabela()->columnWidth(1) >= fm.horizontalAdvance(longo));
     }
 
     // The grid toolkit's translation file gives the grids their own texts.
