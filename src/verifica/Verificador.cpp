@@ -206,7 +206,7 @@ struct Verificador::Estado {
         const bool semMf = qsizetype(t.semMoedaFuncional.size()) == n && t.semMoedaFuncional.size() != t.completo.size();
         if (!semMf && qsizetype(t.completo.size()) != n) {
             const qsizetype esperado = comMoedaFuncional ? qsizetype(t.completo.size()) : qsizetype(t.semMoedaFuncional.size());
-            relata(r.linha, r.reg(), {}, QCoreApplication::translate("Verificador", "%1 campos, o leiaute tem %2").arg(n).arg(esperado), "REGRA_TAMANHO_CAMPO_INVALIDO");
+            relata(r.linha, r.reg(), {}, QCoreApplication::translate("Verificador", "%1 campos, o leiaute tem %2").arg(n).arg(esperado));
             return;
         }
         r.semMoedaFuncional = semMf;
@@ -313,14 +313,18 @@ struct Verificador::Estado {
         }
         if (bloco == blocoAtual) return;
         if (blocoAtual != 0 && ultimo != QByteArray(1, blocoAtual) + "990")
-            relata(r.linha, reg, {}, QCoreApplication::translate("Verificador", "o bloco %1 não foi encerrado pelo registro %1990").arg(QLatin1Char(blocoAtual)));
+            relata(r.linha, reg, {},
+                   QCoreApplication::translate("Verificador", "o bloco %1 não foi encerrado pelo registro %2")
+                       .arg(QString(QLatin1Char(blocoAtual)), QString::fromLatin1(QByteArray(1, blocoAtual) + "990")));
         const int ordem = ordemDosBlocos.value(bloco, -1), anterior = ordemDosBlocos.value(blocoAtual, -1);
         if (blocosVistos.contains(bloco))
             relata(r.linha, reg, {}, QCoreApplication::translate("Verificador", "o bloco %1 aparece mais de uma vez").arg(QLatin1Char(bloco)));
         else if (ordem >= 0 && anterior >= 0 && ordem < anterior)
             relata(r.linha, reg, {}, QCoreApplication::translate("Verificador", "o bloco %1 está fora da ordem do leiaute").arg(QLatin1Char(bloco)));
         if (reg != QByteArray(1, bloco) + "001")
-            relata(r.linha, reg, {}, QCoreApplication::translate("Verificador", "o bloco %1 não começa pelo registro %1001").arg(QLatin1Char(bloco)));
+            relata(r.linha, reg, {},
+                   QCoreApplication::translate("Verificador", "o bloco %1 não começa pelo registro %2")
+                       .arg(QString(QLatin1Char(bloco)), QString::fromLatin1(QByteArray(1, bloco) + "001")));
         blocosVistos.insert(bloco);
         blocoAtual = bloco;
     }

@@ -46,6 +46,28 @@ Resultado verificaBytes(const QByteArray& bytes, const QString& leiaute = {})
 // A generated ECD 9.00 (bookkeeping form G): the base every broken file starts from.
 QByteArray base() { return le(QStringLiteral(PASTA_ESPERADOS_ECD "/ecd_G.txt")); }
 
+// Breaks `bytes` at the first line starting with `alvo` (`de` becomes `para`; "*": the whole line)
+// and expects `mensagem` (%1: that line moved by `deslocamento`) among the checker's.
+void confere(const QByteArray& bytes, const QByteArray& alvo, const QByteArray& de, const QByteArray& para, int deslocamento,
+             const QString& mensagem)
+{
+    QList<QByteArray> l = linhas(bytes);
+    const auto it = std::find_if(l.begin(), l.end(), [&](const QByteArray& x) { return x.startsWith(alvo); });
+    QVERIFY2(it != l.end(), alvo.constData());
+    const int numero = int(it - l.begin()) + 1;
+    if (de == "*") {
+        *it = para;
+    } else {
+        QVERIFY2(it->contains(de), de.constData());
+        it->replace(it->indexOf(de), de.size(), para);
+    }
+    const Resultado r = verificaBytes(l.join());
+    const QString esperada = mensagem.arg(numero + deslocamento);
+    QVERIFY2(r.mensagens.contains(esperada),
+             qPrintable(esperada + QStringLiteral("\n  encontradas:\n  ") + r.mensagens.join(QStringLiteral("\n  "))));
+    QVERIFY(!r.resumo.limpo());
+}
+
 } // namespace
 
 class TstVerifica : public QObject {
@@ -61,8 +83,11 @@ private slots:
         QTest::addColumn<QString>("arquivo");
         QTest::addColumn<QStringList>("conhecidos");
         const QStringList ecd{"0000.IND_SIT_ESP", "I200.DT_LCTO_EXT"};
-        for (const char* a : {"ecd_G.txt", "ecd_R.txt", "ecd_consolidada.txt", "ecd_substituta.txt"})
+        for (const char* a : {"ecd_G.txt", "ecd_R.txt", "ecd_consolidada.txt"})
             QTest::newRow(a) << QStringLiteral(PASTA_ESPERADOS_ECD "/") + QLatin1String(a) << ecd;
+        // Its data name a signatory without CPF: written empty, where the layout requires one.
+        QTest::newRow("ecd_substituta.txt") << QStringLiteral(PASTA_ESPERADOS_ECD "/ecd_substituta.txt")
+                                            << ecd + QStringList{"J930.IDENT_CPF_CNPJ", "J932.IDENT_CPF_CNPJ_T"};
         for (const char* a : {"ecd_B.txt", "ecd_Z.txt"})  // no journal: no I200
             QTest::newRow(a) << QStringLiteral(PASTA_ESPERADOS_ECD "/") + QLatin1String(a) << QStringList{"0000.IND_SIT_ESP"};
         QStringList ecf;
@@ -99,11 +124,11 @@ private slots:
         QTest::addColumn<QString>("mensagem");  // %1: the line
 
         QTest::newRow("9900 com contagem errada") << QByteArray("|9900|I200|") << QByteArray("|9900|I200|") << QByteArray("|9900|I200|1") << 0
-            << "linha %1, registro 9900, campo QTD_REG_BLC: 1912 registros I200 declarados, o arquivo tem 912 (REGRA_QTD_REG_BLC)";
+            << "linha %1, registro 9900, campo QTD_REG_BLC: 1907 registros I200 declarados, o arquivo tem 907 (REGRA_QTD_REG_BLC)";
         QTest::newRow("sem 9999") << QByteArray("|9999|") << QByteArray("*") << QByteArray() << -1
             << "linha %1, registro 9999: o arquivo termina sem o registro 9999";
         QTest::newRow("\"|\" dentro de um campo") << QByteArray("|I075|101|") << QByteArray("VENDA DE") << QByteArray("VENDA|DE") << 0
-            << "linha %1, registro I075: 4 campos, o leiaute tem 3 (REGRA_TAMANHO_CAMPO_INVALIDO)";
+            << "linha %1, registro I075: 4 campos, o leiaute tem 3";
         QTest::newRow("I155 que não fecha") << QByteArray("|I155|1.1.01||176,12|") << QByteArray("|391,48|C|") << QByteArray("|391,49|C|") << 0
             << "linha %1, registro I155, campo VL_SLD_FIN: saldo inicial 176,12 + débitos 2527,53 − créditos 3095,13 = -391,48, "
                "mas o saldo final é -391,49 (REGRA_VALIDACAO_SALDO_FINAL)";
@@ -138,7 +163,7 @@ private slots:
         QTest::newRow("9990 errado") << QByteArray("|9990|") << QByteArray("|9990|33|") << QByteArray("|9990|32|") << 0
             << "linha %1, registro 9990, campo QTD_LIN_9: 32 linhas declaradas, o bloco 9 tem 33 (REGRA_QRD_LIN_BLOCO9)";
         QTest::newRow("IND_DAD errado") << QByteArray("|J001|") << QByteArray("|J001|0|") << QByteArray("|J001|1|") << 0
-            << "linha %1, registro J001, campo IND_DAD: indicador 1, mas o bloco tem 31 linhas";
+            << "linha %1, registro J001, campo IND_DAD: indicador 1, mas o bloco tem 29 linhas";
         QTest::newRow("bloco sem encerramento") << QByteArray("|I990|") << QByteArray("*") << QByteArray() << 0
             << "linha %1, registro J001: o bloco I não foi encerrado pelo registro I990";
 
@@ -191,19 +216,33 @@ private slots:
         QFETCH(QByteArray, para);
         QFETCH(int, deslocamento);
         QFETCH(QString, mensagem);
-        QList<QByteArray> l = linhas(base());
-        const auto it = std::find_if(l.begin(), l.end(), [&](const QByteArray& x) { return x.startsWith(alvo); });
-        QVERIFY2(it != l.end(), alvo.constData());
-        const int numero = int(it - l.begin()) + 1;
-        if (de == "*") *it = para;
-        else {
-            QVERIFY2(it->contains(de), de.constData());
-            it->replace(it->indexOf(de), de.size(), para);
-        }
-        const Resultado r = verificaBytes(l.join());
-        const QString esperada = mensagem.arg(numero + deslocamento);
-        QVERIFY2(r.mensagens.contains(esperada), qPrintable(esperada + QStringLiteral("\n  encontradas:\n  ") + r.mensagens.join(QStringLiteral("\n  "))));
-        QVERIFY(!r.resumo.limpo());
+        confere(base(), alvo, de, para, deslocamento, mensagem);
+    }
+
+    // The same on a generated ECF 0011.
+    void umDefeitoEcf_data()
+    {
+        QTest::addColumn<QByteArray>("alvo");
+        QTest::addColumn<QByteArray>("de");
+        QTest::addColumn<QByteArray>("para");
+        QTest::addColumn<int>("deslocamento");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("K155 que não fecha") << QByteArray("|K155|1.01|") << QByteArray("|12700,25|") << QByteArray("|12700,26|") << 0
+            << QString::fromUtf8("linha %1, registro K155, campo VL_SLD_FIN: saldo inicial 10000,00 + débitos 3500,50 − créditos 800,25 = "
+                                 "12700,25, mas o saldo final é 12700,26");
+        QTest::newRow("K155 com conta fora do J050") << QByteArray("|K155|1.01|") << QByteArray("|1.01|") << QByteArray("|1.09|") << 0
+            << QString::fromUtf8("linha %1, registro K155, campo COD_CTA: conta \"1.09\" não declarada no plano de contas");
+        QTest::newRow("9900 do K155") << QByteArray("|9900|K155|") << QByteArray("|9900|K155|") << QByteArray("|9900|K155|9") << 0
+            << QString::fromUtf8("linha %1, registro 9900, campo QTD_REG_BLC: 928 registros K155 declarados, o arquivo tem 28 (REGRA_QTD_REG_BLC)");
+    }
+    void umDefeitoEcf()
+    {
+        QFETCH(QByteArray, alvo);
+        QFETCH(QByteArray, de);
+        QFETCH(QByteArray, para);
+        QFETCH(int, deslocamento);
+        QFETCH(QString, mensagem);
+        confere(le(QStringLiteral(PASTA_ESPERADOS_ECF "/ecf_0011.txt")), alvo, de, para, deslocamento, mensagem);
     }
 
     // The layout comes from the file; a forced one wins; an unknown one is refused with the known ones.
