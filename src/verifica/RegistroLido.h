@@ -16,6 +16,7 @@ struct TipoRegistro {
     std::vector<const CampoTabela*> completo, semMoedaFuncional;
     QHash<QByteArray, int> indiceCompleto, indiceSemMoedaFuncional;
     int ordemDoBloco = -1;  // the block's place in the layout
+    QByteArray pai;         // the record it must be inside; empty: none the layout knows
 };
 
 // One record as read: Windows-1252 bytes, split at "|", REG first.

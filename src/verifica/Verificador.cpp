@@ -80,6 +80,8 @@ struct Verificador::Estado {
             tipo.ordemDoBloco = ordemDosBlocos.value(bloco, -1);
             tipos.insert(r.reg.toLatin1(), std::move(tipo));
         }
+        for (auto it = tipos.begin(); it != tipos.end(); ++it)
+            if (tipos.contains(it->tabela->pai.toLatin1())) it->pai = it->tabela->pai.toLatin1();
         regras.arquivo = tabela.arquivo;
         regras.erro = [this](qint64 linha, const QByteArray& reg, const QByteArray& campo, const QString& texto, const char* regra) {
             relata(linha, reg, campo, texto, regra);
@@ -90,6 +92,8 @@ struct Verificador::Estado {
             for (const char* reg : r.registros) porRegistro[QByteArray(reg)].push_back(&r);
         }
         for (const RegraDeCampo& r : regrasDeCampo()) deCampo.insert(QLatin1String(r.nome), &r);
+        for (const RegistroTabela& r : tabela.registros)
+            for (const CampoTabela& c : r.campos) prepara(c);
     }
 
     void relata(qint64 linha, const QByteArray& reg, const QByteArray& campo, const QString& texto, const char* regra = nullptr)
@@ -217,73 +221,95 @@ struct Verificador::Estado {
         }
     }
 
+    // What a field's check needs, worked out once per layout rather than once per line.
+    struct CampoPreparado {
+        const CampoTabela* tabela = nullptr;
+        QByteArray nome;
+        QList<QByteArray> valores;
+        bool porCaractere = false;  // several one-character values, one per quarter or month
+        std::vector<const RegraDeCampo*> regras;
+    };
+    QHash<const CampoTabela*, CampoPreparado> preparados;
+
+    void prepara(const CampoTabela& c)
+    {
+        CampoPreparado p;
+        p.tabela = &c;
+        p.nome = c.nome.toLatin1();
+        for (const QString& v : c.valores.split(u'|', Qt::SkipEmptyParts)) p.valores << v.toLatin1();
+        p.porCaractere = c.tamanho > 1 && !p.valores.isEmpty()
+                         && std::all_of(p.valores.begin(), p.valores.end(), [](const QByteArray& x) { return x.size() == 1; });
+        for (const QString& nomeRegra : c.regras.split(u' ', Qt::SkipEmptyParts))
+            if (const RegraDeCampo* g = deCampo.value(nomeRegra)) p.regras.push_back(g);
+        preparados.insert(&c, std::move(p));
+    }
+
     void campo(const RegistroLido& r, const CampoTabela& c, const QByteArray& v, bool documento)
     {
-        const QByteArray nome = c.nome.toLatin1();
-        auto falha = [&](const QString& texto, const char* regra = nullptr) { relata(r.linha, r.reg(), nome, texto, regra); };
+        const CampoPreparado& p = *preparados.constFind(&c);
+        auto falha = [&](const QString& texto, const char* regra = nullptr) { relata(r.linha, r.reg(), p.nome, texto, regra); };
+        auto valor = [&] { return QString::fromLatin1(v); };
         for (qsizetype i = 0; i < v.size() && !documento; ++i) {
             const auto b = static_cast<unsigned char>(v.at(i));
-            if (b < 0x20 || b == 0x7F) {
-                falha(QCoreApplication::translate("Verificador", "caractere de controle (código %1)").arg(b));
-                return;
-            }
-            if (foraDe1252(b)) {
-                falha(QCoreApplication::translate("Verificador", "byte %1 fora de Windows-1252").arg(QStringLiteral("0x") + QString::number(b, 16).toUpper()));
-                return;
-            }
+            if (b < 0x20 || b == 0x7F)
+                return falha(QCoreApplication::translate("Verificador", "caractere de controle (código %1)").arg(b));
+            if (foraDe1252(b))
+                return falha(QCoreApplication::translate("Verificador", "byte %1 fora de Windows-1252").arg(QStringLiteral("0x") + QString::number(b, 16).toUpper()));
         }
         if (v.isEmpty()) {
             if (c.obrigatorio) falha(QCoreApplication::translate("Verificador", "campo obrigatório vazio"), "REGRA_CAMPO_OBRIGATORIO");
             return;
         }
-        const QString valor = QString::fromLatin1(v);
         switch (c.tipo) {
         case 'D':
-            if (!dataDoArquivo(v).isValid()) return falha(QCoreApplication::translate("Verificador", "data \"%1\" inválida (formato DDMMAAAA)").arg(valor), "REGRA_TIPO_CAMPO");
+            if (!dataDoArquivo(v).isValid())
+                return falha(QCoreApplication::translate("Verificador", "data \"%1\" inválida (formato DDMMAAAA)").arg(valor()), "REGRA_TIPO_CAMPO");
             break;
         case 'N':
         case 'I':
-            if (!digitos(v)) return falha(QCoreApplication::translate("Verificador", "\"%1\" deve ter só dígitos").arg(valor), "REGRA_TIPO_CAMPO");
+            if (!digitos(v)) return falha(QCoreApplication::translate("Verificador", "\"%1\" deve ter só dígitos").arg(valor()), "REGRA_TIPO_CAMPO");
             if (c.tamanho > 0 && v.size() > c.tamanho)
-                return falha(QCoreApplication::translate("Verificador", "\"%1\" com %2 dígitos, o leiaute admite %3").arg(valor).arg(v.size()).arg(c.tamanho), "REGRA_TAMANHO_CAMPO_INVALIDO");
+                return falha(QCoreApplication::translate("Verificador", "\"%1\" com %2 dígitos, o leiaute admite %3").arg(valor()).arg(v.size()).arg(c.tamanho),
+                             "REGRA_TAMANHO_CAMPO_INVALIDO");
             break;
         case 'V':
         case 'S': {
             QByteArray n = v;
             if (n.startsWith('-')) {
-                if (c.tipo == 'V') return falha(QCoreApplication::translate("Verificador", "valor negativo \"%1\" (o leiaute não admite sinal)").arg(valor), "REGRA_TIPO_CAMPO");
+                if (c.tipo == 'V')
+                    return falha(QCoreApplication::translate("Verificador", "valor negativo \"%1\" (o leiaute não admite sinal)").arg(valor()), "REGRA_TIPO_CAMPO");
                 n.remove(0, 1);
             }
             const qsizetype virgula = n.indexOf(',');
-            const QByteArray inteira = virgula < 0 ? n : n.left(virgula), fracao = virgula < 0 ? QByteArray() : n.mid(virgula + 1);
+            const QByteArray inteira = virgula < 0 ? n : n.left(virgula);
+            const QByteArray fracao = virgula < 0 ? QByteArray() : n.mid(virgula + 1);
             if (!digitos(inteira) || (virgula >= 0 && !digitos(fracao)))
-                return falha(QCoreApplication::translate("Verificador", "\"%1\" não é um valor (dígitos e vírgula decimal)").arg(valor), "REGRA_TIPO_CAMPO");
+                return falha(QCoreApplication::translate("Verificador", "\"%1\" não é um valor (dígitos e vírgula decimal)").arg(valor()), "REGRA_TIPO_CAMPO");
             if (fracao.size() > c.decimais)
-                return falha(QCoreApplication::translate("Verificador", "\"%1\" com %2 casas decimais, o leiaute admite %3").arg(valor).arg(fracao.size()).arg(c.decimais),
+                return falha(QCoreApplication::translate("Verificador", "\"%1\" com %2 casas decimais, o leiaute admite %3")
+                                 .arg(valor()).arg(fracao.size()).arg(c.decimais),
                              "REGRA_TIPO_CAMPO");
             if (c.tamanho > 0 && inteira.size() + fracao.size() > c.tamanho)
-                return falha(QCoreApplication::translate("Verificador", "\"%1\" com %2 dígitos, o leiaute admite %3").arg(valor).arg(inteira.size() + fracao.size()).arg(c.tamanho),
+                return falha(QCoreApplication::translate("Verificador", "\"%1\" com %2 dígitos, o leiaute admite %3")
+                                 .arg(valor()).arg(inteira.size() + fracao.size()).arg(c.tamanho),
                              "REGRA_TAMANHO_CAMPO_INVALIDO");
             break;
         }
         default:
             if (c.tamanho > 0 && v.size() > c.tamanho && !documento)
-                return falha(QCoreApplication::translate("Verificador", "%1 caracteres, o leiaute admite %2").arg(v.size()).arg(c.tamanho), "REGRA_TAMANHO_CAMPO_INVALIDO");
+                return falha(QCoreApplication::translate("Verificador", "%1 caracteres, o leiaute admite %2").arg(v.size()).arg(c.tamanho),
+                             "REGRA_TAMANHO_CAMPO_INVALIDO");
         }
-        // A field of several one-character values (one per quarter or month) takes the list per character.
-        const QStringList validos = c.valores.split(u'|', Qt::SkipEmptyParts);
-        const bool porCaractere = c.tamanho > 1 && std::all_of(validos.begin(), validos.end(), [](const QString& x) { return x.size() == 1; });
-        const bool aceito = porCaractere ? std::all_of(valor.begin(), valor.end(), [&](QChar ch) { return validos.contains(QString(ch)); })
-                                         : validos.contains(valor);
-        if (!validos.isEmpty() && !aceito)
-            return falha(QCoreApplication::translate("Verificador", "\"%1\" não é um dos valores válidos (%2)").arg(valor, QString(c.valores).replace(u'|', QLatin1String(", "))),
-                         "REGRA_VALORES_VALIDOS_INVALIDO");
-        if (c.regras.isEmpty()) return;
-        for (const QString& nomeRegra : c.regras.split(u' ', Qt::SkipEmptyParts)) {
-            const RegraDeCampo* g = deCampo.value(nomeRegra);
-            if (g && !g->valido(regras, c, v))
-                falha(QCoreApplication::translate("Verificador", g->texto).arg(valor), g->nome);
+        if (!p.valores.isEmpty()) {
+            const bool aceito = p.porCaractere ? std::all_of(v.begin(), v.end(), [&](char ch) { return p.valores.contains(QByteArray(1, ch)); })
+                                               : p.valores.contains(v);
+            if (!aceito)
+                return falha(QCoreApplication::translate("Verificador", "\"%1\" não é um dos valores válidos (%2)")
+                                 .arg(valor(), QString(c.valores).replace(u'|', QLatin1String(", "))),
+                             "REGRA_VALORES_VALIDOS_INVALIDO");
         }
+        for (const RegraDeCampo* g : p.regras)
+            if (!g->valido(regras, c, v)) falha(QCoreApplication::translate("Verificador", g->texto).arg(valor()), g->nome);
     }
 
     // Each record inside the record its table puts it under.
@@ -292,8 +318,9 @@ struct Verificador::Estado {
         const RegistroTabela& t = *r.tipo->tabela;
         if (t.nivel < 0) return;
         const std::size_t nivel = std::size_t(t.nivel);
-        if (!t.pai.isEmpty() && tipos.contains(t.pai.toLatin1())) {
-            const bool dentro = porNivel.size() >= nivel && nivel > 0 && porNivel[nivel - 1] == t.pai.toLatin1();
+        const QByteArray& pai = r.tipo->pai;
+        if (!pai.isEmpty()) {
+            const bool dentro = porNivel.size() >= nivel && nivel > 0 && porNivel[nivel - 1] == pai;
             if (!dentro)
                 relata(r.linha, r.reg(), {}, QCoreApplication::translate("Verificador", "fora do lugar: deve estar dentro de um registro %1").arg(t.pai), "REGRA_HIERARQUIA_ARQUIVO");
         }
