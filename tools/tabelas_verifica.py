@@ -23,6 +23,8 @@ QUANTOS = {("ECD", "9999"): 2}
 LIVRES = {"I550", "I555"}
 # Records the extracted tables list without fields: the ECF's 9990 (printed as "9099").
 FALTANTES = {("ECF", "9990"): [("REG", "C", 4, 0, "9990", "", True), ("QTD_LIN_9", "I", 0, 0, "", "", True)]}
+# Records the extracted tables leave out: the 0010 ECF's M990, after the last record of block M.
+SEM_REGISTRO = {("ECF", "M990"): [("REG", "C", 4, 0, "M990", "", True), ("QTD_LIN", "I", 0, 0, "", "", True)]}
 
 
 def tamanho(texto):
@@ -78,6 +80,11 @@ def registros(pasta, arquivo):
                           valores(linha["values"]), regras, linha["required"] == "True"))
     for (a, reg), lista in FALTANTES.items():
         if a == arquivo and reg not in campos:
+            campos[reg] = lista
+    for (a, reg), lista in SEM_REGISTRO.items():
+        if a == arquivo and reg not in [r for r, _, _ in ordem]:
+            ultimo = max(i for i, (r, _, _) in enumerate(ordem) if r[0] == reg[0])
+            ordem.insert(ultimo + 1, (reg, 1, True))
             campos[reg] = lista
     saida = []
     pilha = {}

@@ -11,8 +11,9 @@ namespace verifica {
 
 namespace {
 
-// The newest table narrowed to what an older description writes. A record the
-// newest table does not know keeps the description's field names as plain text.
+// The newest table narrowed to what an older description writes, without the facts that
+// changed between layouts (fixed values, required fields). A record the newest table does
+// not know keeps the description's field names as plain text.
 TabelaLeiaute derivada(const TabelaLeiaute& base, const sped::Leiaute& l, const std::function<QStringList(const QString&)>& nomes)
 {
     TabelaLeiaute t{base.arquivo, l.versao, {}, false};
@@ -24,7 +25,12 @@ TabelaLeiaute derivada(const TabelaLeiaute& base, const sped::Leiaute& l, const 
         const QStringList campos = nomes(r.reg);
         for (const QString& n : campos) {
             const auto it = std::find_if(r.campos.begin(), r.campos.end(), [&](const CampoTabela& c) { return c.nome == n; });
-            novo.campos.push_back(it != r.campos.end() ? *it : CampoTabela{n, 'C', 0, 0, {}, {}, false});
+            CampoTabela c = it != r.campos.end() ? *it : CampoTabela{n, 'C', 0, 0, {}, {}, false};
+            // Lists of values and what is required changed between layouts (J100's group was 1/2
+            // before A/P): only the kind, size and named rules of a field carry over.
+            c.valores.clear();
+            c.obrigatorio = false;
+            novo.campos.push_back(std::move(c));
         }
         t.registros.push_back(std::move(novo));
     }

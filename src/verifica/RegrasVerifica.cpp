@@ -132,7 +132,7 @@ void lePlanoDeContas(EstadoRegras& s, const RegistroLido& r)
         else if (sup->analitica)
             s.falha(r, "COD_CTA_SUP", QCoreApplication::translate("Verificador", "conta superior \"%1\" é analítica").arg(texto(superior)),
                     "REGRA_CONTA_NIVEL_SUPERIOR_NAO_SINTETICA");
-        else if (sup->nivel >= nivel)
+        else if (nivel > 0 && sup->nivel > 0 && sup->nivel >= nivel)  // older ECF charts give no level
             s.falha(r, "NIVEL", QCoreApplication::translate("Verificador", "nível %1 não é maior que o da conta superior (%2)").arg(nivel).arg(sup->nivel),
                     "REGRA_NIVEL_DE_CONTA_NIVEL_SUPERIOR_INVALIDO");
     }
@@ -322,9 +322,15 @@ void leJ100(EstadoRegras& s, const RegistroLido& r)
     aglutinacao(s, r);
     s.balanco.aberto = true;
     if (r.valor("NIVEL_AGL") != "1") return;
-    const qint64 ini = comSinal(r.valor("VL_CTA_INI"), r.valor("IND_DC_CTA_INI"));
-    const qint64 fin = comSinal(r.valor("VL_CTA_FIN"), r.valor("IND_DC_CTA_FIN"));
-    if (r.valor("IND_GRP_BAL") == "A") {
+    // The layouts before 7.00 name the closing amount VL_CTA and the indicators IND_DC_BAL(_INI).
+    auto campo = [&](const char* nome, const char* antigo) {
+        const QByteArray v = r.valor(nome);
+        return v.isNull() ? r.valor(antigo) : v;
+    };
+    const qint64 ini = comSinal(r.valor("VL_CTA_INI"), campo("IND_DC_CTA_INI", "IND_DC_BAL_INI"));
+    const qint64 fin = comSinal(campo("VL_CTA_FIN", "VL_CTA"), campo("IND_DC_CTA_FIN", "IND_DC_BAL"));
+    const QByteArray grupo = r.valor("IND_GRP_BAL");
+    if (grupo == "A" || grupo == "1") {  // "1"/"2" in the layouts before 7.00
         s.balanco.ativoInicial += ini;
         s.balanco.ativoFinal += fin;
     } else {

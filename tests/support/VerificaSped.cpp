@@ -59,6 +59,9 @@ const QStringList FALHAS_CONHECIDAS{
     "I200.DT_LCTO_EXT",   // a blank written where the layout wants a date or nothing
     "0020.IND_*",         // ECF: required S/N indicators written empty when the closing holds none
     "Y600.VL_*",          // ECF: required partner amounts written empty when the closing holds none
+    "0020.",              // ECF 0010: written with the 0011 field list (IND_PR_TRANSF added in 0011)
+    "J930.IDENT_CPF_CNPJ",   // a signatory without CPF/CNPJ is written with the field empty
+    "J932.IDENT_CPF_CNPJ_T",
 };
 
 bool conhecida(const verifica::Problema& p)
