@@ -60,6 +60,8 @@ const QStringList FALHAS_CONHECIDAS{
     "0020.IND_*",         // ECF: required S/N indicators written empty when the closing holds none
     "Y600.VL_*",          // ECF: required partner amounts written empty when the closing holds none
     "0020.",              // ECF 0010: written with the 0011 field list (IND_PR_TRANSF added in 0011)
+    "M300.TIPO_LANCAMENTO",  // ECF: "R" written for the computed lines, outside the layout's A/E/P/L
+    "M350.TIPO_LANCAMENTO",
     "J930.IDENT_CPF_CNPJ",   // a signatory without CPF/CNPJ is written with the field empty
     "J932.IDENT_CPF_CNPJ_T",
 };
