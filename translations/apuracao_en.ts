@@ -376,20 +376,12 @@
         <translation>block 9 was not closed by record 9990</translation>
     </message>
     <message>
-        <source>o bloco %1 não foi encerrado pelo registro %1990</source>
-        <translation>block %1 was not closed by record %1990</translation>
-    </message>
-    <message>
         <source>o bloco %1 aparece mais de uma vez</source>
         <translation>block %1 appears more than once</translation>
     </message>
     <message>
         <source>o bloco %1 está fora da ordem do leiaute</source>
         <translation>block %1 is out of the layout&apos;s order</translation>
-    </message>
-    <message>
-        <source>o bloco %1 não começa pelo registro %1001</source>
-        <translation>block %1 does not start with record %1001</translation>
     </message>
     <message>
         <source>o arquivo termina sem o registro 9999</source>
@@ -410,6 +402,14 @@
     <message>
         <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
         <translation>Could not open the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>o bloco %1 não foi encerrado pelo registro %2</source>
+        <translation>block %1 was not closed by record %2</translation>
+    </message>
+    <message>
+        <source>o bloco %1 não começa pelo registro %2</source>
+        <translation>block %1 does not start with record %2</translation>
     </message>
 </context>
 <context>

@@ -376,20 +376,12 @@
         <translation>el bloque 9 no fue cerrado por el registro 9990</translation>
     </message>
     <message>
-        <source>o bloco %1 não foi encerrado pelo registro %1990</source>
-        <translation>el bloque %1 no fue cerrado por el registro %1990</translation>
-    </message>
-    <message>
         <source>o bloco %1 aparece mais de uma vez</source>
         <translation>el bloque %1 aparece más de una vez</translation>
     </message>
     <message>
         <source>o bloco %1 está fora da ordem do leiaute</source>
         <translation>el bloque %1 está fuera del orden del diseño</translation>
-    </message>
-    <message>
-        <source>o bloco %1 não começa pelo registro %1001</source>
-        <translation>el bloque %1 no empieza por el registro %1001</translation>
     </message>
     <message>
         <source>o arquivo termina sem o registro 9999</source>
@@ -410,6 +402,14 @@
     <message>
         <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
         <translation>No fue posible abrir el archivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>o bloco %1 não foi encerrado pelo registro %2</source>
+        <translation>el bloque %1 no fue cerrado por el registro %2</translation>
+    </message>
+    <message>
+        <source>o bloco %1 não começa pelo registro %2</source>
+        <translation>el bloque %1 no empieza por el registro %2</translation>
     </message>
 </context>
 <context>
