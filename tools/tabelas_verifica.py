@@ -23,6 +23,8 @@ QUANTOS = {("ECD", "9999"): 2}
 LIVRES = {"I550", "I555"}
 # Records the extracted tables list without fields: the ECF's 9990 (printed as "9099").
 FALTANTES = {("ECF", "9990"): [("REG", "C", 4, 0, "9990", "", True), ("QTD_LIN_9", "I", 0, 0, "", "", True)]}
+# Value lists the extraction cut short: the ECD's I200 names "X" (late entry) in its description.
+VALORES = {("ECD", "I200", "IND_LCTO"): "N|E|X"}
 # Records the extracted tables leave out: the 0010 ECF's M990, after the last record of block M.
 SEM_REGISTRO = {("ECF", "M990"): [("REG", "C", 4, 0, "M990", "", True), ("QTD_LIN", "I", 0, 0, "", "", True)]}
 
@@ -76,8 +78,9 @@ def registros(pasta, arquivo):
             assert int(linha["index"]) == len(lista) + 1, (reg, linha["index"])
             k, dec = tipo(linha)
             regras = " ".join(ast.literal_eval(linha["rules"])) if linha.get("rules") else ""
-            lista.append((re.sub(r"\s+", "", linha["code"]), k, tamanho(linha["length"]), dec,
-                          valores(linha["values"]), regras, linha["required"] == "True"))
+            nome = re.sub(r"\s+", "", linha["code"])
+            lista.append((nome, k, tamanho(linha["length"]), dec,
+                          VALORES.get((arquivo, reg, nome), valores(linha["values"])), regras, linha["required"] == "True"))
     for (a, reg), lista in FALTANTES.items():
         if a == arquivo and reg not in campos:
             campos[reg] = lista

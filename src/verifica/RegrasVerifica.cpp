@@ -462,16 +462,17 @@ bool maiorQueZero(const EstadoRegras&, const CampoTabela&, const QByteArray& v)
 
 bool maiorOuIgualAUm(const EstadoRegras&, const CampoTabela&, const QByteArray& v) { return v.toLongLong() >= 1; }
 
-bool inicioDoMes(const EstadoRegras&, const CampoTabela&, const QByteArray& v)
+// A period starts on a month's first day unless it starts with the file; it ends likewise.
+bool inicioDoMes(const EstadoRegras& s, const CampoTabela&, const QByteArray& v)
 {
     const QDate d = dataDoArquivo(v);
-    return !d.isValid() || d.day() == 1;
+    return !d.isValid() || d.day() == 1 || d == s.inicio;
 }
 
-bool fimDoMes(const EstadoRegras&, const CampoTabela&, const QByteArray& v)
+bool fimDoMes(const EstadoRegras& s, const CampoTabela&, const QByteArray& v)
 {
     const QDate d = dataDoArquivo(v);
-    return !d.isValid() || d.day() == d.daysInMonth();
+    return !d.isValid() || d.day() == d.daysInMonth() || d == s.fim;
 }
 
 bool dentroDoPeriodo(const EstadoRegras& s, const CampoTabela&, const QByteArray& v)
