@@ -676,10 +676,6 @@
         <source>Copiar parametrização do L210 e Registros Filhos</source>
         <translation>Copy the L210 set-up and child records</translation>
     </message>
-    <message>
-        <source>1º Trimestre</source>
-        <translation>Quarter 1</translation>
-    </message>
 </context>
 <context>
     <name>closing::RegrasApuracao</name>
@@ -2634,6 +2630,22 @@
         <source>4o Trimestre</source>
         <translation>4th Quarter</translation>
     </message>
+    <message>
+        <source>Apuração</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Company Code</translation>
+    </message>
 </context>
 <context>
     <name>lalur::RegrasIrpjCsll</name>
@@ -2677,6 +2689,53 @@
         <source>%1º Trimestre</source>
         <translation>Quarter %1</translation>
     </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Tributo</source>
+        <translation>Tax</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Both</translation>
+    </message>
+</context>
+<context>
+    <name>lalur::RegrasLinhaParteA</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>D/C</source>
+        <translation>D/C</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>D/C</translation>
+    </message>
 </context>
 <context>
     <name>lalur::RegrasParteB</name>
@@ -2691,6 +2750,18 @@
     <message>
         <source>Obrigatório informar se é crédito ou débito!</source>
         <translation>State whether it is a credit or a debit!</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Saldo Inicial</source>
+        <translation>Opening Balance</translation>
     </message>
 </context>
 <context>
@@ -2750,6 +2821,10 @@
     <message>
         <source>Cópia efetuada com sucesso!</source>
         <translation>Copy completed successfully!</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 to %2</translation>
     </message>
 </context>
 <context>

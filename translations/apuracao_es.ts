@@ -676,10 +676,6 @@
         <source>Copiar parametrização do L210 e Registros Filhos</source>
         <translation>Copiar parametrización del L210 y Registros Hijos</translation>
     </message>
-    <message>
-        <source>1º Trimestre</source>
-        <translation>1º Trimestre</translation>
-    </message>
 </context>
 <context>
     <name>closing::RegrasApuracao</name>
@@ -2634,6 +2630,22 @@
         <source>4o Trimestre</source>
         <translation>4o Trimestre</translation>
     </message>
+    <message>
+        <source>Apuração</source>
+        <translation>Apuración</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Fecha Inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha Final</translation>
+    </message>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Código Empresa</translation>
+    </message>
 </context>
 <context>
     <name>lalur::RegrasIrpjCsll</name>
@@ -2677,6 +2689,53 @@
         <source>%1º Trimestre</source>
         <translation>%1º Trimestre</translation>
     </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Tributo</source>
+        <translation>Tributo</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Ambos</translation>
+    </message>
+</context>
+<context>
+    <name>lalur::RegrasLinhaParteA</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>D/C</source>
+        <translation>D/C</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Sigla</translation>
+    </message>
 </context>
 <context>
     <name>lalur::RegrasParteB</name>
@@ -2691,6 +2750,18 @@
     <message>
         <source>Obrigatório informar se é crédito ou débito!</source>
         <translation>¡Es obligatorio informar si es crédito o débito!</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Saldo Inicial</source>
+        <translation>Saldo Inicial</translation>
     </message>
 </context>
 <context>
@@ -2750,6 +2821,10 @@
     <message>
         <source>Cópia efetuada com sucesso!</source>
         <translation>¡Copia efectuada con éxito!</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 a %2</translation>
     </message>
 </context>
 <context>

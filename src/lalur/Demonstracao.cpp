@@ -53,7 +53,7 @@ void historico(Livro l, qint64 idLinha, const QString& texto)
 }
 
 // A Part B account of the closing (M010) and a posting from a line to it (M305/M355).
-void parteB(Livro l, qint64 ap, qint64 idLinha, qint64 centavos)
+void parteB(Livro l, qint64 ap, qint64 idLinha, qint64 centavos, const QDate& criacao)
 {
     const bool lalur = l == Livro::Lalur;
     const qint64 conta = db::proximoValorSequencia(QStringLiteral("KELMA_FIS.SQ_APURACAO_LALUR_CONTAS"));
@@ -65,7 +65,7 @@ void parteB(Livro l, qint64 ap, qint64 idLinha, qint64 centavos)
     q.bindInteiro(QStringLiteral("ap"), ap);
     q.bindTexto(QStringLiteral("cod"), lalur ? QStringLiteral("PB-IRPJ-01") : QStringLiteral("PB-CSLL-01"));
     q.bindTexto(QStringLiteral("d"), QStringLiteral("PROVISÕES TEMPORARIAMENTE INDEDUTÍVEIS"));
-    q.bindData(QStringLiteral("criacao"), QDate(suite::Demo::ANO - 1, 12, 31));
+    q.bindData(QStringLiteral("criacao"), criacao);
     // The provisions added in earlier years, of which a third is reversed now.
     q.bindInteiro(QStringLiteral("saldo"), centavos * 3);
     q.bindTexto(QStringLiteral("trib"), lalur ? QStringLiteral("I") : QStringLiteral("C"));
@@ -114,7 +114,7 @@ void escrituraLivrosDemonstracao(qint64 ap)
         RegrasLinhaParteA::adicionaConta(l, adicao, multas, empresa, ano);
         const qint64 exclusao = linha(l, 95, ano, ap);
         historico(l, exclusao, QStringLiteral("Reversão de provisões indedutíveis"));
-        parteB(l, ap, exclusao, reversao);
+        parteB(l, ap, exclusao, reversao, ano.inicial.addDays(-1));
     }
     for (Livro l : {Livro::Lalur, Livro::Lacs}) {
         ParteA::atualizaValor(l, linha(l, 7, ano, ap));
@@ -144,14 +144,20 @@ void escrituraLivrosDemonstracao(qint64 ap)
 bool geraDemonstracao(int escala, const suite::Demo::Progresso& progresso)
 {
     if (!suite::Demo::gera(escala, progresso)) return false;
+    // The main year first: its closing keeps the first key of the company's.
+    QVector<int> anos{suite::Demo::ANO};
+    anos += suite::Demo::outrosAnos();
     db::Query q(QStringLiteral("SELECT ID_APURACAO_CONTABIL FROM KELMA_FIS.APURACAO_CONTABIL "
                                "WHERE CODIGO_EMPRESA = :e AND DATA_INICIAL = :di ORDER BY ID_APURACAO_CONTABIL"));
-    q.bindInteiro(QStringLiteral("e"), suite::Demo::EMPRESA);
-    q.bindData(QStringLiteral("di"), QDate(suite::Demo::ANO, 1, 1));
-    const qint64 ap = umValor(q);
-    if (ap == 0) throw db::Erro(QStringLiteral("A apuração de demonstração não foi encontrada."));
-    if (progresso) progresso(QStringLiteral("e-LALUR, e-LACS e L210 da apuração %1...").arg(ap));
-    escrituraLivrosDemonstracao(ap);
+    for (int ano : anos) {
+        q.bindInteiro(QStringLiteral("e"), suite::Demo::EMPRESA);
+        q.bindData(QStringLiteral("di"), QDate(ano, 1, 1));
+        const qint64 ap = umValor(q);
+        if (ap == 0) throw db::Erro(QStringLiteral("A apuração de demonstração de %1 não foi encontrada.").arg(ano));
+        if (progresso) progresso(QStringLiteral("e-LALUR, e-LACS e L210 da apuração %1...").arg(ap));
+        escrituraLivrosDemonstracao(ap);
+    }
+    suite::Demo::fechaOutrosAnos();
     return true;
 }
 

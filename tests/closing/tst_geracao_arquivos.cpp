@@ -22,6 +22,7 @@
 #include "support/VerificaSped.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QDir>
 #include <qplatformdefs.h>
 #include <sys/mount.h>
@@ -346,9 +347,8 @@ private slots:
     void ecfDoLeiauteDoAno()
     {
         Cena cena;
-        QVERIFY(suite::Demo::gera(1));
-        // A year without entries in the demo company's books.
-        const qint64 id = teste::criaApuracao(suite::Demo::EMPRESA, QDate(2019, 1, 1), {}, true);
+        QVERIFY(lalur::geraDemonstracao(1));
+        const qint64 id = ecd::ApuracaoDaEmpresa(suite::Demo::EMPRESA, QDate(2019, 1, 1));
         const QString caminho = cena.caminho("ECF.txt");
         QString versao;
         cena.noDetalhe(id, [&](TF_ApuracaoContabilDetalhe& det, db::Dataset&) {
@@ -363,6 +363,59 @@ private slots:
         QCOMPARE(teste::VerificaInvariantesSped(caminho), QStringList());
         QCOMPARE(teste::valorDe(id, QStringLiteral("ECF_ARQUIVO_GERADO")).toByteArray(), arquivo);
         QVERIFY(!teste::valorDe(id, QStringLiteral("USUARIO_ECF")).isNull());
+    }
+
+    // Every small year of the demo is closed and gives, from the command line, its
+    // ECD and its ECF in the layouts its year requires, sound by the file checker.
+    void demoDeCadaAno()
+    {
+        Cena cena;
+        QVERIFY(lalur::geraDemonstracao(1));
+        struct Caso { int ano; const char* ecd; const char* ecf; };
+        const Caso casos[] = {{2012, "1.00", nullptr}, {2014, "3.00", "0001"}, {2015, "4.00", "0002"},
+                              {2016, "5.00", "0003"},  {2017, "6.00", "0004"}, {2018, "7.00", "0005"},
+                              {2019, "8.00", "0006"},  {2020, "9.00", "0007"}, {2021, "9.00", "0008"},
+                              {2022, "9.00", "0009"},  {2024, "9.00", "0011"}};
+        QList<int> anos;
+        for (const Caso& c : casos) anos << c.ano;
+        QCOMPARE(anos, QList<int>(suite::Demo::outrosAnos()));
+        for (const Caso& c : casos) {
+            const QString ano = QString::number(c.ano);
+            const qint64 id = ecd::ApuracaoDaEmpresa(suite::Demo::EMPRESA, QDate(c.ano, 1, 1));
+            QVERIFY2(id > 0, qPrintable(ano));
+            QVERIFY2(!teste::valorDe(id, QStringLiteral("DATA_FECHAMENTO")).isNull(), qPrintable(ano));
+            for (const char* tipo : {"ecd", "ecf"}) {
+                const bool ecf = qstrcmp(tipo, "ecf") == 0;
+                if (ecf && !c.ecf) continue;
+                const QString caso = ano + u' ' + QLatin1String(tipo);
+                const QString caminho = cena.pasta.filePath(caso + QStringLiteral(".txt"));
+                QString erro;
+                int codigo = -1;
+                try {
+                    codigo = cli::executa({QStringLiteral("apuracao"), QLatin1String(tipo), QStringLiteral("--db"),
+                                           cena.banco.textoEspec(), QStringLiteral("--id"), QString::number(id),
+                                           QStringLiteral("--out"), caminho});
+                } catch (const db::Erro& e) {
+                    erro = e.mensagem();
+                }
+                db::conexao().abre(cena.banco.espec());
+                QVERIFY2(codigo == 0, qPrintable(caso + QStringLiteral(": ") + erro));
+                QCOMPARE(teste::VerificaInvariantesSped(caminho), QStringList());
+                const QList<QStringList> campos = teste::camposSped(conteudo(caminho));
+                QVERIFY2(!campos.isEmpty(), qPrintable(caso));
+                if (ecf) {
+                    QCOMPARE(campos.first().value(2), QLatin1String(c.ecf));
+                    continue;
+                }
+                const auto i010 = std::find_if(campos.cbegin(), campos.cend(),
+                                               [](const QStringList& r) { return r.value(0) == QLatin1String("I010"); });
+                QVERIFY2(i010 != campos.cend(), qPrintable(caso));
+                QCOMPARE(i010->value(2), QLatin1String(c.ecd));
+                // The year's own entries, not another year's.
+                for (const QStringList& r : campos)
+                    if (r.value(0) == QLatin1String("I200")) QCOMPARE(r.value(2).right(4), ano);
+            }
+        }
     }
 
     // The generator closed without generating: no file, no record of a generation.

@@ -129,7 +129,7 @@ void criaCadastros(Plano& plano)
                 {plano.primeiroObjetoCusto + i, QString::fromUtf8(objetos[i]), QDate(2015, 1, 1)});
 }
 
-void criaExercicio(qint64 empresa)
+void criaExercicio(qint64 empresa, int ano)
 {
     const qint64 id = proximaChave(QStringLiteral("KELMA_FIS.CONFIGURACAO_EXERCICIO"),
                                    QStringLiteral("ID_CONFIGURACAO_EXERCICIO"));
@@ -138,11 +138,11 @@ void criaExercicio(qint64 empresa)
                            "CONTADOR_ANO_CRC, CONTADOR_DATA_VALID_CRC, DIRETOR_NOME, DIRETOR_CPF) VALUES "
                            "(:id, :e, :ini, :fim, 'Maria Contadora da Silva', '12345678909', '1SP123456', 'SP', '2005', "
                            ":valid, 'João Diretor Pereira', '98765432100')"),
-            {id, empresa, QDate(Demo::ANO, 1, 1), QDate(Demo::ANO, 12, 31), QDate(Demo::ANO + 1, 12, 31)});
+            {id, empresa, QDate(ano, 1, 1), QDate(ano, 12, 31), QDate(ano + 1, 12, 31)});
     executa(QStringLiteral("INSERT INTO KELMA_FIS.ENCERRAMENTO_EXERCICIO (ID_ENCERRAMENTO_EXERCICIO, "
                            "ID_CONFIGURACAO_EXERCICIO, DATA_BASE, DATA_PROCESSO) VALUES (:id, :cfg, :base, :proc)"),
             {proximaChave(QStringLiteral("KELMA_FIS.ENCERRAMENTO_EXERCICIO"), QStringLiteral("ID_ENCERRAMENTO_EXERCICIO")),
-             id, QDate(Demo::ANO, 12, 31), QDate(Demo::ANO + 1, 1, 15)});
+             id, QDate(ano, 12, 31), QDate(ano + 1, 1, 15)});
 }
 
 void criaSaldos()
@@ -159,6 +159,30 @@ void criaSaldos()
 }
 
 } // namespace
+
+QVector<int> Demo::outrosAnos()
+{
+    // 2012 for the ECD's layout 1.00, 2014 to 2019 for 3.00 to 8.00, 2014 to
+    // 2022 for the ECF's 0001 to 0009 and 2024 for its 0011 (2013's ECD layout
+    // 2.00 has no generator).
+    QVector<int> anos{2012};
+    for (int ano = 2014; ano <= 2024; ++ano)
+        if (ano != ANO) anos.append(ano);
+    return anos;
+}
+
+void Demo::fechaOutrosAnos()
+{
+    db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET USUARIO_FECHAMENTO = 'KELMA', "
+                               "DATA_FECHAMENTO = :fechamento WHERE CODIGO_EMPRESA = :e AND DATA_INICIAL = :ini "
+                               "AND DATA_FECHAMENTO IS NULL"));
+    for (int ano : outrosAnos()) {
+        q.bindData(QStringLiteral("fechamento"), QDate(ano + 1, 4, 30));
+        q.bindInteiro(QStringLiteral("e"), EMPRESA);
+        q.bindData(QStringLiteral("ini"), QDate(ano, 1, 1));
+        q.executa();
+    }
+}
 
 bool Demo::gera(int escala, const Progresso& progresso)
 {
@@ -179,14 +203,25 @@ bool Demo::gera(int escala, const Progresso& progresso)
                                                      QStringLiteral("CODIGO_CONTA_CONTABIL")));
     coligada.primeiroHistorico = plano.primeiroHistorico;
     coligada.primeiroObjetoCusto = plano.primeiroObjetoCusto;
-    criaExercicio(EMPRESA);
-    criaExercicio(4);
-    const qint64 feitos = demo::criaLancamentos(plano, EMPRESA, {0, 1, 2}, itens, 20230101ULL, progresso) +
-                          demo::criaLancamentos(coligada, 4, {0}, qMax<qint64>(500, itens / 20), 20230404ULL, progresso);
+    criaExercicio(EMPRESA, ANO);
+    criaExercicio(4, ANO);
+    // The head office opens its books before the first small year; the
+    // affiliate has only the main year.
+    const QVector<int> outros = outrosAnos();
+    qint64 feitos = demo::criaLancamentos(plano, EMPRESA, {0, 1, 2}, itens, 20230101ULL,
+                                          QDate(outros.first() - 1, 12, 31), progresso) +
+                    demo::criaLancamentos(coligada, 4, {0}, qMax<qint64>(500, itens / 20), 20230404ULL,
+                                          QDate(ANO - 1, 12, 31), progresso);
+    for (int ano : outros) {
+        avisa(QStringLiteral("Exercício de %1...").arg(ano));
+        criaExercicio(EMPRESA, ano);
+        feitos += demo::criaAnoPequeno(plano, EMPRESA, {0, 1, 2}, ano, quint64(ano) * 1000 + 1);
+    }
     avisa(QStringLiteral("Saldos diários (%1 itens de lançamento)...").arg(feitos));
     criaSaldos();
     avisa(QStringLiteral("Apuração contábil e sócios..."));
-    demo::criaApuracao(EMPRESA);
+    demo::criaApuracao(EMPRESA, ANO);
+    for (int ano : outros) demo::criaApuracao(EMPRESA, ano);
     t.confirma();
     // Fresh statistics, as a live database has: the planner sizes the generators' joins by them.
     db::executaSql(QStringLiteral("ANALYZE"));

@@ -1,4 +1,4 @@
-// The demo's open closing: its parameters and partners. Its ledgers are kept
+// The demo's closings: their parameters and partners. Its ledgers are kept
 // afterwards by the e-LALUR/e-LACS layer, from the books made here.
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
@@ -7,14 +7,7 @@
 
 namespace suite::demo {
 
-namespace {
-
-const QDate INICIO(Demo::ANO, 1, 1);
-const QDate FIM(Demo::ANO, 12, 31);
-
-} // namespace
-
-qint64 criaApuracao(qint64 empresa)
+qint64 criaApuracao(qint64 empresa, int ano)
 {
     const qint64 ap = db::proximoValorSequencia(QStringLiteral("KELMA_FIS.SQ_APURACAO_CONTABIL"));
     db::Query ins(QStringLiteral(
@@ -43,11 +36,11 @@ qint64 criaApuracao(qint64 empresa)
         "'S', 0, 0, 0, 0)"));
     ins.bindInteiro(QStringLiteral("ap"), ap);
     ins.bindInteiro(QStringLiteral("e"), empresa);
-    ins.bindData(QStringLiteral("ini"), INICIO);
-    ins.bindData(QStringLiteral("fim"), FIM);
-    ins.bindTexto(QStringLiteral("desc"), QStringLiteral("Apuração %1").arg(Demo::ANO));
-    ins.bindData(QStringLiteral("criacao"), QDate(Demo::ANO + 1, 2, 1));
-    ins.bindData(QStringLiteral("crc"), QDate(Demo::ANO + 1, 12, 31));
+    ins.bindData(QStringLiteral("ini"), QDate(ano, 1, 1));
+    ins.bindData(QStringLiteral("fim"), QDate(ano, 12, 31));
+    ins.bindTexto(QStringLiteral("desc"), QStringLiteral("Apuração %1").arg(ano));
+    ins.bindData(QStringLiteral("criacao"), QDate(ano + 1, 2, 1));
+    ins.bindData(QStringLiteral("crc"), QDate(ano + 1, 12, 31));
     ins.executa();
 
     struct Socio { const char* qualif; const char* ind; const char* doc; const char* nome; int perc; };

@@ -34,11 +34,15 @@ struct Plano {
 };
 
 Plano criaPlano(qint64 empresa, qint64 primeiraChave);
-// Journal entries of the year for the company's branches; returns the number of items.
+// Journal entries of the main year for the company's branches, after the
+// opening entry dated `implantacao`; returns the number of items.
 qint64 criaLancamentos(const Plano& plano, qint64 empresa, const QVector<qint64>& filiais, qint64 itensAlvo,
-                       quint64 semente, const std::function<void(const QString&)>& progresso);
+                       quint64 semente, const QDate& implantacao, const std::function<void(const QString&)>& progresso);
+// A small year (some 600 items) whose entries, its closing and the payout of
+// its profit leave every balance as it was at its start.
+qint64 criaAnoPequeno(const Plano& plano, qint64 empresa, const QVector<qint64>& filiais, int ano, quint64 semente);
 
 // The open closing of the year with its partners; returns its key.
-qint64 criaApuracao(qint64 empresa);
+qint64 criaApuracao(qint64 empresa, int ano);
 
 } // namespace suite::demo

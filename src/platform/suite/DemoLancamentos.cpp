@@ -1,6 +1,7 @@
 // The demo company's journal: an opening entry, a year of everyday entries
 // (each balanced), monthly and quarterly entries, and the year-end closing
-// entries (ORIGEM 9) that bring every result account of every branch to zero.
+// entries (ORIGEM 9) that bring every result account of every branch to zero;
+// and the small years around it, which leave every balance as they found it.
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
@@ -145,10 +146,43 @@ private:
 
 qint64 percentual(qint64 valor, int porCento) { return (valor * porCento + 50) / 100; }
 
+// Year-end closing: every result account of every branch to zero against
+// accumulated profits. Returns each branch's result (positive for a profit).
+QMap<qint64, qint64> encerraExercicio(Diario& diario, const Plano& plano, const QVector<qint64>& filiais,
+                                      const QDate& encerramento)
+{
+    QMap<qint64, qint64> resultados;
+    for (qint64 filial : filiais) {
+        QVector<Item> itens;
+        qint64 resultado = 0;
+        for (auto it = plano.conta.cbegin(); it != plano.conta.cend(); ++it) {
+            if (!plano.resultado.contains(it.value())) continue;
+            const qint64 b = diario.saldoConta(it.value(), filial);
+            if (b == 0) continue;
+            itens.append({it.key(), b > 0 ? b : -b, b > 0 ? 'C' : 'D'});
+            resultado += b;
+        }
+        if (itens.isEmpty()) continue;
+        std::sort(itens.begin(), itens.end(), [](const Item& a, const Item& b) { return a.papel < b.papel; });
+        itens.append({QStringLiteral("lucrosAcumulados"), resultado > 0 ? resultado : -resultado, resultado > 0 ? 'D' : 'C'});
+        if (resultado == 0) itens.removeLast();
+        diario.lanca(encerramento, 9, 9, QStringLiteral("ENCERRAMENTO"), filial, itens);
+        resultados.insert(filial, -resultado);
+    }
+    return resultados;
+}
+
+// The first working day from `d` on.
+QDate diaUtil(QDate d)
+{
+    while (d.dayOfWeek() > 5) d = d.addDays(1);
+    return d;
+}
+
 } // namespace
 
 qint64 criaLancamentos(const Plano& plano, qint64 empresa, const QVector<qint64>& filiais, qint64 itensAlvo,
-                       quint64 semente, const std::function<void(const QString&)>& progresso)
+                       quint64 semente, const QDate& implantacao, const std::function<void(const QString&)>& progresso)
 {
     Diario diario(plano, empresa);
     Sorteio s(semente);
@@ -157,7 +191,7 @@ qint64 criaLancamentos(const Plano& plano, qint64 empresa, const QVector<qint64>
 
     // Opening balances of the head office, in reais times the scale.
     const auto r = [&](qint64 reais) { return reais * 100 * escalaAbertura; };
-    diario.lanca(QDate(ano - 1, 12, 31), 1, 9, QStringLiteral("IMPLANTACAO"), 0,
+    diario.lanca(implantacao, 1, 9, QStringLiteral("IMPLANTACAO"), 0,
                  {{"caixa", r(50000), 'D'}, {"banco", r(500000), 'D'}, {"estoque", r(300000), 'D'},
                   {"maquinas", r(400000), 'D'}, {"veiculos", r(150000), 'D'}, {"depreciacaoAcumulada", r(80000), 'C'},
                   {"fornecedores", r(120000), 'C'}, {"emprestimos", r(200000), 'C'}, {"capital", r(800000), 'C'},
@@ -261,24 +295,46 @@ qint64 criaLancamentos(const Plano& plano, qint64 empresa, const QVector<qint64>
         }
     }
 
-    // Year-end closing: every result account of every branch to zero against accumulated profits.
-    const QDate encerramento(ano, 12, 31);
-    for (qint64 filial : filiais) {
-        QVector<Item> itens;
-        qint64 resultado = 0;
-        for (auto it = plano.conta.cbegin(); it != plano.conta.cend(); ++it) {
-            if (!plano.resultado.contains(it.value())) continue;
-            const qint64 b = diario.saldoConta(it.value(), filial);
-            if (b == 0) continue;
-            itens.append({it.key(), b > 0 ? b : -b, b > 0 ? 'C' : 'D'});
-            resultado += b;
+    encerraExercicio(diario, plano, filiais, QDate(ano, 12, 31));
+    diario.termina();
+    return diario.itens();
+}
+
+qint64 criaAnoPequeno(const Plano& plano, qint64 empresa, const QVector<qint64>& filiais, int ano, quint64 semente)
+{
+    Diario diario(plano, empresa);
+    Sorteio s(semente);
+    int documento = 0;
+    // Each month and branch: a purchase, its sale and cost, the receipt, the
+    // payments and an expense, all settled through the bank within the month.
+    for (int mes = 1; mes <= 12; ++mes) {
+        const QDate venda = diaUtil(QDate(ano, mes, 10));
+        const QDate pagamento = diaUtil(QDate(ano, mes, 20));
+        for (qint64 filial : filiais) {
+            const QString doc = QStringLiteral("%1%2").arg(ano).arg(++documento, 4, 10, QLatin1Char('0'));
+            const qint64 v = s.entre(100000, 5000000);
+            const qint64 icms = percentual(v, 18);
+            const qint64 custo = percentual(v, 55);
+            const qint64 despesa = percentual(v, int(s.entre(5, 15)));
+            const qint64 oc = plano.primeiroObjetoCusto + s.entre(0, 4);
+            diario.lanca(venda, 1, 2, doc, filial, {{"estoque", custo, 'D'}, {"fornecedores", custo, 'C'}});
+            diario.lanca(venda, 1, 0, doc, filial,
+                         {{"clientes", v, 'D'}, {"vendas", v, 'C'}, {"icmsVendas", icms, 'D'}, {"icmsRecolher", icms, 'C'}});
+            diario.lanca(venda, 1, 1, doc, filial, {{"cmv", custo, 'D'}, {"estoque", custo, 'C'}});
+            diario.lanca(pagamento, 1, 3, doc, filial, {{"banco", v, 'D'}, {"clientes", v, 'C'}});
+            diario.lanca(pagamento, 1, 4, doc, filial, {{"fornecedores", custo, 'D'}, {"banco", custo, 'C'}});
+            diario.lanca(pagamento, 1, 5, doc, filial, {{"icmsRecolher", icms, 'D'}, {"banco", icms, 'C'}});
+            diario.lanca(pagamento, 1, 5, doc, filial, {{"gerais", despesa, 'D', true}, {"banco", despesa, 'C'}}, oc);
         }
-        if (itens.isEmpty()) continue;
-        std::sort(itens.begin(), itens.end(), [](const Item& a, const Item& b) { return a.papel < b.papel; });
-        itens.append({QStringLiteral("lucrosAcumulados"), resultado > 0 ? resultado : -resultado, resultado > 0 ? 'D' : 'C'});
-        if (resultado == 0) itens.removeLast();
-        diario.lanca(encerramento, 9, 9, QStringLiteral("ENCERRAMENTO"), filial, itens);
     }
+    // The year's profit is paid out on its last day, so the years around the
+    // main one leave every balance (and so its opening balances) unchanged.
+    const QDate encerramento(ano, 12, 31);
+    const QMap<qint64, qint64> resultados = encerraExercicio(diario, plano, filiais, encerramento);
+    for (auto it = resultados.cbegin(); it != resultados.cend(); ++it)
+        if (it.value() > 0)
+            diario.lanca(encerramento, 1, 7, QStringLiteral("DIVIDENDOS%1").arg(ano), it.key(),
+                         {{"lucrosAcumulados", it.value(), 'D'}, {"banco", it.value(), 'C'}});
     diario.termina();
     return diario.itens();
 }
