@@ -66,6 +66,353 @@
     </message>
 </context>
 <context>
+    <name>Verificador</name>
+    <message>
+        <source>linha %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>registro %1</source>
+        <translation>record %1</translation>
+    </message>
+    <message>
+        <source>campo %1</source>
+        <translation>field %1</translation>
+    </message>
+    <message>
+        <source>data inicial %1 depois da final %2</source>
+        <translation>start date %1 after the end date %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; difere do registro 0000 (&quot;%2&quot;)</source>
+        <translation>&quot;%1&quot; differs from record 0000 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; difere do número de ordem do I030 (&quot;%2&quot;)</source>
+        <translation>&quot;%1&quot; differs from the order number of I030 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>difere da data inicial do registro 0000 (%1)</source>
+        <translation>differs from the start date of record 0000 (%1)</translation>
+    </message>
+    <message>
+        <source>difere da data final do registro 0000 (%1)</source>
+        <translation>differs from the end date of record 0000 (%1)</translation>
+    </message>
+    <message>
+        <source>%1 linhas declaradas, o arquivo tem %2</source>
+        <translation>%1 lines declared, the file has %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; repetido</source>
+        <translation>&quot;%1&quot; repeated</translation>
+    </message>
+    <message>
+        <source>o CNPJ é o mesmo do registro 0000</source>
+        <translation>the CNPJ is the same as in record 0000</translation>
+    </message>
+    <message>
+        <source>a conta &quot;%1&quot; é a sua própria superior</source>
+        <translation>account &quot;%1&quot; is its own parent</translation>
+    </message>
+    <message>
+        <source>conta de nível %1 sem conta superior</source>
+        <translation>account of level %1 without a parent account</translation>
+    </message>
+    <message>
+        <source>conta de nível 1 com conta superior</source>
+        <translation>account of level 1 with a parent account</translation>
+    </message>
+    <message>
+        <source>conta superior &quot;%1&quot; não declarada antes</source>
+        <translation>parent account &quot;%1&quot; not declared before</translation>
+    </message>
+    <message>
+        <source>conta superior &quot;%1&quot; é analítica</source>
+        <translation>parent account &quot;%1&quot; is analytic</translation>
+    </message>
+    <message>
+        <source>nível %1 não é maior que o da conta superior (%2)</source>
+        <translation>level %1 is not greater than the parent account&apos;s (%2)</translation>
+    </message>
+    <message>
+        <source>conta &quot;%1&quot; não declarada no plano de contas</source>
+        <translation>account &quot;%1&quot; not declared in the chart of accounts</translation>
+    </message>
+    <message>
+        <source>conta &quot;%1&quot; não é analítica</source>
+        <translation>account &quot;%1&quot; is not analytic</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não declarado no registro %2</source>
+        <translation>&quot;%1&quot; not declared in record %2</translation>
+    </message>
+    <message>
+        <source>débitos do período (%1) diferentes dos créditos (%2)</source>
+        <translation>debits of the period (%1) differ from the credits (%2)</translation>
+    </message>
+    <message>
+        <source>período não contíguo: esperado início em %1</source>
+        <translation>period not contiguous: expected to start on %1</translation>
+    </message>
+    <message>
+        <source>o último período termina em %1, o arquivo em %2</source>
+        <translation>the last period ends on %1, the file on %2</translation>
+    </message>
+    <message>
+        <source>saldo inicial %1 + débitos %2 − créditos %3 = %4, mas o saldo final é %5</source>
+        <translation>opening balance %1 + debits %2 − credits %3 = %4, but the closing balance is %5</translation>
+    </message>
+    <message>
+        <source>valor %1 do lançamento %2 difere da soma dos débitos das partidas (%3)</source>
+        <translation>amount %1 of entry %2 differs from the sum of its debit items (%3)</translation>
+    </message>
+    <message>
+        <source>valor %1 do lançamento %2 difere da soma dos créditos das partidas (%3)</source>
+        <translation>amount %1 of entry %2 differs from the sum of its credit items (%3)</translation>
+    </message>
+    <message>
+        <source>ativo inicial %1 difere do passivo e patrimônio líquido iniciais %2</source>
+        <translation>opening assets %1 differ from opening liabilities and equity %2</translation>
+    </message>
+    <message>
+        <source>ativo final %1 difere do passivo e patrimônio líquido finais %2</source>
+        <translation>closing assets %1 differ from closing liabilities and equity %2</translation>
+    </message>
+    <message>
+        <source>o código &quot;%1&quot; é o seu próprio superior</source>
+        <translation>code &quot;%1&quot; is its own parent</translation>
+    </message>
+    <message>
+        <source>código superior &quot;%1&quot; não declarado antes</source>
+        <translation>parent code &quot;%1&quot; not declared before</translation>
+    </message>
+    <message>
+        <source>%1 linhas declaradas, o bloco %2 tem %3</source>
+        <translation>%1 lines declared, block %2 has %3</translation>
+    </message>
+    <message>
+        <source>indicador %1, mas o bloco tem %2 linhas</source>
+        <translation>indicator %1, but the block has %2 lines</translation>
+    </message>
+    <message>
+        <source>registro %1 declarado mais de uma vez</source>
+        <translation>record %1 declared more than once</translation>
+    </message>
+    <message>
+        <source>%1 registros %2 declarados, o arquivo tem %3</source>
+        <translation>%1 records %2 declared, the file has %3</translation>
+    </message>
+    <message>
+        <source>registro %1 sem a sua linha 9900</source>
+        <translation>record %1 without its 9900 line</translation>
+    </message>
+    <message>
+        <source>%1 linhas declaradas, o bloco 9 tem %2</source>
+        <translation>%1 lines declared, block 9 has %2</translation>
+    </message>
+    <message>
+        <source>CNPJ &quot;%1&quot; com dígitos verificadores errados</source>
+        <translation>CNPJ &quot;%1&quot; with wrong check digits</translation>
+    </message>
+    <message>
+        <source>CPF &quot;%1&quot; com dígitos verificadores errados</source>
+        <translation>CPF &quot;%1&quot; with wrong check digits</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é hexadecimal</source>
+        <translation>&quot;%1&quot; is not hexadecimal</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é maior que zero</source>
+        <translation>&quot;%1&quot; is not greater than zero</translation>
+    </message>
+    <message>
+        <source>nível &quot;%1&quot; menor que 1</source>
+        <translation>level &quot;%1&quot; less than 1</translation>
+    </message>
+    <message>
+        <source>%1 não é o primeiro dia do mês</source>
+        <translation>%1 is not the first day of the month</translation>
+    </message>
+    <message>
+        <source>%1 não é o último dia do mês</source>
+        <translation>%1 is not the last day of the month</translation>
+    </message>
+    <message>
+        <source>data %1 fora do período do arquivo</source>
+        <translation>date %1 outside the period of the file</translation>
+    </message>
+    <message>
+        <source>depende de um cadastro externo (municípios, países, NIRE, plano referencial, tabelas do leiaute)</source>
+        <translation>depends on an outside register (municipalities, countries, NIRE, referential chart, layout tables)</translation>
+    </message>
+    <message>
+        <source>depende de outro arquivo (escrituração substituída ou documento anexo)</source>
+        <translation>depends on another file (the replaced bookkeeping or an attached document)</translation>
+    </message>
+    <message>
+        <source>livros auxiliares (I500 a I555, I012, I015) não são conferidos</source>
+        <translation>auxiliary books (I500 to I555, I012, I015) are not checked</translation>
+    </message>
+    <message>
+        <source>bloco K (conglomerado econômico) não é conferido</source>
+        <translation>block K (economic group) is not checked</translation>
+    </message>
+    <message>
+        <source>valores em moeda funcional não são conferidos</source>
+        <translation>amounts in functional currency are not checked</translation>
+    </message>
+    <message>
+        <source>verificada</source>
+        <translation>checked</translation>
+    </message>
+    <message>
+        <source>ainda não implementada</source>
+        <translation>not implemented yet</translation>
+    </message>
+    <message>
+        <source>não verificada: %1</source>
+        <translation>not checked: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 linhas, %4 registros</source>
+        <translation>%1 %2: %3 lines, %4 records</translation>
+    </message>
+    <message>
+        <source>%1: nenhum erro encontrado.</source>
+        <translation>%1: no error found.</translation>
+    </message>
+    <message>
+        <source>%1: 1 erro encontrado.</source>
+        <translation>%1: 1 error found.</translation>
+    </message>
+    <message>
+        <source>%1: %2 erros encontrados.</source>
+        <translation>%1: %2 errors found.</translation>
+    </message>
+    <message>
+        <source>conteúdo depois do registro 9999</source>
+        <translation>content after record 9999</translation>
+    </message>
+    <message>
+        <source>linha terminada só por LF (o arquivo usa CR LF)</source>
+        <translation>line ended by LF alone (the file uses CR LF)</translation>
+    </message>
+    <message>
+        <source>última linha sem CR LF</source>
+        <translation>last line without CR LF</translation>
+    </message>
+    <message>
+        <source>documento sem o seu fim (J801FIM)</source>
+        <translation>document without its end (J801FIM)</translation>
+    </message>
+    <message>
+        <source>linha sem &quot;|&quot; no início ou no fim</source>
+        <translation>line without &quot;|&quot; at its start or end</translation>
+    </message>
+    <message>
+        <source>registro desconhecido no leiaute %1 %2</source>
+        <translation>record unknown in layout %1 %2</translation>
+    </message>
+    <message>
+        <source>o arquivo não começa pelo registro 0000</source>
+        <translation>the file does not start with record 0000</translation>
+    </message>
+    <message>
+        <source>%1 campos, o leiaute tem %2</source>
+        <translation>%1 fields, the layout has %2</translation>
+    </message>
+    <message>
+        <source>caractere de controle (código %1)</source>
+        <translation>control character (code %1)</translation>
+    </message>
+    <message>
+        <source>byte %1 fora de Windows-1252</source>
+        <translation>byte %1 outside Windows-1252</translation>
+    </message>
+    <message>
+        <source>campo obrigatório vazio</source>
+        <translation>required field empty</translation>
+    </message>
+    <message>
+        <source>data &quot;%1&quot; inválida (formato DDMMAAAA)</source>
+        <translation>invalid date &quot;%1&quot; (format DDMMYYYY)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; deve ter só dígitos</source>
+        <translation>&quot;%1&quot; must hold digits only</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; com %2 dígitos, o leiaute admite %3</source>
+        <translation>&quot;%1&quot; with %2 digits, the layout allows %3</translation>
+    </message>
+    <message>
+        <source>valor negativo &quot;%1&quot; (o leiaute não admite sinal)</source>
+        <translation>negative amount &quot;%1&quot; (the layout allows no sign)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um valor (dígitos e vírgula decimal)</source>
+        <translation>&quot;%1&quot; is not an amount (digits and decimal comma)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; com %2 casas decimais, o leiaute admite %3</source>
+        <translation>&quot;%1&quot; with %2 decimal places, the layout allows %3</translation>
+    </message>
+    <message>
+        <source>%1 caracteres, o leiaute admite %2</source>
+        <translation>%1 characters, the layout allows %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um dos valores válidos (%2)</source>
+        <translation>&quot;%1&quot; is not one of the valid values (%2)</translation>
+    </message>
+    <message>
+        <source>fora do lugar: deve estar dentro de um registro %1</source>
+        <translation>out of place: must be inside a record %1</translation>
+    </message>
+    <message>
+        <source>o bloco 9 não foi encerrado pelo registro 9990</source>
+        <translation>block 9 was not closed by record 9990</translation>
+    </message>
+    <message>
+        <source>o bloco %1 aparece mais de uma vez</source>
+        <translation>block %1 appears more than once</translation>
+    </message>
+    <message>
+        <source>o bloco %1 está fora da ordem do leiaute</source>
+        <translation>block %1 is out of the layout&apos;s order</translation>
+    </message>
+    <message>
+        <source>o arquivo termina sem o registro 9999</source>
+        <translation>the file ends without record 9999</translation>
+    </message>
+    <message>
+        <source>mais %1 ocorrências do mesmo problema</source>
+        <translation>%1 more occurrences of the same problem</translation>
+    </message>
+    <message>
+        <source>O arquivo não começa por um registro 0000 de ECD (LECD) ou de ECF (LECF).</source>
+        <translation>The file does not start with a 0000 record of an ECD (LECD) or an ECF (LECF).</translation>
+    </message>
+    <message>
+        <source>Leiaute %1 &quot;%2&quot; desconhecido; conhecidos: %3.</source>
+        <translation>Unknown %1 layout &quot;%2&quot;; known: %3.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
+        <translation>Could not open the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>o bloco %1 não foi encerrado pelo registro %2</source>
+        <translation>block %1 was not closed by record %2</translation>
+    </message>
+    <message>
+        <source>o bloco %1 não começa pelo registro %2</source>
+        <translation>block %1 does not start with record %2</translation>
+    </message>
+</context>
+<context>
     <name>closing</name>
     <message>
         <source>Se Forma de Apuração igual &quot;Anual&quot; a forma de apuração da estivativa mensal deve ser informada!</source>

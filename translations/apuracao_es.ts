@@ -66,6 +66,353 @@
     </message>
 </context>
 <context>
+    <name>Verificador</name>
+    <message>
+        <source>linha %1</source>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <source>registro %1</source>
+        <translation>registro %1</translation>
+    </message>
+    <message>
+        <source>campo %1</source>
+        <translation>campo %1</translation>
+    </message>
+    <message>
+        <source>data inicial %1 depois da final %2</source>
+        <translation>fecha inicial %1 posterior a la final %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; difere do registro 0000 (&quot;%2&quot;)</source>
+        <translation>&quot;%1&quot; difiere del registro 0000 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; difere do número de ordem do I030 (&quot;%2&quot;)</source>
+        <translation>&quot;%1&quot; difiere del número de orden del I030 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>difere da data inicial do registro 0000 (%1)</source>
+        <translation>difiere de la fecha inicial del registro 0000 (%1)</translation>
+    </message>
+    <message>
+        <source>difere da data final do registro 0000 (%1)</source>
+        <translation>difiere de la fecha final del registro 0000 (%1)</translation>
+    </message>
+    <message>
+        <source>%1 linhas declaradas, o arquivo tem %2</source>
+        <translation>%1 líneas declaradas, el archivo tiene %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; repetido</source>
+        <translation>&quot;%1&quot; repetido</translation>
+    </message>
+    <message>
+        <source>o CNPJ é o mesmo do registro 0000</source>
+        <translation>el CNPJ es el mismo del registro 0000</translation>
+    </message>
+    <message>
+        <source>a conta &quot;%1&quot; é a sua própria superior</source>
+        <translation>la cuenta &quot;%1&quot; es su propia superior</translation>
+    </message>
+    <message>
+        <source>conta de nível %1 sem conta superior</source>
+        <translation>cuenta de nivel %1 sin cuenta superior</translation>
+    </message>
+    <message>
+        <source>conta de nível 1 com conta superior</source>
+        <translation>cuenta de nivel 1 con cuenta superior</translation>
+    </message>
+    <message>
+        <source>conta superior &quot;%1&quot; não declarada antes</source>
+        <translation>cuenta superior &quot;%1&quot; no declarada antes</translation>
+    </message>
+    <message>
+        <source>conta superior &quot;%1&quot; é analítica</source>
+        <translation>la cuenta superior &quot;%1&quot; es analítica</translation>
+    </message>
+    <message>
+        <source>nível %1 não é maior que o da conta superior (%2)</source>
+        <translation>el nivel %1 no es mayor que el de la cuenta superior (%2)</translation>
+    </message>
+    <message>
+        <source>conta &quot;%1&quot; não declarada no plano de contas</source>
+        <translation>cuenta &quot;%1&quot; no declarada en el plan de cuentas</translation>
+    </message>
+    <message>
+        <source>conta &quot;%1&quot; não é analítica</source>
+        <translation>la cuenta &quot;%1&quot; no es analítica</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não declarado no registro %2</source>
+        <translation>&quot;%1&quot; no declarado en el registro %2</translation>
+    </message>
+    <message>
+        <source>débitos do período (%1) diferentes dos créditos (%2)</source>
+        <translation>débitos del período (%1) distintos de los créditos (%2)</translation>
+    </message>
+    <message>
+        <source>período não contíguo: esperado início em %1</source>
+        <translation>período no contiguo: se esperaba inicio en %1</translation>
+    </message>
+    <message>
+        <source>o último período termina em %1, o arquivo em %2</source>
+        <translation>el último período termina el %1, el archivo el %2</translation>
+    </message>
+    <message>
+        <source>saldo inicial %1 + débitos %2 − créditos %3 = %4, mas o saldo final é %5</source>
+        <translation>saldo inicial %1 + débitos %2 − créditos %3 = %4, pero el saldo final es %5</translation>
+    </message>
+    <message>
+        <source>valor %1 do lançamento %2 difere da soma dos débitos das partidas (%3)</source>
+        <translation>el valor %1 del asiento %2 difiere de la suma de los débitos de las partidas (%3)</translation>
+    </message>
+    <message>
+        <source>valor %1 do lançamento %2 difere da soma dos créditos das partidas (%3)</source>
+        <translation>el valor %1 del asiento %2 difiere de la suma de los créditos de las partidas (%3)</translation>
+    </message>
+    <message>
+        <source>ativo inicial %1 difere do passivo e patrimônio líquido iniciais %2</source>
+        <translation>el activo inicial %1 difiere del pasivo y patrimonio neto iniciales %2</translation>
+    </message>
+    <message>
+        <source>ativo final %1 difere do passivo e patrimônio líquido finais %2</source>
+        <translation>el activo final %1 difiere del pasivo y patrimonio neto finales %2</translation>
+    </message>
+    <message>
+        <source>o código &quot;%1&quot; é o seu próprio superior</source>
+        <translation>el código &quot;%1&quot; es su propio superior</translation>
+    </message>
+    <message>
+        <source>código superior &quot;%1&quot; não declarado antes</source>
+        <translation>código superior &quot;%1&quot; no declarado antes</translation>
+    </message>
+    <message>
+        <source>%1 linhas declaradas, o bloco %2 tem %3</source>
+        <translation>%1 líneas declaradas, el bloque %2 tiene %3</translation>
+    </message>
+    <message>
+        <source>indicador %1, mas o bloco tem %2 linhas</source>
+        <translation>indicador %1, pero el bloque tiene %2 líneas</translation>
+    </message>
+    <message>
+        <source>registro %1 declarado mais de uma vez</source>
+        <translation>registro %1 declarado más de una vez</translation>
+    </message>
+    <message>
+        <source>%1 registros %2 declarados, o arquivo tem %3</source>
+        <translation>%1 registros %2 declarados, el archivo tiene %3</translation>
+    </message>
+    <message>
+        <source>registro %1 sem a sua linha 9900</source>
+        <translation>registro %1 sin su línea 9900</translation>
+    </message>
+    <message>
+        <source>%1 linhas declaradas, o bloco 9 tem %2</source>
+        <translation>%1 líneas declaradas, el bloque 9 tiene %2</translation>
+    </message>
+    <message>
+        <source>CNPJ &quot;%1&quot; com dígitos verificadores errados</source>
+        <translation>CNPJ &quot;%1&quot; con dígitos verificadores erróneos</translation>
+    </message>
+    <message>
+        <source>CPF &quot;%1&quot; com dígitos verificadores errados</source>
+        <translation>CPF &quot;%1&quot; con dígitos verificadores erróneos</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é hexadecimal</source>
+        <translation>&quot;%1&quot; no es hexadecimal</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é maior que zero</source>
+        <translation>&quot;%1&quot; no es mayor que cero</translation>
+    </message>
+    <message>
+        <source>nível &quot;%1&quot; menor que 1</source>
+        <translation>nivel &quot;%1&quot; menor que 1</translation>
+    </message>
+    <message>
+        <source>%1 não é o primeiro dia do mês</source>
+        <translation>%1 no es el primer día del mes</translation>
+    </message>
+    <message>
+        <source>%1 não é o último dia do mês</source>
+        <translation>%1 no es el último día del mes</translation>
+    </message>
+    <message>
+        <source>data %1 fora do período do arquivo</source>
+        <translation>fecha %1 fuera del período del archivo</translation>
+    </message>
+    <message>
+        <source>depende de um cadastro externo (municípios, países, NIRE, plano referencial, tabelas do leiaute)</source>
+        <translation>depende de un registro externo (municipios, países, NIRE, plan referencial, tablas del diseño)</translation>
+    </message>
+    <message>
+        <source>depende de outro arquivo (escrituração substituída ou documento anexo)</source>
+        <translation>depende de otro archivo (escrituración sustituida o documento adjunto)</translation>
+    </message>
+    <message>
+        <source>livros auxiliares (I500 a I555, I012, I015) não são conferidos</source>
+        <translation>los libros auxiliares (I500 a I555, I012, I015) no se verifican</translation>
+    </message>
+    <message>
+        <source>bloco K (conglomerado econômico) não é conferido</source>
+        <translation>el bloque K (conglomerado económico) no se verifica</translation>
+    </message>
+    <message>
+        <source>valores em moeda funcional não são conferidos</source>
+        <translation>los valores en moneda funcional no se verifican</translation>
+    </message>
+    <message>
+        <source>verificada</source>
+        <translation>verificada</translation>
+    </message>
+    <message>
+        <source>ainda não implementada</source>
+        <translation>aún no implementada</translation>
+    </message>
+    <message>
+        <source>não verificada: %1</source>
+        <translation>no verificada: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 linhas, %4 registros</source>
+        <translation>%1 %2: %3 líneas, %4 registros</translation>
+    </message>
+    <message>
+        <source>%1: nenhum erro encontrado.</source>
+        <translation>%1: ningún error encontrado.</translation>
+    </message>
+    <message>
+        <source>%1: 1 erro encontrado.</source>
+        <translation>%1: 1 error encontrado.</translation>
+    </message>
+    <message>
+        <source>%1: %2 erros encontrados.</source>
+        <translation>%1: %2 errores encontrados.</translation>
+    </message>
+    <message>
+        <source>conteúdo depois do registro 9999</source>
+        <translation>contenido después del registro 9999</translation>
+    </message>
+    <message>
+        <source>linha terminada só por LF (o arquivo usa CR LF)</source>
+        <translation>línea terminada solo por LF (el archivo usa CR LF)</translation>
+    </message>
+    <message>
+        <source>última linha sem CR LF</source>
+        <translation>última línea sin CR LF</translation>
+    </message>
+    <message>
+        <source>documento sem o seu fim (J801FIM)</source>
+        <translation>documento sin su fin (J801FIM)</translation>
+    </message>
+    <message>
+        <source>linha sem &quot;|&quot; no início ou no fim</source>
+        <translation>línea sin &quot;|&quot; al inicio o al final</translation>
+    </message>
+    <message>
+        <source>registro desconhecido no leiaute %1 %2</source>
+        <translation>registro desconocido en el diseño %1 %2</translation>
+    </message>
+    <message>
+        <source>o arquivo não começa pelo registro 0000</source>
+        <translation>el archivo no empieza por el registro 0000</translation>
+    </message>
+    <message>
+        <source>%1 campos, o leiaute tem %2</source>
+        <translation>%1 campos, el diseño tiene %2</translation>
+    </message>
+    <message>
+        <source>caractere de controle (código %1)</source>
+        <translation>carácter de control (código %1)</translation>
+    </message>
+    <message>
+        <source>byte %1 fora de Windows-1252</source>
+        <translation>byte %1 fuera de Windows-1252</translation>
+    </message>
+    <message>
+        <source>campo obrigatório vazio</source>
+        <translation>campo obligatorio vacío</translation>
+    </message>
+    <message>
+        <source>data &quot;%1&quot; inválida (formato DDMMAAAA)</source>
+        <translation>fecha &quot;%1&quot; inválida (formato DDMMAAAA)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; deve ter só dígitos</source>
+        <translation>&quot;%1&quot; debe tener solo dígitos</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; com %2 dígitos, o leiaute admite %3</source>
+        <translation>&quot;%1&quot; con %2 dígitos, el diseño admite %3</translation>
+    </message>
+    <message>
+        <source>valor negativo &quot;%1&quot; (o leiaute não admite sinal)</source>
+        <translation>valor negativo &quot;%1&quot; (el diseño no admite signo)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um valor (dígitos e vírgula decimal)</source>
+        <translation>&quot;%1&quot; no es un valor (dígitos y coma decimal)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; com %2 casas decimais, o leiaute admite %3</source>
+        <translation>&quot;%1&quot; con %2 decimales, el diseño admite %3</translation>
+    </message>
+    <message>
+        <source>%1 caracteres, o leiaute admite %2</source>
+        <translation>%1 caracteres, el diseño admite %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um dos valores válidos (%2)</source>
+        <translation>&quot;%1&quot; no es uno de los valores válidos (%2)</translation>
+    </message>
+    <message>
+        <source>fora do lugar: deve estar dentro de um registro %1</source>
+        <translation>fuera de lugar: debe estar dentro de un registro %1</translation>
+    </message>
+    <message>
+        <source>o bloco 9 não foi encerrado pelo registro 9990</source>
+        <translation>el bloque 9 no fue cerrado por el registro 9990</translation>
+    </message>
+    <message>
+        <source>o bloco %1 aparece mais de uma vez</source>
+        <translation>el bloque %1 aparece más de una vez</translation>
+    </message>
+    <message>
+        <source>o bloco %1 está fora da ordem do leiaute</source>
+        <translation>el bloque %1 está fuera del orden del diseño</translation>
+    </message>
+    <message>
+        <source>o arquivo termina sem o registro 9999</source>
+        <translation>el archivo termina sin el registro 9999</translation>
+    </message>
+    <message>
+        <source>mais %1 ocorrências do mesmo problema</source>
+        <translation>%1 ocurrencias más del mismo problema</translation>
+    </message>
+    <message>
+        <source>O arquivo não começa por um registro 0000 de ECD (LECD) ou de ECF (LECF).</source>
+        <translation>El archivo no empieza por un registro 0000 de ECD (LECD) o de ECF (LECF).</translation>
+    </message>
+    <message>
+        <source>Leiaute %1 &quot;%2&quot; desconhecido; conhecidos: %3.</source>
+        <translation>Diseño %1 &quot;%2&quot; desconocido; conocidos: %3.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo &quot;%1&quot;: %2</source>
+        <translation>No fue posible abrir el archivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>o bloco %1 não foi encerrado pelo registro %2</source>
+        <translation>el bloque %1 no fue cerrado por el registro %2</translation>
+    </message>
+    <message>
+        <source>o bloco %1 não começa pelo registro %2</source>
+        <translation>el bloque %1 no empieza por el registro %2</translation>
+    </message>
+</context>
+<context>
     <name>closing</name>
     <message>
         <source>Se Forma de Apuração igual &quot;Anual&quot; a forma de apuração da estivativa mensal deve ser informada!</source>

@@ -18,6 +18,8 @@
 #include "ecd/RegistroEcd.h"
 #include "platform/ui/Interacao.h"
 #include "sped/ApuracaoFechada.h"
+#include "verifica/RegrasVerifica.h"
+#include "verifica/Verificador.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -51,6 +53,8 @@ const UsoComando USOS[] = {
     {"gui", "[--db DB] [--lang 1|2|3] [--empresa N]", "abre o cadastro de apurações"},
     {"demo", "[--db DB] [--out PASTA] [--scale N]",
      "cria a empresa de demonstração, fecha a apuração e gera a ECD e a ECF"},
+    {"verifica", "ARQUIVO [--leiaute X] | --regras",
+     "confere um arquivo ECD ou ECF (leiaute do próprio arquivo, salvo --leiaute); --regras lista as regras do manual"},
 };
 
 const char* const RODAPE_USO = "DB é o caminho de um arquivo SQLite ou um endereço postgresql://...\n";
@@ -141,9 +145,30 @@ int comandoList(QTextStream& saida)
     return 0;
 }
 
+// The pre-check of a file just written: the first problems on standard error, the summary on
+// standard output. The file stays written and stored either way; the person decides.
+void verificaGerado(const QString& arquivo, QTextStream& saida, QTextStream& erro)
+{
+    constexpr int MOSTRADOS = 20;
+    int mostrados = 0;
+    verifica::Resumo r;
+    try {
+        r = verifica::verificaArquivo(arquivo, {}, [&](const verifica::Problema& p) {
+            if (mostrados++ < MOSTRADOS) erro << QStringLiteral("  ") << p.mensagem() << Qt::endl;
+        });
+    } catch (const db::Erro& e) {
+        // The file is written and stored: a check that cannot run does not undo it.
+        erro << QStringLiteral("Verificação não realizada: %1").arg(e.mensagem()) << Qt::endl;
+        return;
+    }
+    saida << QStringLiteral("Verificação: %1").arg(r.texto()) << Qt::endl;
+    if (mostrados > MOSTRADOS)
+        saida << QStringLiteral("  (a lista completa: apuracao verifica \"%1\")").arg(arquivo) << Qt::endl;
+}
+
 // apuracao ecf: the ECF of a closed closing in the layout of its year, progress
 // on standard error, the lines per block at the end.
-int comandoEcf(const QCommandLineParser& parser, QTextStream& saida)
+int comandoEcf(const QCommandLineParser& parser, QTextStream& saida, QTextStream& erro)
 {
     bool ok = false;
     const qint64 id = parser.value(QStringLiteral("id")).toLongLong(&ok);
@@ -164,6 +189,7 @@ int comandoEcf(const QCommandLineParser& parser, QTextStream& saida)
     const ecf::ResultadoEcf r = ecf::geraArquivoEcf(id, arquivo, parser.value(QStringLiteral("leiaute")));
     saida << QStringLiteral("ECF %1 gravado em %2: %3 linhas.").arg(r.versao, arquivo).arg(r.linhas) << Qt::endl;
     for (const auto& [bloco, linhas] : r.blocos) saida << QStringLiteral("  Bloco %1: %2").arg(bloco).arg(linhas) << Qt::endl;
+    verificaGerado(arquivo, saida, erro);
     return 0;
 }
 
@@ -349,6 +375,7 @@ int geraEcd(qint64 id, const QString& arquivo, const QString& ordem, const QStri
     for (const auto& [bloco, linhas] : r.linhasPorBloco)
         saida << QStringLiteral("  bloco %1: %2 linhas").arg(bloco).arg(linhas) << Qt::endl;
     saida << QStringLiteral("  total: %1 linhas").arg(r.totalLinhas) << Qt::endl;
+    verificaGerado(r.nomes.final, saida, erro);
     return 0;
 }
 
@@ -390,7 +417,23 @@ int comandoDemo(const QCommandLineParser& p, QTextStream& saida, QTextStream& er
     const ecf::ResultadoEcf r = ecf::geraArquivoEcf(id, arquivoEcf);
     saida << QStringLiteral("ECF %1 gravado em %2: %3 linhas.").arg(r.versao, arquivoEcf).arg(r.linhas) << Qt::endl;
     for (const auto& [bloco, linhas] : r.blocos) saida << QStringLiteral("  Bloco %1: %2").arg(bloco).arg(linhas) << Qt::endl;
+    verificaGerado(arquivoEcf, saida, erro);
     return 0;
+}
+
+// apuracao verifica: every problem of the file, one a line, then the summary; exit 1 when there is one.
+int comandoVerifica(const QCommandLineParser& p, QTextStream& saida)
+{
+    if (p.isSet(QStringLiteral("regras"))) {
+        for (const QString& linha : verifica::situacaoDasRegras()) saida << linha << Qt::endl;
+        return 0;
+    }
+    const QStringList arquivos = p.positionalArguments();
+    if (arquivos.size() != 1) throw db::Erro(QStringLiteral("Informe o arquivo a verificar: apuracao verifica ARQUIVO."));
+    const verifica::Resumo r = verifica::verificaArquivo(arquivos.front(), p.value(QStringLiteral("leiaute")),
+                                                         [&](const verifica::Problema& problema) { saida << problema.mensagem() << Qt::endl; });
+    saida << r.texto() << Qt::endl;
+    return r.limpo() ? 0 : 1;
 }
 
 int comandoGui(const QCommandLineParser& parser)
@@ -433,6 +476,7 @@ int executa(const QStringList& argumentos)
     for (const char* opcao : {"id", "out", "ordem", "natureza", "filiais", "periodo", "leiaute"})
         parser.addOption({QString::fromLatin1(opcao), QString(), QStringLiteral("VALOR")});
     parser.addOption({QStringLiteral("demo"), QStringLiteral("Cria a empresa de demonstração.")});
+    parser.addOption({QStringLiteral("regras"), QStringLiteral("Lista as regras do manual e se são verificadas.")});
     parser.addOption({QStringLiteral("recalcula"), QStringLiteral("Recalcula as linhas calculadas.")});
     parser.addOption({QStringLiteral("scale"), QStringLiteral("Escala da demonstração."), QStringLiteral("N"), QStringLiteral("1")});
     parser.addOption({QStringLiteral("lang"), QStringLiteral("Idioma da interface."), QStringLiteral("N")});
@@ -456,7 +500,7 @@ int executa(const QStringList& argumentos)
     }
     if (comando == QStringLiteral("ecf")) {
         ConexaoDoComando c(parser.value(QStringLiteral("db")));
-        return comandoEcf(parser, saida);
+        return comandoEcf(parser, saida, erro);
     }
     if (comando == QStringLiteral("ecd")) {
         ConexaoDoComando c(parser.value(QStringLiteral("db")));
@@ -481,6 +525,7 @@ int executa(const QStringList& argumentos)
                                     parser.isSet(QStringLiteral("recalcula"))}, saida);
     }
     if (comando == QStringLiteral("gui")) return comandoGui(parser);
+    if (comando == QStringLiteral("verifica")) return comandoVerifica(parser, saida);
     erro << QStringLiteral("Comando desconhecido: %1\n").arg(comando) << textoUso();
     return 2;
 }

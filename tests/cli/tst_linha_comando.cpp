@@ -1,6 +1,7 @@
 // The command line as a person types it: help, version, wrong input; the real
 // executable, run in a process of its own.
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -45,6 +46,10 @@ private slots:
         QTest::newRow("senha em palavras-chave") << QStringList{"list", "--db", "host=servidor password=segredo123"} << 1
                                                  << "" << "Banco de dados não reconhecido";
         QTest::newRow("gui sem tela") << QStringList{"gui"} << 1 << "" << "Não há tela disponível";
+        QTest::newRow("verifica --regras") << QStringList{"verifica", "--regras"} << 0 << "REGRA_VALIDA_CNPJ: verificada" << "";
+        QTest::newRow("verifica sem arquivo") << QStringList{"verifica"} << 1 << "" << "Informe o arquivo a verificar";
+        QTest::newRow("verifica arquivo ausente") << QStringList{"verifica", "ausente.txt"} << 1 << ""
+                                                  << "Não foi possível abrir o arquivo \"ausente.txt\"";
     }
     void comandos()
     {
@@ -65,6 +70,31 @@ private slots:
         QVERIFY2(!r.erro.contains(QStringLiteral("Comando desconhecido")) || codigo == 2, qPrintable(r.erro));
         // Nothing was created where the command ran.
         QCOMPARE(QDir(pasta.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+    }
+
+    // The pre-check's exit code: 0 for a sound file, 1 when it names a problem (one line each, then the summary).
+    void verificaCodigoDeSaida()
+    {
+        QTemporaryDir pasta;
+        QFile origem(QStringLiteral(PASTA_ESPERADOS_ECD "/ecd_B.txt"));
+        QVERIFY(origem.open(QIODevice::ReadOnly));
+        // That file's one fault (a blank indicator in 0000) mended: what is left is sound.
+        QByteArray bytes = origem.readAll().replace("|998877| |0|", "|998877||0|");
+        const QString limpo = pasta.filePath(QStringLiteral("limpo.txt")), errado = pasta.filePath(QStringLiteral("errado.txt"));
+        QFile f(limpo);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        f.close();
+        QFile g(errado);
+        QVERIFY(g.open(QIODevice::WriteOnly) && g.write(bytes.replace("|9999|2493|", "|9999|2494|")) == bytes.size());
+        g.close();
+        const QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        const Execucao a = executa({QStringLiteral("verifica"), limpo}, ambiente, pasta.path());
+        QCOMPARE(a.codigo, 0);
+        QCOMPARE(a.saida, QStringLiteral("ECD 9.00: 2493 linhas, 2493 registros: nenhum erro encontrado.\n"));
+        const Execucao b = executa({QStringLiteral("verifica"), errado, QStringLiteral("--leiaute"), QStringLiteral("9.00")}, ambiente, pasta.path());
+        QCOMPARE(b.codigo, 1);
+        QCOMPARE(b.saida, QStringLiteral("linha 2493, registro 9999, campo QTD_LIN: 2494 linhas declaradas, o arquivo tem 2493 (REGRA_QTD_LIN_ARQUIVO)\n"
+                                         "ECD 9.00: 2493 linhas, 2493 registros: 1 erro encontrado.\n"));
     }
 };
 

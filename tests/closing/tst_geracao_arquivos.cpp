@@ -280,7 +280,9 @@ private slots:
         QVERIFY(visto.fixos);
         QCOMPARE(cena.pessoa.textos(Tipo::Erro).join(u'\n'), QString());
         QVERIFY(cena.pessoa.textos(Tipo::Informacao).contains(QStringLiteral("Processamento Concluído!")));
-        QCOMPARE(teste::VerificaInvariantesSped(caminho), QStringList());
+        // The closing's SCP code here is a label, not the SCP's CNPJ the layout asks for: the one fault.
+        QCOMPARE(teste::VerificaInvariantesSped(caminho),
+                 QStringList{QStringLiteral("linha 1, registro 0000, campo COD_SCP: \"SCP01\" deve ter só dígitos (REGRA_TIPO_CAMPO)")});
         QCOMPARE(teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_GERADO")).toByteArray(), conteudo(caminho));
         QCOMPARE(usuario.toString(), suite::UsuarioBanco());
         QCOMPARE(db::Query::paraData(data), suite::DataHoraServidor().date());

@@ -1,8 +1,10 @@
-// The ECD of the suite's demo company, as `apuracao demo` writes it: every invariant holds.
+// The ECD and the ECF of the suite's demo company, as `apuracao demo` writes them: the
+// file checker finds nothing but the generators' known faults.
 #include "ecd/ApuracaoEcd.h"
 #include "ecd/GeradorEcd.h"
 #include "ecd/ParametrosEcd.h"
 #include "ecd/TF_ExportacaoECD_90.h"
+#include "ecf/ExportacaoECF.h"
 #include "platform/db/Query.h"
 #include "platform/suite/Demo.h"
 #include "platform/ui/Interacao.h"
@@ -61,6 +63,11 @@ private slots:
         QFile f(r.nomes.final);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(q.blob(0), f.readAll());
+        // The ECF of the same closing, in its year's layout, as `apuracao demo` writes it.
+        const QString ecf = pasta.filePath(QStringLiteral("ECF.txt"));
+        const ecf::ResultadoEcf e2 = ecf::geraArquivoEcf(id, ecf);
+        QVERIFY(e2.linhas > 0);
+        QCOMPARE(teste::VerificaInvariantesSped(ecf), QStringList());
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <QTest>
 #include <memory>
 #include <map>
@@ -201,7 +202,9 @@ class TstEcdGerador : public QObject {
         return g.gera(e);
     }
 
-    teste::ArquivoSped geraEVerifica(const ecd::EntradaEcd& e)
+    // `aceitas`: the rules the test's own data break (one-sided balances, a period that is not the
+    // closing's), left out of the file check; every other problem fails the test.
+    teste::ArquivoSped geraEVerifica(const ecd::EntradaEcd& e, const QStringList& aceitas = {})
     {
         InteracaoRoteiro ui;
         const auto r = gera(e, ui);
@@ -210,7 +213,11 @@ class TstEcdGerador : public QObject {
             QVERIFY(r.gerado);
             QVERIFY(r.totalizadoresSubstituidos);
             QCOMPARE(ui.mensagens, QStringList{QStringLiteral("informação: Processamento Concluído!")});
-            QCOMPARE(teste::VerificaInvariantesSped(r.nomes.final), QStringList());
+            QStringList problemas = teste::VerificaInvariantesSped(r.nomes.final);
+            problemas.removeIf([&](const QString& p) {
+                return std::any_of(aceitas.begin(), aceitas.end(), [&](const QString& a) { return p.contains(a); });
+            });
+            QCOMPARE(problemas, QStringList());
             QVERIFY(!QFile::exists(r.nomes.trabalho));
         }();
         return teste::ArquivoSped::le(r.nomes.final);
@@ -346,7 +353,9 @@ private slots:
         auto e = entrada();
         e.dataInicial = QDate(2023, 1, 15);
         e.dataFinal = QDate(2023, 6, 20);
-        const auto a = geraEVerifica(e);
+        // 0000 keeps the closing's year while the periods and J900 take the run's dates.
+        const auto a = geraEVerifica(e, {"REGRA_DT_INI_INICIO_MES", "REGRA_DT_FIN_FIM_MES", "período não contíguo", "o último período termina",
+                                         "REGRA_IGUAL_DT_INI_REG0000", "REGRA_IGUAL_DT_FIN_REG0000"});
         QCOMPARE(linhas(a, QStringLiteral("I150")),
                  (QStringList{"|I150|15012023|31012023|", "|I150|01022023|28022023|", "|I150|01032023|31032023|",
                               "|I150|01042023|30042023|", "|I150|01052023|31052023|", "|I150|01062023|20062023|"}));
@@ -365,7 +374,8 @@ private slots:
                            " VALUES (120, '2022-06-01', 0, 0, 15050)"));
         db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
                            " VALUES (120, '2023-01-10', 0, 5000, 0)"));
-        const auto a = geraEVerifica(entrada());
+        // One-sided balances: the period's debits and the balance sheet do not match.
+        const auto a = geraEVerifica(entrada(), {"REGRA_VALIDACAO_DEB_DIF_CRED", "REGRA_VALIDA_ATIVO_PASSIVO_INI", "REGRA_VALIDA_ATIVO_PASSIVO_FIN"});
         QCOMPARE(linhas(a, QStringLiteral("I155")).filter(QStringLiteral("|1.1.10|")).value(0),
                  QStringLiteral("|I155|1.1.10||150,5|C|50|0|100,5|C|"));
     }
@@ -388,7 +398,9 @@ private slots:
                            " UNION ALL SELECT 900004, 900002, 105, 99, 'C', 0 FROM DUAL"));
         auto e = entrada();
         e.filiais = {QStringLiteral("0"), QString(), QStringLiteral(" 1 ")};
-        const auto a = geraEVerifica(e);
+        // The late entry's credit is in a branch outside the set: the file holds its debit only.
+        const auto a = geraEVerifica(e, {"REGRA_VALIDACAO_DEB_DIF_CRED", "REGRA_VALIDACAO_VL_LCTO_CRED", "REGRA_VALIDA_ATIVO_PASSIVO_INI",
+                                         "REGRA_VALIDA_ATIVO_PASSIVO_FIN"});
         const QStringList i200 = linhas(a, QStringLiteral("I200"));
         QCOMPARE(i200.value(0), QStringLiteral("|I200|900001|31122023|12,34|X|04052021|"));
         QVERIFY(i200.filter(QStringLiteral("|900002|")).isEmpty());

@@ -1,0 +1,629 @@
+#include "verifica/RegrasVerifica.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <algorithm>
+#include <cstring>
+
+namespace verifica {
+
+namespace {
+
+QString numero(qint64 centavos)
+{
+    const qint64 a = centavos < 0 ? -centavos : centavos;
+    return QStringLiteral("%1%2,%3").arg(centavos < 0 ? QStringLiteral("-") : QString()).arg(a / 100).arg(a % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString texto(const QByteArray& b) { return QString::fromLatin1(b); }
+
+QString data(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+// A balance signed by its indicator: debit positive, credit negative.
+qint64 comSinal(const QByteArray& valor, const QByteArray& indicador)
+{
+    qint64 v = 0;
+    centavos(valor, v);
+    return indicador == "C" ? -v : v;
+}
+
+qint64 inteiro(const QByteArray& valor) { return valor.toLongLong(); }
+
+bool eh(const RegistroLido& r, const char* reg) { return r.reg() == reg; }
+
+// ---- the file's own facts
+
+void le0000(EstadoRegras& s, const RegistroLido& r)
+{
+    s.inicio = dataDoArquivo(r.valor("DT_INI"));
+    s.fim = dataDoArquivo(r.valor("DT_FIN"));
+    s.cnpj = r.valor("CNPJ");
+    s.nome = r.valor("NOME");
+    if (s.inicio.isValid() && s.fim.isValid() && s.inicio > s.fim)
+        s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "data inicial %1 depois da final %2").arg(data(s.inicio), data(s.fim)),
+                "REGRA_DATA_INI_MAIOR");
+}
+
+void leI010(EstadoRegras& s, const RegistroLido& r) { s.formaEscrituracao = r.valor("IND_ESC"); }
+
+void totalDoArquivo(EstadoRegras& s, const RegistroLido& r, const char* regra)
+{
+    s.totaisDoArquivo.push_back({r.linha, r.reg(), QByteArrayLiteral("QTD_LIN"), inteiro(r.valor("QTD_LIN")), regra});
+}
+
+void igualA0000(EstadoRegras& s, const RegistroLido& r, const char* campo, const QByteArray& esperado, const char* regra)
+{
+    const QByteArray v = r.valor(campo);
+    if (v != esperado)
+        s.falha(r, campo, QCoreApplication::translate("Verificador", "\"%1\" difere do registro 0000 (\"%2\")").arg(texto(v), texto(esperado)), regra);
+}
+
+void leI030(EstadoRegras& s, const RegistroLido& r)
+{
+    igualA0000(s, r, "CNPJ", s.cnpj, "REGRA_IGUAL_CNPJ_REG0000");
+    igualA0000(s, r, "NOME", s.nome, "REGRA_IGUAL_NOME_REG0000");
+    s.numOrdI030 = r.valor("NUM_ORD");
+    totalDoArquivo(s, r, "REGRA_IGUAL_QTD_LIN_REG9999");
+}
+
+void leJ900(EstadoRegras& s, const RegistroLido& r)
+{
+    igualA0000(s, r, "NOME", s.nome, "REGRA_IGUAL_NOME_REG0000");
+    if (!s.numOrdI030.isNull() && r.valor("NUM_ORD") != s.numOrdI030)
+        s.falha(r, "NUM_ORD", QCoreApplication::translate("Verificador", "\"%1\" difere do número de ordem do I030 (\"%2\")")
+                                  .arg(texto(r.valor("NUM_ORD")), texto(s.numOrdI030)),
+                "REGRA_IGUAL_NUM_ORD_REGI030");
+    if (dataDoArquivo(r.valor("DT_INI_ESCR")) != s.inicio)
+        s.falha(r, "DT_INI_ESCR", QCoreApplication::translate("Verificador", "difere da data inicial do registro 0000 (%1)").arg(data(s.inicio)),
+                "REGRA_IGUAL_DT_INI_REG0000");
+    if (dataDoArquivo(r.valor("DT_FIN_ESCR")) != s.fim)
+        s.falha(r, "DT_FIN_ESCR", QCoreApplication::translate("Verificador", "difere da data final do registro 0000 (%1)").arg(data(s.fim)),
+                "REGRA_IGUAL_DT_FIN_REG0000");
+    totalDoArquivo(s, r, "REGRA_IGUAL_QTD_LIN_REG9999");
+}
+
+void fimTotais(EstadoRegras& s)
+{
+    for (const auto& t : s.totaisDoArquivo)
+        if (t.valor != s.registros)
+            s.erro(t.linha, t.registro, t.campo,
+                   QCoreApplication::translate("Verificador", "%1 linhas declaradas, o arquivo tem %2").arg(t.valor).arg(s.registros), t.regra);
+}
+
+// ---- names declared once and looked up later
+
+void unico(EstadoRegras& s, QSet<QByteArray>& conjunto, const RegistroLido& r, const char* campo)
+{
+    const QByteArray v = r.valor(campo);
+    if (conjunto.contains(v))
+        s.falha(r, campo, QCoreApplication::translate("Verificador", "\"%1\" repetido").arg(texto(v)), "REGRA_REGISTRO_DUPLICADO");
+    conjunto.insert(v);
+}
+
+void le0020(EstadoRegras& s, const RegistroLido& r)
+{
+    unico(s, s.cnpjsDescentralizados, r, "CNPJ");
+    if (r.valor("CNPJ") == s.cnpj)
+        s.falha(r, "CNPJ", QCoreApplication::translate("Verificador", "o CNPJ é o mesmo do registro 0000"), "REGRA_DUPLICIDADE_CNPJ_REG_0000_REG_0020");
+}
+
+void le0150(EstadoRegras& s, const RegistroLido& r) { unico(s, s.participantes, r, "COD_PART"); }
+void leI075(EstadoRegras& s, const RegistroLido& r) { unico(s, s.historicos, r, "COD_HIST"); }
+void leI100(EstadoRegras& s, const RegistroLido& r) { s.centrosDeCusto.insert(r.valor("COD_CCUS")); }
+
+void lePlanoDeContas(EstadoRegras& s, const RegistroLido& r)
+{
+    const QByteArray conta = r.valor("COD_CTA"), superior = r.valor("COD_CTA_SUP");
+    const int nivel = int(inteiro(r.valor("NIVEL")));
+    if (!superior.isEmpty() && conta == superior)
+        s.falha(r, "COD_CTA_SUP", QCoreApplication::translate("Verificador", "a conta \"%1\" é a sua própria superior").arg(texto(conta)),
+                "REGRA_COD_CTA_IGUAL_COD_CTA_SUP");
+    else if (nivel > 1 && superior.isEmpty())
+        s.falha(r, "COD_CTA_SUP", QCoreApplication::translate("Verificador", "conta de nível %1 sem conta superior").arg(nivel),
+                "REGRA_COD_CTA_SUP_OBRIGATORIO");
+    else if (nivel == 1 && !superior.isEmpty())
+        s.falha(r, "COD_CTA_SUP", QCoreApplication::translate("Verificador", "conta de nível 1 com conta superior"),
+                "REGRA_CONTA_SUPERIOR_NAO_SE_APLICA");
+    else if (!superior.isEmpty()) {
+        const auto sup = s.contas.constFind(superior);
+        if (sup == s.contas.cend())
+            s.falha(r, "COD_CTA_SUP", QCoreApplication::translate("Verificador", "conta superior \"%1\" não declarada antes").arg(texto(superior)),
+                    "REGRA_CODIGO_CONTA_NIVEL_SUPERIOR_INVALIDO");
+        else if (sup->analitica)
+            s.falha(r, "COD_CTA_SUP", QCoreApplication::translate("Verificador", "conta superior \"%1\" é analítica").arg(texto(superior)),
+                    "REGRA_CONTA_NIVEL_SUPERIOR_NAO_SINTETICA");
+        else if (nivel > 0 && sup->nivel > 0 && sup->nivel >= nivel)  // older ECF charts give no level
+            s.falha(r, "NIVEL", QCoreApplication::translate("Verificador", "nível %1 não é maior que o da conta superior (%2)").arg(nivel).arg(sup->nivel),
+                    "REGRA_NIVEL_DE_CONTA_NIVEL_SUPERIOR_INVALIDO");
+    }
+    s.contas.insert(conta, {r.valor("IND_CTA") == "A", nivel});
+}
+
+// The account of a balance or an entry: in the chart, and analytic.
+void contaDeLancamento(EstadoRegras& s, const RegistroLido& r, const char* regra)
+{
+    const QByteArray conta = r.valor("COD_CTA");
+    const auto c = s.contas.constFind(conta);
+    if (c == s.contas.cend())
+        s.falha(r, "COD_CTA", QCoreApplication::translate("Verificador", "conta \"%1\" não declarada no plano de contas").arg(texto(conta)), regra);
+    else if (!c->analitica)
+        s.falha(r, "COD_CTA", QCoreApplication::translate("Verificador", "conta \"%1\" não é analítica").arg(texto(conta)), regra);
+}
+
+void referencia(EstadoRegras& s, const RegistroLido& r, const char* campo, const QSet<QByteArray>& conjunto, const char* tabela,
+                const char* regra)
+{
+    const QByteArray v = r.valor(campo);
+    if (!v.isEmpty() && !conjunto.contains(v))
+        s.falha(r, campo, QCoreApplication::translate("Verificador", "\"%1\" não declarado no registro %2").arg(texto(v), QLatin1String(tabela)), regra);
+}
+
+// ---- balances and entries of the ECD
+
+void fechaPeriodo(EstadoRegras& s)
+{
+    if (!s.periodo.aberto) return;
+    s.periodo.aberto = false;
+    if ((s.formaEscrituracao == "G" || s.formaEscrituracao == "R") && s.periodo.debitos != s.periodo.creditos)
+        s.erro(s.periodo.linha, "I150", {},
+               QCoreApplication::translate("Verificador", "débitos do período (%1) diferentes dos créditos (%2)")
+                   .arg(numero(s.periodo.debitos), numero(s.periodo.creditos)),
+               "REGRA_VALIDACAO_DEB_DIF_CRED");
+}
+
+void leI150(EstadoRegras& s, const RegistroLido& r)
+{
+    fechaPeriodo(s);
+    const QDate ini = dataDoArquivo(r.valor("DT_INI")), fim = dataDoArquivo(r.valor("DT_FIN"));
+    if (ini.isValid() && fim.isValid() && ini > fim)
+        s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "data inicial %1 depois da final %2").arg(data(ini), data(fim)),
+                "REGRA_DT_INI_MAIOR_DT_FIN");
+    const QDate esperado = s.fimI150Anterior.isValid() ? s.fimI150Anterior.addDays(1) : s.inicio;
+    if (ini.isValid() && esperado.isValid() && ini != esperado)
+        s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "período não contíguo: esperado início em %1").arg(data(esperado)));
+    s.fimI150Anterior = fim;
+    s.periodo = {r.linha, 0, 0, true};
+}
+
+void fimI150(EstadoRegras& s)
+{
+    fechaPeriodo(s);
+    if (s.fimI150Anterior.isValid() && s.fim.isValid() && s.fimI150Anterior != s.fim)
+        s.erro(0, "I150", "DT_FIN",
+               QCoreApplication::translate("Verificador", "o último período termina em %1, o arquivo em %2").arg(data(s.fimI150Anterior), data(s.fim)),
+               nullptr);
+}
+
+// Opening + debits − credits = closing, each balance signed by its indicator.
+void saldoFinal(EstadoRegras& s, const RegistroLido& r, const char* indIni, const char* indFin, const char* regra)
+{
+    qint64 deb = 0, cred = 0;
+    centavos(r.valor("VL_DEB"), deb);
+    centavos(r.valor("VL_CRED"), cred);
+    const qint64 ini = comSinal(r.valor("VL_SLD_INI"), r.valor(indIni));
+    const qint64 fin = comSinal(r.valor("VL_SLD_FIN"), r.valor(indFin));
+    if (ini + deb - cred != fin)
+        s.falha(r, "VL_SLD_FIN",
+                QCoreApplication::translate("Verificador", "saldo inicial %1 + débitos %2 − créditos %3 = %4, mas o saldo final é %5")
+                    .arg(numero(ini), numero(deb), numero(cred), numero(ini + deb - cred), numero(fin)),
+                regra);
+    if (eh(r, "I155") && s.periodo.aberto) {
+        s.periodo.debitos += deb;
+        s.periodo.creditos += cred;
+    }
+}
+
+void leI155(EstadoRegras& s, const RegistroLido& r)
+{
+    contaDeLancamento(s, r, "REGRA_CONTA_PARA_LANCAMENTO");
+    referencia(s, r, "COD_CCUS", s.centrosDeCusto, "I100", "REGRA_CCUS_NO_CENTRO_CUSTOS");
+    saldoFinal(s, r, "IND_DC_INI", "IND_DC_FIN", "REGRA_VALIDACAO_SALDO_FINAL");
+}
+
+void fechaLancamento(EstadoRegras& s)
+{
+    if (!s.lancamento.aberto) return;
+    s.lancamento.aberto = false;
+    if (s.formaEscrituracao == "A") return;
+    const auto& l = s.lancamento;
+    if (l.debitos != l.valor)
+        s.erro(l.linha, "I200", "VL_LCTO",
+               QCoreApplication::translate("Verificador", "valor %1 do lançamento %2 difere da soma dos débitos das partidas (%3)")
+                   .arg(numero(l.valor), texto(l.numero), numero(l.debitos)),
+               "REGRA_VALIDACAO_VL_LCTO_DEB");
+    if (l.creditos != l.valor)
+        s.erro(l.linha, "I200", "VL_LCTO",
+               QCoreApplication::translate("Verificador", "valor %1 do lançamento %2 difere da soma dos créditos das partidas (%3)")
+                   .arg(numero(l.valor), texto(l.numero), numero(l.creditos)),
+               "REGRA_VALIDACAO_VL_LCTO_CRED");
+}
+
+void leI200(EstadoRegras& s, const RegistroLido& r)
+{
+    const QByteArray num = r.valor("NUM_LCTO");
+    const QByteArray digest = QCryptographicHash::hash(num, QCryptographicHash::Sha1);
+    quint64 chave = 0;
+    std::memcpy(&chave, digest.constData(), sizeof chave);
+    if (!s.lancamentos.insert(chave).second)
+        s.falha(r, "NUM_LCTO", QCoreApplication::translate("Verificador", "\"%1\" repetido").arg(texto(num)), "REGRA_REGISTRO_DUPLICADO");
+    qint64 valor = 0;
+    centavos(r.valor("VL_LCTO"), valor);
+    s.lancamento = {r.linha, num, valor, 0, 0, true};
+}
+
+void leI250(EstadoRegras& s, const RegistroLido& r)
+{
+    contaDeLancamento(s, r, "REGRA_CONTA_PARA_LANCAMENTO");
+    referencia(s, r, "COD_CCUS", s.centrosDeCusto, "I100", "REGRA_CCUS_NO_CENTRO_CUSTOS");
+    referencia(s, r, "COD_PART", s.participantes, "0150", "REGRA_CODIGO_PARTICIPANTE");
+    referencia(s, r, "COD_HIST_PAD", s.historicos, "I075", "REGRA_COD_HIS_PAD_NO_HISTORICO_PADRAO");
+    qint64 v = 0;
+    centavos(r.valor("VL_DC"), v);
+    (r.valor("IND_DC") == "D" ? s.lancamento.debitos : s.lancamento.creditos) += v;
+}
+
+void leContaDeSaldo(EstadoRegras& s, const RegistroLido& r)
+{
+    contaDeLancamento(s, r, "REGRA_CONTA_PARA_LANCAMENTO");
+    referencia(s, r, "COD_CCUS", s.centrosDeCusto, "I100", "REGRA_CCUS_NO_CENTRO_CUSTOS");
+}
+
+// What closes the open groups: a record that cannot belong to them.
+void fechaGrupos(EstadoRegras& s, const RegistroLido& r)
+{
+    if (s.lancamento.aberto && !eh(r, "I250")) fechaLancamento(s);
+    if (s.periodo.aberto && !eh(r, "I155") && !eh(r, "I157")) fechaPeriodo(s);
+}
+
+// ---- the balance sheet (J100) of each J005
+
+void fechaBalanco(EstadoRegras& s)
+{
+    if (!s.balanco.aberto) return;
+    s.balanco.aberto = false;
+    const auto& b = s.balanco;
+    if (b.ativoInicial != b.passivoInicial)
+        s.erro(b.linha, "J005", {},
+               QCoreApplication::translate("Verificador", "ativo inicial %1 difere do passivo e patrimônio líquido iniciais %2")
+                   .arg(numero(b.ativoInicial), numero(b.passivoInicial)),
+               "REGRA_VALIDA_ATIVO_PASSIVO_INI");
+    if (b.ativoFinal != b.passivoFinal)
+        s.erro(b.linha, "J005", {},
+               QCoreApplication::translate("Verificador", "ativo final %1 difere do passivo e patrimônio líquido finais %2")
+                   .arg(numero(b.ativoFinal), numero(b.passivoFinal)),
+               "REGRA_VALIDA_ATIVO_PASSIVO_FIN");
+}
+
+void leJ005(EstadoRegras& s, const RegistroLido& r)
+{
+    fechaBalanco(s);
+    s.aglutinacoes.clear();
+    const QDate ini = dataDoArquivo(r.valor("DT_INI")), fim = dataDoArquivo(r.valor("DT_FIN"));
+    if (ini.isValid() && fim.isValid() && ini > fim)
+        s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "data inicial %1 depois da final %2").arg(data(ini), data(fim)),
+                "REGRA_DT_INI_MAIOR_DT_FIN");
+    s.balanco = {r.linha, 0, 0, 0, 0, false};
+}
+
+void aglutinacao(EstadoRegras& s, const RegistroLido& r)
+{
+    const QByteArray cod = r.valor("COD_AGL"), sup = r.valor("COD_AGL_SUP");
+    if (!sup.isEmpty() && cod == sup)
+        s.falha(r, "COD_AGL_SUP", QCoreApplication::translate("Verificador", "o código \"%1\" é o seu próprio superior").arg(texto(cod)),
+                "REGRA_COD_AGL_IGUAL_COD_AGL_SUPERIOR");
+    else if (!sup.isEmpty() && !s.aglutinacoes.contains(sup))
+        s.falha(r, "COD_AGL_SUP", QCoreApplication::translate("Verificador", "código superior \"%1\" não declarado antes").arg(texto(sup)),
+                "REGRA_COD_AGL_DE_NIVEL_SUPERIOR_INVALIDO");
+    s.aglutinacoes.insert(cod);
+}
+
+void leJ100(EstadoRegras& s, const RegistroLido& r)
+{
+    aglutinacao(s, r);
+    s.balanco.aberto = true;
+    if (r.valor("NIVEL_AGL") != "1") return;
+    // The layouts before 7.00 name the closing amount VL_CTA and the indicators IND_DC_BAL(_INI).
+    auto campo = [&](const char* nome, const char* antigo) {
+        const QByteArray v = r.valor(nome);
+        return v.isNull() ? r.valor(antigo) : v;
+    };
+    const qint64 ini = comSinal(r.valor("VL_CTA_INI"), campo("IND_DC_CTA_INI", "IND_DC_BAL_INI"));
+    const qint64 fin = comSinal(campo("VL_CTA_FIN", "VL_CTA"), campo("IND_DC_CTA_FIN", "IND_DC_BAL"));
+    const QByteArray grupo = r.valor("IND_GRP_BAL");
+    if (grupo == "A" || grupo == "1") {  // "1"/"2" in the layouts before 7.00
+        s.balanco.ativoInicial += ini;
+        s.balanco.ativoFinal += fin;
+    } else {
+        s.balanco.passivoInicial -= ini;
+        s.balanco.passivoFinal -= fin;
+    }
+}
+
+void leJ150(EstadoRegras& s, const RegistroLido& r)
+{
+    fechaBalanco(s);
+    aglutinacao(s, r);
+}
+
+// ---- the ECF's K155 and K355
+
+void leK155(EstadoRegras& s, const RegistroLido& r)
+{
+    contaDeLancamento(s, r, nullptr);
+    saldoFinal(s, r, "IND_VL_SLD_INI", "IND_VL_SLD_FIN", nullptr);
+}
+
+void leK355(EstadoRegras& s, const RegistroLido& r) { contaDeLancamento(s, r, nullptr); }
+
+// ---- counts: blocks, 9900, 9990, 9999
+
+void conta(EstadoRegras& s, const RegistroLido& r)
+{
+    ++s.registros;
+    ++s.porTipo[r.reg()];
+    const char bloco = r.reg().front();
+    const qint64 noBloco = ++s.porBloco[bloco];
+    if (r.reg().size() == 4 && r.reg().endsWith("001"))
+        s.indicadoresDeDados.insert(QByteArray(1, bloco), {r.linha, inteiro(r.campos.value(1)), {}});
+    if (!r.reg().endsWith("990") || r.reg().size() != 4) return;
+    const bool descrito = r.tipo && r.tipo->completo.size() > 1;
+    const QByteArray regra = descrito ? r.tipo->completo[1]->regras.toLatin1() : QByteArray();
+    const QByteArray campo = descrito ? r.tipo->completo[1]->nome.toLatin1() : QByteArray();
+    if (bloco == '9') {
+        s.quantidadeBloco9 = {r.linha, inteiro(r.campos.value(1)), regra};
+        return;
+    }
+    const qint64 declarado = inteiro(r.campos.value(1));
+    if (declarado != noBloco)
+        s.erro(r.linha, r.reg(), campo, QCoreApplication::translate("Verificador", "%1 linhas declaradas, o bloco %2 tem %3").arg(declarado).arg(QLatin1Char(bloco)).arg(noBloco),
+                regra.isEmpty() ? nullptr : regra.constData());
+    // Every block's opening says whether it holds more than its opening and closing lines.
+    const auto ind = s.indicadoresDeDados.constFind(QByteArray(1, bloco));
+    if (ind != s.indicadoresDeDados.cend() && ind->valor != (noBloco > 2 ? 0 : 1))
+        s.erro(ind->linha, QByteArray(1, bloco) + "001", "IND_DAD",
+               QCoreApplication::translate("Verificador", "indicador %1, mas o bloco tem %2 linhas").arg(ind->valor).arg(noBloco), nullptr);
+}
+
+void le9900(EstadoRegras& s, const RegistroLido& r)
+{
+    const QByteArray tipo = r.valor("REG_BLC");
+    if (s.declarados9900.contains(tipo))
+        s.falha(r, "REG_BLC", QCoreApplication::translate("Verificador", "registro %1 declarado mais de uma vez").arg(texto(tipo)),
+                "REGRA_REG_BLC_DUPLICIDADE");
+    s.declarados9900.insert(tipo, {r.linha, inteiro(r.valor("QTD_REG_BLC")), {}});
+}
+
+void le9999(EstadoRegras& s, const RegistroLido& r)
+{
+    s.viu9999 = true;
+    const qint64 declarado = inteiro(r.valor("QTD_LIN"));
+    if (declarado != s.registros)
+        s.falha(r, "QTD_LIN", QCoreApplication::translate("Verificador", "%1 linhas declaradas, o arquivo tem %2").arg(declarado).arg(s.registros),
+                "REGRA_QTD_LIN_ARQUIVO");
+}
+
+void fimContagens(EstadoRegras& s)
+{
+    for (auto it = s.declarados9900.cbegin(); it != s.declarados9900.cend(); ++it) {
+        const qint64 real = s.porTipo.value(it.key());
+        if (real != it->valor)
+            s.erro(it->linha, "9900", "QTD_REG_BLC",
+                   QCoreApplication::translate("Verificador", "%1 registros %2 declarados, o arquivo tem %3").arg(it->valor).arg(texto(it.key())).arg(real),
+                   "REGRA_QTD_REG_BLC");
+    }
+    QList<QByteArray> tipos = s.porTipo.keys();
+    std::sort(tipos.begin(), tipos.end());
+    for (const QByteArray& t : tipos)
+        if (!s.declarados9900.contains(t))
+            s.erro(0, "9900", "REG_BLC", QCoreApplication::translate("Verificador", "registro %1 sem a sua linha 9900").arg(texto(t)),
+                   "REGRA_QTD_REG_BLC_OBRIGATORIO");
+    const qint64 bloco9 = s.porBloco.value('9');
+    if (s.quantidadeBloco9.linha > 0 && s.quantidadeBloco9.valor != bloco9)
+        s.erro(s.quantidadeBloco9.linha, "9990", "QTD_LIN_9",
+               QCoreApplication::translate("Verificador", "%1 linhas declaradas, o bloco 9 tem %2").arg(s.quantidadeBloco9.valor).arg(bloco9),
+               s.quantidadeBloco9.regra.isEmpty() ? nullptr : s.quantidadeBloco9.regra.constData());
+    const auto ind = s.indicadoresDeDados.constFind("9");
+    if (ind != s.indicadoresDeDados.cend() && ind->valor != (bloco9 > 2 ? 0 : 1))
+        s.erro(ind->linha, "9001", "IND_DAD",
+               QCoreApplication::translate("Verificador", "indicador %1, mas o bloco tem %2 linhas").arg(ind->valor).arg(bloco9), nullptr);
+}
+
+// ---- rules on one field's value
+
+bool soDigitos(const QByteArray& v)
+{
+    return !v.isEmpty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool temRegra(const CampoTabela& c, const char* regra) { return c.regras.contains(QLatin1String(regra)); }
+
+bool cnpjDoCampo(const EstadoRegras&, const CampoTabela& c, const QByteArray& v)
+{
+    if (v.size() == 11 && temRegra(c, "REGRA_VALIDA_CPF")) return true;  // the field takes either: CPF's rule decides
+    return cnpjValido(v);
+}
+
+bool cpfDoCampo(const EstadoRegras&, const CampoTabela& c, const QByteArray& v)
+{
+    if (v.size() == 14 && (temRegra(c, "REGRA_VALIDA_CNPJ") || temRegra(c, "REGRA_VALIDA_CNJP"))) return true;
+    return cpfValido(v);
+}
+
+bool hexadecimal(const EstadoRegras&, const CampoTabela&, const QByteArray& v)
+{
+    return std::all_of(v.begin(), v.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+bool maiorQueZero(const EstadoRegras&, const CampoTabela&, const QByteArray& v)
+{
+    qint64 n = 0;
+    return centavos(v, n) && n > 0;
+}
+
+bool maiorOuIgualAUm(const EstadoRegras&, const CampoTabela&, const QByteArray& v) { return v.toLongLong() >= 1; }
+
+// A period starts on a month's first day unless it starts with the file; it ends likewise.
+bool inicioDoMes(const EstadoRegras& s, const CampoTabela&, const QByteArray& v)
+{
+    const QDate d = dataDoArquivo(v);
+    return !d.isValid() || d.day() == 1 || d == s.inicio;
+}
+
+bool fimDoMes(const EstadoRegras& s, const CampoTabela&, const QByteArray& v)
+{
+    const QDate d = dataDoArquivo(v);
+    return !d.isValid() || d.day() == d.daysInMonth() || d == s.fim;
+}
+
+bool dentroDoPeriodo(const EstadoRegras& s, const CampoTabela&, const QByteArray& v)
+{
+    const QDate d = dataDoArquivo(v);
+    return !d.isValid() || !s.inicio.isValid() || !s.fim.isValid() || (d >= s.inicio && d <= s.fim);
+}
+
+} // namespace
+
+bool centavos(const QByteArray& valor, qint64& resultado)
+{
+    if (valor.isEmpty()) return false;
+    const qsizetype virgula = valor.indexOf(',');
+    QByteArray inteira = virgula < 0 ? valor : valor.left(virgula);
+    QByteArray fracao = virgula < 0 ? QByteArray() : valor.mid(virgula + 1);
+    const bool negativo = inteira.startsWith('-');
+    if (negativo) inteira.remove(0, 1);
+    if (!soDigitos(inteira) || (virgula >= 0 && !soDigitos(fracao)) || inteira.size() > 17) return false;
+    fracao = (fracao + "00").left(2);
+    const qint64 v = inteira.toLongLong() * 100 + fracao.toLongLong();
+    resultado = negativo ? -v : v;
+    return true;
+}
+
+QDate dataDoArquivo(const QByteArray& valor)
+{
+    if (valor.size() != 8 || !soDigitos(valor)) return {};
+    return QDate(valor.mid(4, 4).toInt(), valor.mid(2, 2).toInt(), valor.left(2).toInt());
+}
+
+bool cnpjValido(const QByteArray& d)
+{
+    if (d.size() != 14 || !soDigitos(d) || d.count(d.front()) == 14) return false;
+    auto digito = [&](int n) {
+        static const int pesos[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+        int soma = 0;
+        for (int i = 0; i < n; ++i) soma += (d[i] - '0') * pesos[13 - n + i];
+        const int resto = soma % 11;
+        return resto < 2 ? 0 : 11 - resto;
+    };
+    return digito(12) == d[12] - '0' && digito(13) == d[13] - '0';
+}
+
+bool cpfValido(const QByteArray& d)
+{
+    if (d.size() != 11 || !soDigitos(d) || d.count(d.front()) == 11) return false;
+    auto digito = [&](int n) {
+        int soma = 0;
+        for (int i = 0; i < n; ++i) soma += (d[i] - '0') * (n + 1 - i);
+        const int resto = soma * 10 % 11;
+        return resto == 10 ? 0 : resto;
+    };
+    return digito(9) == d[9] - '0' && digito(10) == d[10] - '0';
+}
+
+const std::vector<Regra>& regrasEntreRegistros()
+{
+    static const std::vector<Regra> regras{
+        // Counts first: every later rule sees the record counted.
+        {nullptr, nullptr, {}, conta, fimContagens},
+        {nullptr, nullptr, {}, fechaGrupos, nullptr},
+        {"REGRA_QTD_REG_BLC", nullptr, {"9900"}, le9900, nullptr},
+        {"REGRA_QTD_LIN_ARQUIVO", nullptr, {"9999"}, le9999, nullptr},
+        {"REGRA_DATA_INI_MAIOR", nullptr, {"0000"}, le0000, nullptr},
+        {nullptr, "ECD", {"I010"}, leI010, nullptr},
+        {"REGRA_IGUAL_QTD_LIN_REG9999", "ECD", {"I030"}, leI030, fimTotais},
+        {"REGRA_IGUAL_NUM_ORD_REGI030", "ECD", {"J900"}, leJ900, nullptr},
+        {"REGRA_DUPLICIDADE_CNPJ_REG_0000_REG_0020", "ECD", {"0020"}, le0020, nullptr},
+        {"REGRA_REGISTRO_DUPLICADO", "ECD", {"0150"}, le0150, nullptr},
+        {"REGRA_REGISTRO_DUPLICADO", "ECD", {"I075"}, leI075, nullptr},
+        {nullptr, "ECD", {"I100"}, leI100, nullptr},
+        {"REGRA_CODIGO_CONTA_NIVEL_SUPERIOR_INVALIDO", "ECD", {"I050"}, lePlanoDeContas, nullptr},
+        {"REGRA_CODIGO_CONTA_NIVEL_SUPERIOR_INVALIDO", "ECF", {"J050"}, lePlanoDeContas, nullptr},
+        {"REGRA_DT_INI_MAIOR_DT_FIN", "ECD", {"I150"}, leI150, fimI150},
+        {"REGRA_VALIDACAO_SALDO_FINAL", "ECD", {"I155"}, leI155, nullptr},
+        {"REGRA_REGISTRO_DUPLICADO", "ECD", {"I200"}, leI200, fechaLancamento},
+        {"REGRA_CONTA_PARA_LANCAMENTO", "ECD", {"I250"}, leI250, nullptr},
+        {"REGRA_CONTA_PARA_LANCAMENTO", "ECD", {"I310", "I355"}, leContaDeSaldo, nullptr},
+        {"REGRA_VALIDA_ATIVO_PASSIVO_FIN", "ECD", {"J005"}, leJ005, fechaBalanco},
+        {"REGRA_COD_AGL_IGUAL_COD_AGL_SUPERIOR", "ECD", {"J100"}, leJ100, nullptr},
+        {"REGRA_COD_AGL_DE_NIVEL_SUPERIOR_INVALIDO", "ECD", {"J150"}, leJ150, nullptr},
+        {nullptr, "ECF", {"K155"}, leK155, nullptr},
+        {nullptr, "ECF", {"K355"}, leK355, nullptr},
+    };
+    return regras;
+}
+
+const std::vector<RegraDeCampo>& regrasDeCampo()
+{
+    static const std::vector<RegraDeCampo> regras{
+        {"REGRA_VALIDA_CNPJ", cnpjDoCampo, QT_TRANSLATE_NOOP("Verificador", "CNPJ \"%1\" com dígitos verificadores errados")},
+        {"REGRA_VALIDA_CNJP", cnpjDoCampo, QT_TRANSLATE_NOOP("Verificador", "CNPJ \"%1\" com dígitos verificadores errados")},
+        {"REGRA_VALIDA_CPF", cpfDoCampo, QT_TRANSLATE_NOOP("Verificador", "CPF \"%1\" com dígitos verificadores errados")},
+        {"REGRA_VALIDA_HEXADECIMAL", hexadecimal, QT_TRANSLATE_NOOP("Verificador", "\"%1\" não é hexadecimal")},
+        {"REGRA_MAIOR_QUE_ZERO", maiorQueZero, QT_TRANSLATE_NOOP("Verificador", "\"%1\" não é maior que zero")},
+        {"REGRA_MAIOR_QUE_UM", maiorOuIgualAUm, QT_TRANSLATE_NOOP("Verificador", "nível \"%1\" menor que 1")},
+        {"REGRA_DT_INI_INICIO_MES", inicioDoMes, QT_TRANSLATE_NOOP("Verificador", "%1 não é o primeiro dia do mês")},
+        {"REGRA_DT_FIN_FIM_MES", fimDoMes, QT_TRANSLATE_NOOP("Verificador", "%1 não é o último dia do mês")},
+        {"REGRA_DATA_INTERVALO_DO_ARQUIVO", dentroDoPeriodo, QT_TRANSLATE_NOOP("Verificador", "data %1 fora do período do arquivo")},
+    };
+    return regras;
+}
+
+QStringList situacaoDasRegras()
+{
+    QSet<QString> verificadas;
+    for (const Regra& r : regrasEntreRegistros())
+        if (r.nome) verificadas.insert(QLatin1String(r.nome));
+    for (const RegraDeCampo& r : regrasDeCampo()) verificadas.insert(QLatin1String(r.nome));
+    // Named by the checks above besides the rule that heads their table entry.
+    for (const char* n : {"REGRA_IGUAL_CNPJ_REG0000", "REGRA_IGUAL_NOME_REG0000", "REGRA_IGUAL_DT_INI_REG0000",
+                          "REGRA_IGUAL_DT_FIN_REG0000", "REGRA_CCUS_NO_CENTRO_CUSTOS", "REGRA_CODIGO_PARTICIPANTE",
+                          "REGRA_COD_HIS_PAD_NO_HISTORICO_PADRAO", "REGRA_VALIDACAO_VL_LCTO_DEB", "REGRA_VALIDACAO_VL_LCTO_CRED",
+                          "REGRA_VALIDACAO_DEB_DIF_CRED", "REGRA_VALIDA_ATIVO_PASSIVO_INI", "REGRA_COD_CTA_IGUAL_COD_CTA_SUP",
+                          "REGRA_COD_CTA_SUP_OBRIGATORIO", "REGRA_CONTA_SUPERIOR_NAO_SE_APLICA",
+                          "REGRA_CONTA_NIVEL_SUPERIOR_NAO_SINTETICA", "REGRA_NIVEL_DE_CONTA_NIVEL_SUPERIOR_INVALIDO",
+                          "REGRA_REG_BLC_DUPLICIDADE", "REGRA_QTD_REG_BLC_OBRIGATORIO", "REGRA_QTD_LIN_BLOCO_0",
+                          "REGRA_QTD_LIN_BLOCO_C", "REGRA_QTD_LIN_BLOCOI", "REGRA_QTD_LIN_BLOCOJ", "REGRA_QRD_LIN_BLOCOK",
+                          "REGRA_QRD_LIN_BLOCO9", "REGRA_TAMANHO_CAMPO_INVALIDO", "REGRA_TIPO_CAMPO",
+                          "REGRA_VALORES_VALIDOS_INVALIDO", "REGRA_HIERARQUIA_ARQUIVO", "REGRA_CAMPO_OBRIGATORIO"})
+        verificadas.insert(QLatin1String(n));
+    // Why a rule is left out, by what it needs.
+    const std::vector<std::pair<QStringList, const char*>> motivos{
+        {{"TABELA", "MUN", "NIRE", "INSCRICAO", "ID_BACEN", "ID_CVM", "ID_SUSEP", "COD_CTA_PAD", "ENTIDADE", "VERSAO_LC"},
+         QT_TRANSLATE_NOOP("Verificador", "depende de um cadastro externo (municípios, países, NIRE, plano referencial, tabelas do leiaute)")},
+        {{"HASH"}, QT_TRANSLATE_NOOP("Verificador", "depende de outro arquivo (escrituração substituída ou documento anexo)")},
+        {{"RAS", "I510", "I550", "AUXILIAR", "RAZAO", "COLUNAS", "NUM_CAMPOS", "TAM_FONTE"},
+         QT_TRANSLATE_NOOP("Verificador", "livros auxiliares (I500 a I555, I012, I015) não são conferidos")},
+        {{"K030", "K100", "K110", "K115", "K200", "K210", "K300", "K310", "K315", "CONSOLIDAD", "CONGLOMERADO", "EMP_COD", "COD_CONTRA", "PERIODO_CONS"},
+         QT_TRANSLATE_NOOP("Verificador", "bloco K (conglomerado econômico) não é conferido")},
+        {{"_MF"}, QT_TRANSLATE_NOOP("Verificador", "valores em moeda funcional não são conferidos")},
+    };
+    QStringList linhas;
+    for (const char* nome : regrasDoManualEcd()) {
+        const QString n = QLatin1String(nome);
+        QString situacao;
+        if (verificadas.contains(n)) {
+            situacao = QCoreApplication::translate("Verificador", "verificada");
+        } else {
+            const char* motivo = QT_TRANSLATE_NOOP("Verificador", "ainda não implementada");
+            for (const auto& [partes, porque] : motivos)
+                if (std::any_of(partes.begin(), partes.end(), [&](const QString& p) { return n.contains(p); })) {
+                    motivo = porque;
+                    break;
+                }
+            situacao = QCoreApplication::translate("Verificador", "não verificada: %1").arg(QCoreApplication::translate("Verificador", motivo));
+        }
+        linhas << QStringLiteral("%1: %2").arg(n, situacao);
+    }
+    return linhas;
+}
+
+} // namespace verifica

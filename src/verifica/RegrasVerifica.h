@@ -1,0 +1,110 @@
+#pragma once
+
+#include "verifica/RegistroLido.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <functional>
+#include <unordered_set>
+#include <vector>
+
+namespace verifica {
+
+// What the rules across records keep while the file streams by: the file's own
+// facts (0000, I010), the sets they look names up in (the chart, cost centres,
+// standard histories, participants) and the open groups (the entry being added
+// up, the balance sheet of the current J005). Nothing per item of the journal.
+struct EstadoRegras {
+    QString arquivo;                          // "ECD" or "ECF"
+    QDate inicio, fim;                        // 0000.DT_INI, DT_FIN
+    QByteArray cnpj, nome, formaEscrituracao; // 0000.CNPJ, 0000.NOME, I010.IND_ESC
+
+    struct Conta {
+        bool analitica = false;
+        int nivel = 0;
+    };
+    QHash<QByteArray, Conta> contas;          // I050 (ECD) or J050 (ECF)
+    QSet<QByteArray> centrosDeCusto, historicos, participantes, cnpjsDescentralizados;
+    std::unordered_set<quint64> lancamentos;  // a 64-bit digest of each I200.NUM_LCTO
+
+    struct Total {                            // a value the end of the file confirms
+        qint64 linha = 0;
+        QByteArray registro, campo;
+        qint64 valor = -1;
+        const char* regra = nullptr;
+    };
+    std::vector<Total> totaisDoArquivo;       // I030 and J900 QTD_LIN
+    QByteArray numOrdI030;
+
+    QDate fimI150Anterior;
+    struct Periodo {                          // the open I150 and its I155
+        qint64 linha = 0;
+        qint64 debitos = 0, creditos = 0;
+        bool aberto = false;
+    } periodo;
+    struct Lancamento {                       // the open I200 and its I250
+        qint64 linha = 0;
+        QByteArray numero;
+        qint64 valor = 0, debitos = 0, creditos = 0;
+        bool aberto = false;
+    } lancamento;
+    struct Balanco {                          // the J100 of the open J005
+        qint64 linha = 0;
+        qint64 ativoInicial = 0, passivoInicial = 0, ativoFinal = 0, passivoFinal = 0;
+        bool aberto = false;
+    } balanco;
+    QSet<QByteArray> aglutinacoes;            // J100 codes of the open J005
+
+    qint64 registros = 0;                     // records read so far
+    QHash<QByteArray, qint64> porTipo;        // records per type
+    QHash<char, qint64> porBloco;             // records per block (0000 in block 0, 9999 in block 9)
+    struct Declarado {                        // a count a record of the file states
+        qint64 linha = 0;
+        qint64 valor = 0;
+        QByteArray regra;
+    };
+    QHash<QByteArray, Declarado> declarados9900, indicadoresDeDados;  // by REG_BLC; X001 by block
+    Declarado quantidadeBloco9;               // 9990, settled at the end (9999 counts in block 9)
+    bool viu9999 = false;
+    // Reports a fault: the line, the record, the field, the text and the manual's rule name.
+    std::function<void(qint64, const QByteArray&, const QByteArray&, const QString&, const char*)> erro;
+    void falha(const RegistroLido& r, const char* campo, const QString& texto, const char* regra = nullptr) const
+    {
+        erro(r.linha, r.reg(), QByteArray(campo), texto, regra);
+    }
+};
+
+// A rule across records: the records it reads (none: every record), what it does
+// with each and what it settles when the file ends.
+struct Regra {
+    const char* nome;       // the manual's rule name, or null for a layout fact without one
+    const char* arquivo;    // "ECD", "ECF", or null for both
+    std::vector<const char*> registros;
+    void (*aoLer)(EstadoRegras&, const RegistroLido&);
+    void (*aoFim)(EstadoRegras&);
+};
+
+// A rule on one field's value, applied to every field whose table names it.
+struct RegraDeCampo {
+    const char* nome;
+    bool (*valido)(const EstadoRegras&, const CampoTabela&, const QByteArray& valor);
+    const char* texto;      // what is wrong, untranslated (context "Verificador")
+};
+
+// The rule table: every rule the checker applies, in one place.
+const std::vector<Regra>& regrasEntreRegistros();
+const std::vector<RegraDeCampo>& regrasDeCampo();
+
+// The manual's rule names, each with "verificada" or "não verificada: <why>".
+QStringList situacaoDasRegras();
+
+// An amount of the file in hundredths ("1234,5" → 123450); false when it is not one.
+bool centavos(const QByteArray& valor, qint64& resultado);
+QDate dataDoArquivo(const QByteArray& valor);
+bool cnpjValido(const QByteArray& digitos);
+bool cpfValido(const QByteArray& digitos);
+
+} // namespace verifica

@@ -1,0 +1,448 @@
+#include "verifica/Verificador.h"
+
+#include "platform/db/Erro.h"
+#include "verifica/LeiautesVerifica.h"
+#include "verifica/RegrasVerifica.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
+namespace verifica {
+
+namespace {
+
+// Bytes Windows-1252 leaves undefined.
+bool foraDe1252(unsigned char c) { return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D; }
+
+bool digitos(const QByteArray& v)
+{
+    return !v.isEmpty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool moedaFuncional(const QString& nome) { return nome.endsWith(QLatin1String("_MF")) && nome != QLatin1String("IDENT_MF"); }
+
+// The record whose document spans lines: it runs until its end marker.
+const QByteArray J801 = QByteArrayLiteral("|J801|");
+const QByteArray FIM_J801 = QByteArrayLiteral("|J801FIM|");
+
+} // namespace
+
+QString Resumo::texto() const
+{
+    const QString onde = QCoreApplication::translate("Verificador", "%1 %2: %3 linhas, %4 registros")
+                             .arg(arquivo, versao).arg(linhas).arg(registros);
+    if (erros == 0) return QCoreApplication::translate("Verificador", "%1: nenhum erro encontrado.").arg(onde);
+    if (erros == 1) return QCoreApplication::translate("Verificador", "%1: 1 erro encontrado.").arg(onde);
+    return QCoreApplication::translate("Verificador", "%1: %2 erros encontrados.").arg(onde).arg(erros);
+}
+
+struct Verificador::Estado {
+    const TabelaLeiaute& tabela;
+    AoEncontrar aoEncontrar;
+    QHash<QByteArray, TipoRegistro> tipos;
+    QHash<char, int> ordemDosBlocos;
+    EstadoRegras regras;
+    std::vector<const Regra*> paraTodos;
+    QHash<QByteArray, std::vector<const Regra*>> porRegistro;
+    QHash<QString, const RegraDeCampo*> deCampo;
+    qint64 linhaFisica = 0, erros = 0;
+
+    QByteArray documento;               // a J801 still open, from its first line
+    qint64 inicioDocumento = 0;
+    bool depoisDo9999 = false, avisouDepois = false;
+    std::vector<QByteArray> porNivel;   // the record open at each level
+    char blocoAtual = 0;
+    QByteArray ultimo;
+    QSet<char> blocosVistos;
+    bool comMoedaFuncional = false;     // 0000.IDENT_MF = "S"
+    int limite = 0;
+    QHash<QByteArray, qint64> repeticoes;
+
+    Estado(const TabelaLeiaute& t, AoEncontrar a) : tabela(t), aoEncontrar(std::move(a))
+    {
+        int ordem = 0;
+        for (const RegistroTabela& r : tabela.registros) {
+            TipoRegistro tipo;
+            tipo.tabela = &r;
+            for (const CampoTabela& c : r.campos) {
+                tipo.indiceCompleto.insert(c.nome.toLatin1(), int(tipo.completo.size()));
+                tipo.completo.push_back(&c);
+                if (moedaFuncional(c.nome)) continue;
+                tipo.indiceSemMoedaFuncional.insert(c.nome.toLatin1(), int(tipo.semMoedaFuncional.size()));
+                tipo.semMoedaFuncional.push_back(&c);
+            }
+            const char bloco = r.reg.isEmpty() ? 0 : char(r.reg.front().toLatin1());
+            if (!ordemDosBlocos.contains(bloco) && r.reg != QLatin1String("0000")) ordemDosBlocos.insert(bloco, ordem++);
+            tipo.ordemDoBloco = ordemDosBlocos.value(bloco, -1);
+            tipos.insert(r.reg.toLatin1(), std::move(tipo));
+        }
+        for (auto it = tipos.begin(); it != tipos.end(); ++it)
+            if (tipos.contains(it->tabela->pai.toLatin1())) it->pai = it->tabela->pai.toLatin1();
+        regras.arquivo = tabela.arquivo;
+        regras.erro = [this](qint64 linha, const QByteArray& reg, const QByteArray& campo, const QString& texto, const char* regra) {
+            relata(linha, reg, campo, texto, regra);
+        };
+        for (const Regra& r : regrasEntreRegistros()) {
+            if (r.arquivo && tabela.arquivo != QLatin1String(r.arquivo)) continue;
+            if (r.registros.empty()) paraTodos.push_back(&r);
+            for (const char* reg : r.registros) porRegistro[QByteArray(reg)].push_back(&r);
+        }
+        for (const RegraDeCampo& r : regrasDeCampo()) deCampo.insert(QLatin1String(r.nome), &r);
+        for (const RegistroTabela& r : tabela.registros)
+            for (const CampoTabela& c : r.campos) prepara(c);
+    }
+
+    void relata(qint64 linha, const QByteArray& reg, const QByteArray& campo, const QString& texto, const char* regra = nullptr)
+    {
+        ++erros;
+        // A fault the generator repeats on every line of a type is shown a few times, then counted.
+        if (limite > 0) {
+            auto& vezes = repeticoes[reg + '|' + campo + '|' + QByteArray(regra ? regra : "")];
+            if (++vezes > limite) return;
+        }
+        if (aoEncontrar)
+            aoEncontrar({linha, QString::fromLatin1(reg), QString::fromLatin1(campo), texto, regra ? QString::fromLatin1(regra) : QString()});
+    }
+
+    void linha(QByteArray bytes)
+    {
+        ++linhaFisica;
+        if (depoisDo9999) {
+            // Said once: what follows the last record is one fault, whatever its size.
+            if (!avisouDepois) relata(linhaFisica, {}, {}, QCoreApplication::translate("Verificador", "conteúdo depois do registro 9999"));
+            avisouDepois = true;
+            return;
+        }
+        if (bytes.endsWith("\r\n")) {
+            bytes.chop(2);
+        } else if (bytes.endsWith('\n')) {
+            relata(linhaFisica, registroDe(bytes), {}, QCoreApplication::translate("Verificador", "linha terminada só por LF (o arquivo usa CR LF)"));
+            bytes.chop(1);
+        } else {
+            relata(linhaFisica, registroDe(bytes), {}, QCoreApplication::translate("Verificador", "última linha sem CR LF"));
+        }
+        if (!documento.isNull()) {
+            documento += "\r\n" + bytes;
+            if (bytes.endsWith(FIM_J801)) fechaDocumento();
+            return;
+        }
+        if (bytes.startsWith(J801) && !bytes.endsWith(FIM_J801)) {
+            documento = bytes;
+            inicioDocumento = linhaFisica;
+            return;
+        }
+        if (bytes.startsWith(J801)) {
+            inicioDocumento = linhaFisica;
+            documento = bytes;
+            fechaDocumento();
+            return;
+        }
+        registroDaLinha(linhaFisica, bytes);
+    }
+
+    static QByteArray registroDe(const QByteArray& bytes) { return bytes.startsWith('|') ? bytes.mid(1, 4) : QByteArray(); }
+
+    // J801: the fields before the document split at "|", the document whole up to its marker.
+    void fechaDocumento()
+    {
+        const QByteArray texto = documento;
+        documento = QByteArray();
+        const auto t = tipos.constFind("J801");
+        const int antes = t != tipos.cend() && t->completo.size() >= 2 ? int(t->completo.size()) - 2 : 5;
+        qsizetype p = 0;  // the "|" that ends the last field before the document
+        for (int k = 0; k < antes && p >= 0; ++k) p = texto.indexOf('|', p + 1);
+        const qsizetype fim = texto.lastIndexOf(FIM_J801);
+        if (p < 0 || fim < p) {
+            relata(inicioDocumento, "J801", {}, QCoreApplication::translate("Verificador", "documento sem o seu fim (J801FIM)"));
+            return;
+        }
+        QList<QByteArray> campos = texto.mid(1, p - 1).split('|');
+        campos << texto.mid(p + 1, fim - p - 1) << QByteArrayLiteral("J801FIM");
+        registro(inicioDocumento, std::move(campos), true);
+    }
+
+    void registroDaLinha(qint64 numero, const QByteArray& bytes)
+    {
+        if (bytes.size() < 3 || !bytes.startsWith('|') || !bytes.endsWith('|')) {
+            relata(numero, registroDe(bytes), {}, QCoreApplication::translate("Verificador", "linha sem \"|\" no início ou no fim"));
+            return;
+        }
+        registro(numero, bytes.mid(1, bytes.size() - 2).split('|'), false);
+    }
+
+    void registro(qint64 numero, QList<QByteArray> campos, bool documentoLivre)
+    {
+        RegistroLido r;
+        r.linha = numero;
+        r.campos = std::move(campos);
+        const QByteArray reg = r.reg();
+        const auto t = tipos.constFind(reg);
+        if (t == tipos.cend()) {
+            relata(numero, reg, {}, QCoreApplication::translate("Verificador", "registro desconhecido no leiaute %1 %2").arg(tabela.arquivo, tabela.versao));
+        } else {
+            r.tipo = &*t;
+            if (reg == "0000" && tabela.arquivo == QLatin1String("ECD")) {
+                const auto i = t->indiceCompleto.constFind("IDENT_MF");
+                comMoedaFuncional = i != t->indiceCompleto.cend() && r.campos.value(*i) == "S";
+            }
+            verificaCampos(r, documentoLivre);
+        }
+        if (regras.registros == 0 && reg != "0000") relata(numero, reg, {}, QCoreApplication::translate("Verificador", "o arquivo não começa pelo registro 0000"));
+        if (r.tipo) hierarquia(r);
+        blocos(r);
+        for (const Regra* g : paraTodos) g->aoLer(regras, r);
+        const auto proprias = porRegistro.constFind(reg);
+        if (proprias != porRegistro.cend())
+            for (const Regra* g : *proprias) g->aoLer(regras, r);
+        if (reg == "9999") depoisDo9999 = true;
+        ultimo = reg;
+    }
+
+    void verificaCampos(RegistroLido& r, bool documentoLivre)
+    {
+        const TipoRegistro& t = *r.tipo;
+        if (t.tabela->camposLivres || t.completo.empty()) return;
+        const qsizetype n = r.campos.size();
+        const bool semMf = qsizetype(t.semMoedaFuncional.size()) == n && t.semMoedaFuncional.size() != t.completo.size();
+        if (!semMf && qsizetype(t.completo.size()) != n) {
+            const qsizetype esperado = comMoedaFuncional ? qsizetype(t.completo.size()) : qsizetype(t.semMoedaFuncional.size());
+            relata(r.linha, r.reg(), {}, QCoreApplication::translate("Verificador", "%1 campos, o leiaute tem %2").arg(n).arg(esperado));
+            return;
+        }
+        r.semMoedaFuncional = semMf;
+        const auto& lista = semMf ? t.semMoedaFuncional : t.completo;
+        for (qsizetype i = 1; i < n; ++i) {
+            const bool documento = documentoLivre && i == n - 2;
+            campo(r, *lista[std::size_t(i)], r.campos.at(i), documento);
+        }
+    }
+
+    // What a field's check needs, worked out once per layout rather than once per line.
+    struct CampoPreparado {
+        const CampoTabela* tabela = nullptr;
+        QByteArray nome;
+        QList<QByteArray> valores;
+        bool porCaractere = false;  // several one-character values, one per quarter or month
+        std::vector<const RegraDeCampo*> regras;
+    };
+    QHash<const CampoTabela*, CampoPreparado> preparados;
+
+    void prepara(const CampoTabela& c)
+    {
+        CampoPreparado p;
+        p.tabela = &c;
+        p.nome = c.nome.toLatin1();
+        for (const QString& v : c.valores.split(u'|', Qt::SkipEmptyParts)) p.valores << v.toLatin1();
+        p.porCaractere = c.tamanho > 1 && !p.valores.isEmpty()
+                         && std::all_of(p.valores.begin(), p.valores.end(), [](const QByteArray& x) { return x.size() == 1; });
+        for (const QString& nomeRegra : c.regras.split(u' ', Qt::SkipEmptyParts))
+            if (const RegraDeCampo* g = deCampo.value(nomeRegra)) p.regras.push_back(g);
+        preparados.insert(&c, std::move(p));
+    }
+
+    void campo(const RegistroLido& r, const CampoTabela& c, const QByteArray& v, bool documento)
+    {
+        const CampoPreparado& p = *preparados.constFind(&c);
+        auto falha = [&](const QString& texto, const char* regra = nullptr) { relata(r.linha, r.reg(), p.nome, texto, regra); };
+        auto valor = [&] { return QString::fromLatin1(v); };
+        for (qsizetype i = 0; i < v.size() && !documento; ++i) {
+            const auto b = static_cast<unsigned char>(v.at(i));
+            if (b < 0x20 || b == 0x7F)
+                return falha(QCoreApplication::translate("Verificador", "caractere de controle (código %1)").arg(b));
+            if (foraDe1252(b))
+                return falha(QCoreApplication::translate("Verificador", "byte %1 fora de Windows-1252").arg(QStringLiteral("0x") + QString::number(b, 16).toUpper()));
+        }
+        if (v.isEmpty()) {
+            if (c.obrigatorio) falha(QCoreApplication::translate("Verificador", "campo obrigatório vazio"), "REGRA_CAMPO_OBRIGATORIO");
+            return;
+        }
+        switch (c.tipo) {
+        case 'D':
+            if (!dataDoArquivo(v).isValid())
+                return falha(QCoreApplication::translate("Verificador", "data \"%1\" inválida (formato DDMMAAAA)").arg(valor()), "REGRA_TIPO_CAMPO");
+            break;
+        case 'N':
+        case 'I':
+            if (!digitos(v)) return falha(QCoreApplication::translate("Verificador", "\"%1\" deve ter só dígitos").arg(valor()), "REGRA_TIPO_CAMPO");
+            if (c.tamanho > 0 && v.size() > c.tamanho)
+                return falha(QCoreApplication::translate("Verificador", "\"%1\" com %2 dígitos, o leiaute admite %3").arg(valor()).arg(v.size()).arg(c.tamanho),
+                             "REGRA_TAMANHO_CAMPO_INVALIDO");
+            break;
+        case 'V':
+        case 'S': {
+            QByteArray n = v;
+            if (n.startsWith('-')) {
+                if (c.tipo == 'V')
+                    return falha(QCoreApplication::translate("Verificador", "valor negativo \"%1\" (o leiaute não admite sinal)").arg(valor()), "REGRA_TIPO_CAMPO");
+                n.remove(0, 1);
+            }
+            const qsizetype virgula = n.indexOf(',');
+            const QByteArray inteira = virgula < 0 ? n : n.left(virgula);
+            const QByteArray fracao = virgula < 0 ? QByteArray() : n.mid(virgula + 1);
+            if (!digitos(inteira) || (virgula >= 0 && !digitos(fracao)))
+                return falha(QCoreApplication::translate("Verificador", "\"%1\" não é um valor (dígitos e vírgula decimal)").arg(valor()), "REGRA_TIPO_CAMPO");
+            if (fracao.size() > c.decimais)
+                return falha(QCoreApplication::translate("Verificador", "\"%1\" com %2 casas decimais, o leiaute admite %3")
+                                 .arg(valor()).arg(fracao.size()).arg(c.decimais),
+                             "REGRA_TIPO_CAMPO");
+            if (c.tamanho > 0 && inteira.size() + fracao.size() > c.tamanho)
+                return falha(QCoreApplication::translate("Verificador", "\"%1\" com %2 dígitos, o leiaute admite %3")
+                                 .arg(valor()).arg(inteira.size() + fracao.size()).arg(c.tamanho),
+                             "REGRA_TAMANHO_CAMPO_INVALIDO");
+            break;
+        }
+        default:
+            if (c.tamanho > 0 && v.size() > c.tamanho && !documento)
+                return falha(QCoreApplication::translate("Verificador", "%1 caracteres, o leiaute admite %2").arg(v.size()).arg(c.tamanho),
+                             "REGRA_TAMANHO_CAMPO_INVALIDO");
+        }
+        if (!p.valores.isEmpty()) {
+            const bool aceito = p.porCaractere ? std::all_of(v.begin(), v.end(), [&](char ch) { return p.valores.contains(QByteArray(1, ch)); })
+                                               : p.valores.contains(v);
+            if (!aceito)
+                return falha(QCoreApplication::translate("Verificador", "\"%1\" não é um dos valores válidos (%2)")
+                                 .arg(valor(), QString(c.valores).replace(u'|', QLatin1String(", "))),
+                             "REGRA_VALORES_VALIDOS_INVALIDO");
+        }
+        for (const RegraDeCampo* g : p.regras)
+            if (!g->valido(regras, c, v)) falha(QCoreApplication::translate("Verificador", g->texto).arg(valor()), g->nome);
+    }
+
+    // Each record inside the record its table puts it under.
+    void hierarquia(const RegistroLido& r)
+    {
+        const RegistroTabela& t = *r.tipo->tabela;
+        if (t.nivel < 0) return;
+        const std::size_t nivel = std::size_t(t.nivel);
+        const QByteArray& pai = r.tipo->pai;
+        if (!pai.isEmpty()) {
+            const bool dentro = porNivel.size() >= nivel && nivel > 0 && porNivel[nivel - 1] == pai;
+            if (!dentro)
+                relata(r.linha, r.reg(), {}, QCoreApplication::translate("Verificador", "fora do lugar: deve estar dentro de um registro %1").arg(t.pai), "REGRA_HIERARQUIA_ARQUIVO");
+        }
+        porNivel.resize(nivel);
+        porNivel.push_back(r.reg());
+    }
+
+    // Blocks in the layout's order, each opened by X001 and closed by X990.
+    void blocos(const RegistroLido& r)
+    {
+        const QByteArray& reg = r.reg();
+        if (reg.size() != 4 || reg == "0000") return;
+        const char bloco = reg.front();
+        if (reg == "9999") {
+            if (blocoAtual != '9' || ultimo != "9990") relata(r.linha, reg, {}, QCoreApplication::translate("Verificador", "o bloco 9 não foi encerrado pelo registro 9990"));
+            return;
+        }
+        if (bloco == blocoAtual) return;
+        if (blocoAtual != 0 && ultimo != QByteArray(1, blocoAtual) + "990")
+            relata(r.linha, reg, {},
+                   QCoreApplication::translate("Verificador", "o bloco %1 não foi encerrado pelo registro %2")
+                       .arg(QString(QLatin1Char(blocoAtual)), QString::fromLatin1(QByteArray(1, blocoAtual) + "990")));
+        const int ordem = ordemDosBlocos.value(bloco, -1), anterior = ordemDosBlocos.value(blocoAtual, -1);
+        if (blocosVistos.contains(bloco))
+            relata(r.linha, reg, {}, QCoreApplication::translate("Verificador", "o bloco %1 aparece mais de uma vez").arg(QLatin1Char(bloco)));
+        else if (ordem >= 0 && anterior >= 0 && ordem < anterior)
+            relata(r.linha, reg, {}, QCoreApplication::translate("Verificador", "o bloco %1 está fora da ordem do leiaute").arg(QLatin1Char(bloco)));
+        if (reg != QByteArray(1, bloco) + "001")
+            relata(r.linha, reg, {},
+                   QCoreApplication::translate("Verificador", "o bloco %1 não começa pelo registro %2")
+                       .arg(QString(QLatin1Char(bloco)), QString::fromLatin1(QByteArray(1, bloco) + "001")));
+        blocosVistos.insert(bloco);
+        blocoAtual = bloco;
+    }
+
+    Resumo fim()
+    {
+        if (!documento.isNull()) relata(inicioDocumento, "J801", {}, QCoreApplication::translate("Verificador", "documento sem o seu fim (J801FIM)"));
+        if (!depoisDo9999) relata(linhaFisica, "9999", {}, QCoreApplication::translate("Verificador", "o arquivo termina sem o registro 9999"));
+        for (const Regra* g : paraTodos)
+            if (g->aoFim) g->aoFim(regras);
+        for (const Regra& g : regrasEntreRegistros())
+            if (g.aoFim && !g.registros.empty() && (!g.arquivo || tabela.arquivo == QLatin1String(g.arquivo))) g.aoFim(regras);
+        QList<QByteArray> chaves = repeticoes.keys();
+        std::sort(chaves.begin(), chaves.end());
+        for (const QByteArray& chave : chaves) {
+            const qint64 vezes = repeticoes.value(chave);
+            if (vezes <= limite || !aoEncontrar) continue;
+            const QList<QByteArray> partes = chave.split('|');
+            aoEncontrar({0, QString::fromLatin1(partes.value(0)), QString::fromLatin1(partes.value(1)),
+                         QCoreApplication::translate("Verificador", "mais %1 ocorrências do mesmo problema").arg(vezes - limite),
+                         QString::fromLatin1(partes.value(2))});
+        }
+        return {tabela.arquivo, tabela.versao, linhaFisica, regras.registros, erros};
+    }
+};
+
+Verificador::Verificador(const TabelaLeiaute& tabela, AoEncontrar aoEncontrar, int limitePorProblema)
+    : e_(std::make_unique<Estado>(tabela, std::move(aoEncontrar)))
+{
+    e_->limite = limitePorProblema;
+}
+
+Verificador::~Verificador() = default;
+
+void Verificador::linha(const QByteArray& bytes) { e_->linha(bytes); }
+
+Resumo Verificador::fim() { return e_->fim(); }
+
+std::pair<QString, QString> leiauteDoArquivo(QIODevice& arquivo)
+{
+    const QList<QByteArray> primeira = arquivo.readLine(64 * 1024).trimmed().split('|');
+    if (primeira.size() < 4 || primeira.at(1) != "0000") return {};
+    if (primeira.at(2) == "LECF") return {QStringLiteral("ECF"), QString::fromLatin1(primeira.at(3))};
+    if (primeira.at(2) != "LECD") return {};
+    // The ECD names its layout in I010, after block 0's opening records and participants.
+    while (!arquivo.atEnd()) {
+        const QByteArray l = arquivo.readLine(64 * 1024);
+        if (l.startsWith("|I010|")) return {QStringLiteral("ECD"), QString::fromLatin1(l.trimmed().split('|').value(3))};
+        if (l.size() > 1 && l.at(0) == '|' && l.at(1) > '0' && l.at(1) != 'C' && l.at(1) != 'I') break;
+    }
+    return {QStringLiteral("ECD"), QString()};
+}
+
+namespace {
+
+Resumo verifica(QIODevice& dispositivo, const QString& leiaute, const AoEncontrar& aoEncontrar, int limite)
+{
+    auto [arquivo, versao] = leiauteDoArquivo(dispositivo);
+    if (!leiaute.isEmpty()) {
+        versao = leiaute;
+        if (arquivo.isEmpty()) arquivo = leiaute.contains(u'.') ? QStringLiteral("ECD") : QStringLiteral("ECF");
+    }
+    if (arquivo.isEmpty())
+        throw db::Erro(QCoreApplication::translate("Verificador", "O arquivo não começa por um registro 0000 de ECD (LECD) ou de ECF (LECF)."));
+    const TabelaLeiaute* tabela = tabelaDaVersao(arquivo, versao);
+    if (!tabela)
+        throw db::Erro(QCoreApplication::translate("Verificador", "Leiaute %1 \"%2\" desconhecido; conhecidos: %3.")
+                           .arg(arquivo, versao, leiautesConhecidos().join(QStringLiteral(", "))));
+    dispositivo.seek(0);
+    Verificador v(*tabela, aoEncontrar, limite);
+    // Whole lines, however long: a J801 document or a long history is one line.
+    while (!dispositivo.atEnd()) v.linha(dispositivo.readLine());
+    return v.fim();
+}
+
+} // namespace
+
+Resumo verificaArquivo(const QString& caminho, const QString& leiaute, const AoEncontrar& aoEncontrar, int limite)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw db::Erro(QCoreApplication::translate("Verificador", "Não foi possível abrir o arquivo \"%1\": %2").arg(caminho, f.errorString()));
+    return verifica(f, leiaute, aoEncontrar, limite);
+}
+
+Resumo verificaBytes(const QByteArray& bytes, const QString& leiaute, const AoEncontrar& aoEncontrar, int limite)
+{
+    QByteArray copia = bytes;
+    QBuffer b(&copia);
+    b.open(QIODevice::ReadOnly);
+    return verifica(b, leiaute, aoEncontrar, limite);
+}
+
+} // namespace verifica

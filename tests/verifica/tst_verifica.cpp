@@ -1,0 +1,300 @@
+// The file checker on small broken files: each row breaks one thing in a file the
+// generator wrote and expects the message that names it, on its line.
+#include "verifica/LeiautesVerifica.h"
+#include "verifica/RegrasVerifica.h"
+#include "verifica/Verificador.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+QByteArray le(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) qFatal("sem o arquivo %s", qPrintable(caminho));
+    return f.readAll();
+}
+
+// The lines with their endings.
+QList<QByteArray> linhas(const QByteArray& bytes)
+{
+    QList<QByteArray> r;
+    qsizetype inicio = 0;
+    while (inicio < bytes.size()) {
+        qsizetype fim = bytes.indexOf('\n', inicio);
+        fim = fim < 0 ? bytes.size() : fim + 1;
+        r << bytes.mid(inicio, fim - inicio);
+        inicio = fim;
+    }
+    return r;
+}
+
+struct Resultado {
+    verifica::Resumo resumo;
+    QStringList mensagens;
+};
+
+Resultado verificaBytes(const QByteArray& bytes, const QString& leiaute = {})
+{
+    Resultado r;
+    r.resumo = verifica::verificaBytes(bytes, leiaute, [&](const verifica::Problema& p) { r.mensagens << p.mensagem(); });
+    return r;
+}
+
+// A generated ECD 9.00 (bookkeeping form G): the base every broken file starts from.
+QByteArray base() { return le(QStringLiteral(PASTA_ESPERADOS_ECD "/ecd_G.txt")); }
+
+// Breaks `bytes` at the first line starting with `alvo` (`de` becomes `para`; "*": the whole line)
+// and expects `mensagem` (%1: that line moved by `deslocamento`) among the checker's.
+void confere(const QByteArray& bytes, const QByteArray& alvo, const QByteArray& de, const QByteArray& para, int deslocamento,
+             const QString& mensagem)
+{
+    QList<QByteArray> l = linhas(bytes);
+    const auto it = std::find_if(l.begin(), l.end(), [&](const QByteArray& x) { return x.startsWith(alvo); });
+    QVERIFY2(it != l.end(), alvo.constData());
+    const int numero = int(it - l.begin()) + 1;
+    if (de == "*") {
+        *it = para;
+    } else {
+        QVERIFY2(it->contains(de), de.constData());
+        it->replace(it->indexOf(de), de.size(), para);
+    }
+    const Resultado r = verificaBytes(l.join());
+    const QString esperada = mensagem.arg(numero + deslocamento);
+    QVERIFY2(r.mensagens.contains(esperada),
+             qPrintable(esperada + QStringLiteral("\n  encontradas:\n  ") + r.mensagens.join(QStringLiteral("\n  "))));
+    QVERIFY(!r.resumo.limpo());
+}
+
+} // namespace
+
+class TstVerifica : public QObject {
+    Q_OBJECT
+
+private slots:
+    // What the generators write checks clean in its own layout, but for the faults the
+    // checker found in them: listed here by record and field, each one reported to be
+    // fixed in the generator (a field of blanks where the layout wants a number or a
+    // date; required ECF indicators and amounts left empty).
+    void arquivosGerados_data()
+    {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QStringList>("conhecidos");
+        const QStringList ecd{"0000.IND_SIT_ESP", "I200.DT_LCTO_EXT"};
+        for (const char* a : {"ecd_G.txt", "ecd_R.txt", "ecd_consolidada.txt"})
+            QTest::newRow(a) << QStringLiteral(PASTA_ESPERADOS_ECD "/") + QLatin1String(a) << ecd;
+        // Its data name a signatory without CPF: written empty, where the layout requires one.
+        QTest::newRow("ecd_substituta.txt") << QStringLiteral(PASTA_ESPERADOS_ECD "/ecd_substituta.txt")
+                                            << ecd + QStringList{"J930.IDENT_CPF_CNPJ", "J932.IDENT_CPF_CNPJ_T"};
+        for (const char* a : {"ecd_B.txt", "ecd_Z.txt"})  // no journal: no I200
+            QTest::newRow(a) << QStringLiteral(PASTA_ESPERADOS_ECD "/") + QLatin1String(a) << QStringList{"0000.IND_SIT_ESP"};
+        QStringList ecf;
+        for (const char* c : {"ADM_FUN_CLU", "AREA_COM", "ATIV_EXT", "ATIV_RURAL", "CAP_INF", "E_COM_TI", "FIN", "INOV_TEC", "LUC_EXP",
+                              "OP_EXT", "OP_VINC", "PART_COLIG", "PART_CONS", "PART_EXT", "PGTO_EXT", "PGTO_REM", "PJ_ENQUAD", "POLO_AM",
+                              "PR_TRANSF", "QTE_SCP", "REC_EXT", "RED_ISEN", "REND_SERV", "ROY_PAG", "ROY_REC", "ZON_EXP"})
+            ecf << QStringLiteral("0020.IND_") + QLatin1String(c);
+        ecf << "Y600.VL_DEM_REND" << "Y600.VL_IR_RET" << "Y600.VL_JUR_CAP" << "Y600.VL_REM_TRAB";
+        QTest::newRow("ecf_0011.txt") << QStringLiteral(PASTA_ESPERADOS_ECF "/ecf_0011.txt") << ecf;
+    }
+    void arquivosGerados()
+    {
+        QFETCH(QString, arquivo);
+        QFETCH(QStringList, conhecidos);
+        QSet<QString> achados;
+        const verifica::Resumo r = verifica::verificaBytes(le(arquivo), {}, [&](const verifica::Problema& p) {
+            achados.insert(p.registro + u'.' + p.campo);
+        });
+        QStringList lista = achados.values();
+        lista.sort();
+        conhecidos.sort();
+        QCOMPARE(lista, conhecidos);
+        QVERIFY(r.registros > 100);
+    }
+
+    // One fault each: `alvo` is the first line starting with it, where `de` becomes `para`
+    // ("*": the whole line); the message is expected on the target line moved by `deslocamento`.
+    void umDefeito_data()
+    {
+        QTest::addColumn<QByteArray>("alvo");
+        QTest::addColumn<QByteArray>("de");
+        QTest::addColumn<QByteArray>("para");
+        QTest::addColumn<int>("deslocamento");
+        QTest::addColumn<QString>("mensagem");  // %1: the line
+
+        QTest::newRow("9900 com contagem errada") << QByteArray("|9900|I200|") << QByteArray("|9900|I200|") << QByteArray("|9900|I200|1") << 0
+            << "linha %1, registro 9900, campo QTD_REG_BLC: 1907 registros I200 declarados, o arquivo tem 907 (REGRA_QTD_REG_BLC)";
+        QTest::newRow("sem 9999") << QByteArray("|9999|") << QByteArray("*") << QByteArray() << -1
+            << "linha %1, registro 9999: o arquivo termina sem o registro 9999";
+        QTest::newRow("\"|\" dentro de um campo") << QByteArray("|I075|101|") << QByteArray("VENDA DE") << QByteArray("VENDA|DE") << 0
+            << "linha %1, registro I075: 4 campos, o leiaute tem 3";
+        QTest::newRow("I155 que não fecha") << QByteArray("|I155|1.1.01||176,12|") << QByteArray("|391,48|C|") << QByteArray("|391,49|C|") << 0
+            << "linha %1, registro I155, campo VL_SLD_FIN: saldo inicial 176,12 + débitos 2527,53 − créditos 3095,13 = -391,48, "
+               "mas o saldo final é -391,49 (REGRA_VALIDACAO_SALDO_FINAL)";
+        QTest::newRow("I250 com conta fora do I050") << QByteArray("|I250|3.1.01|20|415,15|") << QByteArray("|3.1.01|") << QByteArray("|3.1.09|") << 0
+            << "linha %1, registro I250, campo COD_CTA: conta \"3.1.09\" não declarada no plano de contas (REGRA_CONTA_PARA_LANCAMENTO)";
+        QTest::newRow("I250 com conta sintética") << QByteArray("|I250|3.1.01|20|415,15|") << QByteArray("|3.1.01|") << QByteArray("|3.1|") << 0
+            << "linha %1, registro I250, campo COD_CTA: conta \"3.1\" não é analítica (REGRA_CONTA_PARA_LANCAMENTO)";
+        QTest::newRow("data fora do período") << QByteArray("|I200|1095|") << QByteArray("|01012023|") << QByteArray("|31122022|") << 0
+            << "linha %1, registro I200, campo DT_LCTO: data 31122022 fora do período do arquivo (REGRA_DATA_INTERVALO_DO_ARQUIVO)";
+        QTest::newRow("valor com três decimais") << QByteArray("|I250|3.1.01|20|415,15|") << QByteArray("|415,15|") << QByteArray("|415,155|") << 0
+            << "linha %1, registro I250, campo VL_DC: \"415,155\" com 3 casas decimais, o leiaute admite 2 (REGRA_TIPO_CAMPO)";
+        QTest::newRow("linha só com LF") << QByteArray("|I075|101|") << QByteArray("\r\n") << QByteArray("\n") << 0
+            << "linha %1, registro I075: linha terminada só por LF (o arquivo usa CR LF)";
+        QTest::newRow("caractere fora de Windows-1252") << QByteArray("|I075|101|") << QByteArray("VENDA") << QByteArray("VEN\x81" "DA") << 0
+            << "linha %1, registro I075, campo DESCR_HIST: byte 0x81 fora de Windows-1252";
+        QTest::newRow("caractere de controle") << QByteArray("|I075|101|") << QByteArray("VENDA") << QByteArray("VEN\tDA") << 0
+            << "linha %1, registro I075, campo DESCR_HIST: caractere de controle (código 9)";
+        QTest::newRow("conteúdo depois do 9999") << QByteArray("|9999|") << QByteArray("\r\n") << QByteArray("\r\n\r\n") << 1
+            << "linha %1: conteúdo depois do registro 9999";
+        QTest::newRow("registro desconhecido") << QByteArray("|I075|101|") << QByteArray("|I075|") << QByteArray("|I076|") << 0
+            << "linha %1, registro I076: registro desconhecido no leiaute ECD 9.00";
+        QTest::newRow("valor fora da lista") << QByteArray("|I155|1.1.01||176,12|") << QByteArray("|176,12|D|") << QByteArray("|176,12|X|") << 0
+            << "linha %1, registro I155, campo IND_DC_INI: \"X\" não é um dos valores válidos (D, C) (REGRA_VALORES_VALIDOS_INVALIDO)";
+        QTest::newRow("data inválida") << QByteArray("|I150|01012023|") << QByteArray("|31012023|") << QByteArray("|31022023|") << 0
+            << "linha %1, registro I150, campo DT_FIN: data \"31022023\" inválida (formato DDMMAAAA) (REGRA_TIPO_CAMPO)";
+        QTest::newRow("fora da hierarquia") << QByteArray("|I075|101|") << QByteArray("|I075|101|VENDA DE MERCADORIAS|") << QByteArray("|I155|1.1.01||0|D|0|0|0|D|") << 0
+            << "linha %1, registro I155: fora do lugar: deve estar dentro de um registro I150 (REGRA_HIERARQUIA_ARQUIVO)";
+        QTest::newRow("I990 errado") << QByteArray("|I990|") << QByteArray("|I990|2971|") << QByteArray("|I990|2970|") << 0
+            << "linha %1, registro I990, campo QTD_LIN_I: 2970 linhas declaradas, o bloco I tem 2971 (REGRA_QTD_LIN_BLOCOI)";
+        QTest::newRow("9999 errado") << QByteArray("|9999|") << QByteArray("|9999|3039|") << QByteArray("|9999|3040|") << 0
+            << "linha %1, registro 9999, campo QTD_LIN: 3040 linhas declaradas, o arquivo tem 3039 (REGRA_QTD_LIN_ARQUIVO)";
+        QTest::newRow("9990 errado") << QByteArray("|9990|") << QByteArray("|9990|33|") << QByteArray("|9990|32|") << 0
+            << "linha %1, registro 9990, campo QTD_LIN_9: 32 linhas declaradas, o bloco 9 tem 33 (REGRA_QRD_LIN_BLOCO9)";
+        QTest::newRow("IND_DAD errado") << QByteArray("|J001|") << QByteArray("|J001|0|") << QByteArray("|J001|1|") << 0
+            << "linha %1, registro J001, campo IND_DAD: indicador 1, mas o bloco tem 29 linhas";
+        QTest::newRow("bloco sem encerramento") << QByteArray("|I990|") << QByteArray("*") << QByteArray() << 0
+            << "linha %1, registro J001: o bloco I não foi encerrado pelo registro I990";
+
+        // The manual's named rules.
+        QTest::newRow("REGRA_VALIDA_CNPJ") << QByteArray("|0000|") << QByteArray("|12345678000195|") << QByteArray("|12345678000196|") << 0
+            << "linha %1, registro 0000, campo CNPJ: CNPJ \"12345678000196\" com dígitos verificadores errados (REGRA_VALIDA_CNPJ)";
+        QTest::newRow("REGRA_IGUAL_CNPJ_REG0000") << QByteArray("|I030|") << QByteArray("|12345678000195|") << QByteArray("|11222333000181|") << 0
+            << "linha %1, registro I030, campo CNPJ: \"11222333000181\" difere do registro 0000 (\"12345678000195\") (REGRA_IGUAL_CNPJ_REG0000)";
+        QTest::newRow("REGRA_IGUAL_QTD_LIN_REG9999") << QByteArray("|I030|") << QByteArray("|3039|") << QByteArray("|3038|") << 0
+            << "linha %1, registro I030, campo QTD_LIN: 3038 linhas declaradas, o arquivo tem 3039 (REGRA_IGUAL_QTD_LIN_REG9999)";
+        QTest::newRow("REGRA_IGUAL_NOME_REG0000") << QByteArray("|J900|") << QByteArray("LTDA|") << QByteArray("S.A.|") << 0
+            << QString::fromUtf8("linha %1, registro J900, campo NOME: \"COM\xC3\x89RCIO DEMONSTRA\xC3\x87\xC3\x83O S.A.\" difere do registro 0000 "
+                                 "(\"COM\xC3\x89RCIO DEMONSTRA\xC3\x87\xC3\x83O LTDA\") (REGRA_IGUAL_NOME_REG0000)");
+        QTest::newRow("REGRA_REGISTRO_DUPLICADO") << QByteArray("|I075|102|") << QByteArray("|102|") << QByteArray("|101|") << 0
+            << "linha %1, registro I075, campo COD_HIST: \"101\" repetido (REGRA_REGISTRO_DUPLICADO)";
+        QTest::newRow("REGRA_COD_HIS_PAD_NO_HISTORICO_PADRAO") << QByteArray("|I250|3.1.01|20|415,15|") << QByteArray("|102|") << QByteArray("|999|") << 0
+            << "linha %1, registro I250, campo COD_HIST_PAD: \"999\" não declarado no registro I075 (REGRA_COD_HIS_PAD_NO_HISTORICO_PADRAO)";
+        QTest::newRow("REGRA_CCUS_NO_CENTRO_CUSTOS") << QByteArray("|I250|3.1.01|20|415,15|") << QByteArray("|20|") << QByteArray("|30|") << 0
+            << "linha %1, registro I250, campo COD_CCUS: \"30\" não declarado no registro I100 (REGRA_CCUS_NO_CENTRO_CUSTOS)";
+        QTest::newRow("REGRA_VALIDACAO_VL_LCTO_DEB") << QByteArray("|I200|1095|") << QByteArray("|415,15|") << QByteArray("|415,16|") << 0
+            << "linha %1, registro I200, campo VL_LCTO: valor 415,16 do lançamento 1095 difere da soma dos débitos das partidas (415,15) "
+               "(REGRA_VALIDACAO_VL_LCTO_DEB)";
+        QTest::newRow("REGRA_VALIDACAO_VL_LCTO_CRED") << QByteArray("|I250|1.1.01|20|415,15|C|") << QByteArray("|415,15|") << QByteArray("|415,14|") << -2
+            << "linha %1, registro I200, campo VL_LCTO: valor 415,15 do lançamento 1095 difere da soma dos créditos das partidas (415,14) "
+               "(REGRA_VALIDACAO_VL_LCTO_CRED)";
+        QTest::newRow("REGRA_DT_INI_INICIO_MES") << QByteArray("|I150|01022023|") << QByteArray("|01022023|") << QByteArray("|02022023|") << 0
+            << QString::fromUtf8("linha %1, registro I150, campo DT_INI: 02022023 não é o primeiro dia do mês (REGRA_DT_INI_INICIO_MES)");
+        QTest::newRow("I150 não contíguo") << QByteArray("|I150|01022023|") << QByteArray("|01022023|") << QByteArray("|02022023|") << 0
+            << QString::fromUtf8("linha %1, registro I150, campo DT_INI: período não contíguo: esperado início em 01/02/2023");
+        QTest::newRow("REGRA_VALIDA_ATIVO_PASSIVO_FIN") << QByteArray("|J100|1|T|1|") << QByteArray("|864,7|C|") << QByteArray("|864,8|C|") << -1
+            << QString::fromUtf8("linha %1, registro J005: ativo final -864,80 difere do passivo e patrimônio líquido finais -864,70 "
+                                 "(REGRA_VALIDA_ATIVO_PASSIVO_FIN)");
+        QTest::newRow("REGRA_CODIGO_CONTA_NIVEL_SUPERIOR_INVALIDO") << QByteArray("|I050|01012015|01|A|3|1.1.01|") << QByteArray("|1.1|CAIXA|")
+            << QByteArray("|1.9|CAIXA|") << 0
+            << QString::fromUtf8("linha %1, registro I050, campo COD_CTA_SUP: conta superior \"1.9\" não declarada antes "
+                                 "(REGRA_CODIGO_CONTA_NIVEL_SUPERIOR_INVALIDO)");
+        QTest::newRow("REGRA_COD_CTA_SUP_OBRIGATORIO") << QByteArray("|I050|01012015|01|A|3|1.1.01|") << QByteArray("|1.1|CAIXA|")
+            << QByteArray("||CAIXA|") << 0
+            << QString::fromUtf8("linha %1, registro I050, campo COD_CTA_SUP: conta de nível 3 sem conta superior (REGRA_COD_CTA_SUP_OBRIGATORIO)");
+        QTest::newRow("REGRA_IGUAL_DT_FIN_REG0000") << QByteArray("|J900|") << QByteArray("|31122023|") << QByteArray("|30122023|") << 0
+            << QString::fromUtf8("linha %1, registro J900, campo DT_FIN_ESCR: difere da data final do registro 0000 (31/12/2023) "
+                                 "(REGRA_IGUAL_DT_FIN_REG0000)");
+        QTest::newRow("REGRA_REG_BLC_DUPLICIDADE") << QByteArray("|9900|0007|") << QByteArray("|0007|") << QByteArray("|0001|") << 0
+            << "linha %1, registro 9900, campo REG_BLC: registro 0001 declarado mais de uma vez (REGRA_REG_BLC_DUPLICIDADE)";
+    }
+    void umDefeito()
+    {
+        QFETCH(QByteArray, alvo);
+        QFETCH(QByteArray, de);
+        QFETCH(QByteArray, para);
+        QFETCH(int, deslocamento);
+        QFETCH(QString, mensagem);
+        confere(base(), alvo, de, para, deslocamento, mensagem);
+    }
+
+    // The same on a generated ECF 0011.
+    void umDefeitoEcf_data()
+    {
+        QTest::addColumn<QByteArray>("alvo");
+        QTest::addColumn<QByteArray>("de");
+        QTest::addColumn<QByteArray>("para");
+        QTest::addColumn<int>("deslocamento");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("K155 que não fecha") << QByteArray("|K155|1.01|") << QByteArray("|12700,25|") << QByteArray("|12700,26|") << 0
+            << QString::fromUtf8("linha %1, registro K155, campo VL_SLD_FIN: saldo inicial 10000,00 + débitos 3500,50 − créditos 800,25 = "
+                                 "12700,25, mas o saldo final é 12700,26");
+        QTest::newRow("K155 com conta fora do J050") << QByteArray("|K155|1.01|") << QByteArray("|1.01|") << QByteArray("|1.09|") << 0
+            << QString::fromUtf8("linha %1, registro K155, campo COD_CTA: conta \"1.09\" não declarada no plano de contas");
+        QTest::newRow("9900 do K155") << QByteArray("|9900|K155|") << QByteArray("|9900|K155|") << QByteArray("|9900|K155|9") << 0
+            << QString::fromUtf8("linha %1, registro 9900, campo QTD_REG_BLC: 928 registros K155 declarados, o arquivo tem 28 (REGRA_QTD_REG_BLC)");
+    }
+    void umDefeitoEcf()
+    {
+        QFETCH(QByteArray, alvo);
+        QFETCH(QByteArray, de);
+        QFETCH(QByteArray, para);
+        QFETCH(int, deslocamento);
+        QFETCH(QString, mensagem);
+        confere(le(QStringLiteral(PASTA_ESPERADOS_ECF "/ecf_0011.txt")), alvo, de, para, deslocamento, mensagem);
+    }
+
+    // The layout comes from the file; a forced one wins; an unknown one is refused with the known ones.
+    void leiaute()
+    {
+        const Resultado r = verificaBytes(base());
+        QCOMPARE(r.resumo.arquivo, QStringLiteral("ECD"));
+        QCOMPARE(r.resumo.versao, QStringLiteral("9.00"));
+        QCOMPARE(r.resumo.texto(), QStringLiteral("ECD 9.00: 3039 linhas, 3039 registros: 908 erros encontrados."));
+        const Resultado antigo = verificaBytes(base(), QStringLiteral("8.00"));
+        QCOMPARE(antigo.resumo.versao, QStringLiteral("8.00"));
+        try {
+            verificaBytes(base(), QStringLiteral("7.50"));
+            QFAIL("leiaute desconhecido aceito");
+        } catch (const std::exception& e) {
+            QVERIFY(QString::fromUtf8(e.what()).contains(QStringLiteral("ECD 9.00")));
+        }
+        QVERIFY(verifica::tabelaDaVersao(QStringLiteral("ECF"), QStringLiteral("0005")));
+        QVERIFY(verifica::tabelaDaVersao(QStringLiteral("ECD"), QStringLiteral("1.00")));
+    }
+
+    // Check digits: known good and bad numbers, and the file's amounts in hundredths.
+    void digitosEValores()
+    {
+        QVERIFY(verifica::cnpjValido("12345678000195"));
+        QVERIFY(verifica::cnpjValido("11222333000181"));
+        QVERIFY(!verifica::cnpjValido("11222333000182"));
+        QVERIFY(!verifica::cnpjValido("00000000000000"));
+        QVERIFY(verifica::cpfValido("52998224725"));
+        QVERIFY(!verifica::cpfValido("52998224724"));
+        QVERIFY(!verifica::cpfValido("11111111111"));
+        qint64 c = 0;
+        QVERIFY(verifica::centavos("1234,5", c) && c == 123450);
+        QVERIFY(verifica::centavos("0", c) && c == 0);
+        QVERIFY(verifica::centavos("-3,07", c) && c == -307);
+        QVERIFY(!verifica::centavos("1.234,50", c));
+        QVERIFY(!verifica::centavos("", c));
+    }
+
+    // Every rule name of the manual is listed once, checked or with the reason it is not.
+    void listaDeRegras()
+    {
+        const QStringList l = verifica::situacaoDasRegras();
+        QCOMPARE(qsizetype(l.size()), qsizetype(verifica::regrasDoManualEcd().size()));
+        QVERIFY(l.size() > 135);
+        QVERIFY(l.contains(QStringLiteral("REGRA_VALIDA_CNPJ: verificada")));
+        QVERIFY(l.contains(QStringLiteral("REGRA_TABELA_MUNICIPIO: não verificada: depende de um cadastro externo (municípios, países, NIRE, "
+                                          "plano referencial, tabelas do leiaute)")));
+        for (const QString& linha : l)
+            QVERIFY2(linha.endsWith(QStringLiteral(": verificada")) || linha.contains(QStringLiteral(": não verificada: ")), qPrintable(linha));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstVerifica)
+#include "tst_verifica.moc"
