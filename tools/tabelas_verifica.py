@@ -27,6 +27,10 @@ FALTANTES = {("ECF", "9990"): [("REG", "C", 4, 0, "9990", "", True), ("QTD_LIN_9
 VALORES = {("ECD", "I200", "IND_LCTO"): "N|E|X"}
 # Records the extracted tables leave out: the 0010 ECF's M990, after the last record of block M.
 SEM_REGISTRO = {("ECF", "M990"): [("REG", "C", 4, 0, "M990", "", True), ("QTD_LIN", "I", 0, 0, "", "", True)]}
+# Fields a later edition of a layout added and the extracted table predates: layout 10's 0020 took the option
+# for the new transfer-pricing rules in calendar year 2023 (the year layout 10 serves) in its December 2023
+# update, as the 0011 table still lists it.
+ACRESCIMOS = {("ECF", "0010", "0020"): [("IND_PR_TRANSF", "C", 1, 0, "S|N", "", True)]}
 
 
 def tamanho(texto):
@@ -63,7 +67,7 @@ def valores(texto):
     return "|".join(lista)
 
 
-def registros(pasta, arquivo):
+def registros(pasta, arquivo, versao=""):
     ordem = []
     with open(pasta / "registers.csv", encoding="utf-8") as f:
         for linha in csv.DictReader(f):
@@ -81,6 +85,9 @@ def registros(pasta, arquivo):
             nome = re.sub(r"\s+", "", linha["code"])
             lista.append((nome, k, tamanho(linha["length"]), dec,
                           VALORES.get((arquivo, reg, nome), valores(linha["values"])), regras, linha["required"] == "True"))
+    for (a, v, reg), lista in ACRESCIMOS.items():
+        if a == arquivo and v == versao and reg in campos:
+            campos[reg] = campos[reg] + lista
     for (a, reg), lista in FALTANTES.items():
         if a == arquivo and reg not in campos:
             campos[reg] = lista
@@ -135,8 +142,8 @@ def main():
     leiautes = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "/work/shared/layouts")
     partes = [
         tabela("tabelaEcd900", "ECD", "9.00", registros(leiautes / "ecd-9.00", "ECD")),
-        tabela("tabelaEcf0010", "ECF", "0010", registros(leiautes / "ecf-0010", "ECF")),
-        tabela("tabelaEcf0011", "ECF", "0011", registros(leiautes / "ecf-0011", "ECF")),
+        tabela("tabelaEcf0010", "ECF", "0010", registros(leiautes / "ecf-0010", "ECF", "0010")),
+        tabela("tabelaEcf0011", "ECF", "0011", registros(leiautes / "ecf-0011", "ECF", "0011")),
     ]
     nomes = regras_do_manual(leiautes / "ecd-9.00")
     partes.append("const std::vector<const char*>& regrasDoManualEcd()\n{\n    static const std::vector<const char*> r{\n"

@@ -102,7 +102,8 @@ QString entradasLivro(const QString& livro, const QString& reg)
 {
     return QStringLiteral(
                "SELECT '%2' AS REG, T.CODIGO_LANCAMENTO AS CODIGO, T.DESCRICAO_LANCAMENTO AS DESCRICAO,"
-               " T.TIPO_LANCAMENTO AS TIPO_LANCAMENTO,"
+               // "R" marks the ledger's title lines; the layout takes A, E, P or L there, or nothing.
+               " CASE WHEN T.TIPO_LANCAMENTO = 'R' THEN NULL ELSE T.TIPO_LANCAMENTO END AS TIPO_LANCAMENTO,"
                " CASE WHEN EXISTS (SELECT 1 FROM KELMA_FIS.APURACAO_%1_CONTAS X WHERE X.ID_APURACAO_%1 = AL.ID_APURACAO_%1)"
                " THEN CASE WHEN EXISTS (SELECT 1 FROM KELMA_FIS.APURACAO_%1_LANC_PARTEB Y"
                " WHERE Y.ID_APURACAO_%1 = AL.ID_APURACAO_%1) THEN 3 ELSE 2 END"

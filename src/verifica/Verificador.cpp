@@ -256,7 +256,9 @@ struct Verificador::Estado {
             if (foraDe1252(b))
                 return falha(QCoreApplication::translate("Verificador", "byte %1 fora de Windows-1252").arg(QStringLiteral("0x") + QString::number(b, 16).toUpper()));
         }
-        if (v.isEmpty()) {
+        // The authority's program reads a field of blanks as an empty one (its rule for
+        // required fields names "vazio" and "espaço" alike): judged as empty, not as a value.
+        if (v.isEmpty() || std::all_of(v.begin(), v.end(), [](char b) { return b == ' '; })) {
             if (c.obrigatorio) falha(QCoreApplication::translate("Verificador", "campo obrigatório vazio"), "REGRA_CAMPO_OBRIGATORIO");
             return;
         }

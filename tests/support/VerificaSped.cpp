@@ -55,13 +55,8 @@ namespace {
 // reported to be fixed in the generator, and ignored here so that any other fault fails the test.
 // "REG.CAMPO", or "REG.PREFIXO*" for every field whose name starts so.
 const QStringList FALHAS_CONHECIDAS{
-    "0000.IND_SIT_ESP",   // a blank written where the layout wants a digit or nothing
-    "I200.DT_LCTO_EXT",   // a blank written where the layout wants a date or nothing
     "0020.IND_*",         // ECF: required S/N indicators written empty when the closing holds none
     "Y600.VL_*",          // ECF: required partner amounts written empty when the closing holds none
-    "0020.",              // ECF 0010: written with the 0011 field list (IND_PR_TRANSF added in 0011)
-    "M300.TIPO_LANCAMENTO",  // ECF: "R" written for the computed lines, outside the layout's A/E/P/L
-    "M350.TIPO_LANCAMENTO",
     "J930.IDENT_CPF_CNPJ",   // a signatory without CPF/CNPJ is written with the field empty
     "J932.IDENT_CPF_CNPJ_T",
 };

@@ -82,14 +82,14 @@ private slots:
     {
         QTest::addColumn<QString>("arquivo");
         QTest::addColumn<QStringList>("conhecidos");
-        const QStringList ecd{"0000.IND_SIT_ESP", "I200.DT_LCTO_EXT"};
+        const QStringList ecd;
         for (const char* a : {"ecd_G.txt", "ecd_R.txt", "ecd_consolidada.txt"})
             QTest::newRow(a) << QStringLiteral(PASTA_ESPERADOS_ECD "/") + QLatin1String(a) << ecd;
         // Its data name a signatory without CPF: written empty, where the layout requires one.
         QTest::newRow("ecd_substituta.txt") << QStringLiteral(PASTA_ESPERADOS_ECD "/ecd_substituta.txt")
                                             << ecd + QStringList{"J930.IDENT_CPF_CNPJ", "J932.IDENT_CPF_CNPJ_T"};
         for (const char* a : {"ecd_B.txt", "ecd_Z.txt"})  // no journal: no I200
-            QTest::newRow(a) << QStringLiteral(PASTA_ESPERADOS_ECD "/") + QLatin1String(a) << QStringList{"0000.IND_SIT_ESP"};
+            QTest::newRow(a) << QStringLiteral(PASTA_ESPERADOS_ECD "/") + QLatin1String(a) << QStringList{};
         QStringList ecf;
         for (const char* c : {"ADM_FUN_CLU", "AREA_COM", "ATIV_EXT", "ATIV_RURAL", "CAP_INF", "E_COM_TI", "FIN", "INOV_TEC", "LUC_EXP",
                               "OP_EXT", "OP_VINC", "PART_COLIG", "PART_CONS", "PART_EXT", "PGTO_EXT", "PGTO_REM", "PJ_ENQUAD", "POLO_AM",
@@ -138,6 +138,9 @@ private slots:
             << "linha %1, registro I250, campo COD_CTA: conta \"3.1\" não é analítica (REGRA_CONTA_PARA_LANCAMENTO)";
         QTest::newRow("data fora do período") << QByteArray("|I200|1095|") << QByteArray("|01012023|") << QByteArray("|31122022|") << 0
             << "linha %1, registro I200, campo DT_LCTO: data 31122022 fora do período do arquivo (REGRA_DATA_INTERVALO_DO_ARQUIVO)";
+        // A field of blanks is an empty field: a date left blank where one is required.
+        QTest::newRow("data obrigatória em branco") << QByteArray("|I200|1095|") << QByteArray("|01012023|") << QByteArray("| |") << 0
+            << "linha %1, registro I200, campo DT_LCTO: campo obrigatório vazio (REGRA_CAMPO_OBRIGATORIO)";
         QTest::newRow("valor com três decimais") << QByteArray("|I250|3.1.01|20|415,15|") << QByteArray("|415,15|") << QByteArray("|415,155|") << 0
             << "linha %1, registro I250, campo VL_DC: \"415,155\" com 3 casas decimais, o leiaute admite 2 (REGRA_TIPO_CAMPO)";
         QTest::newRow("linha só com LF") << QByteArray("|I075|101|") << QByteArray("\r\n") << QByteArray("\n") << 0
@@ -251,7 +254,7 @@ private slots:
         const Resultado r = verificaBytes(base());
         QCOMPARE(r.resumo.arquivo, QStringLiteral("ECD"));
         QCOMPARE(r.resumo.versao, QStringLiteral("9.00"));
-        QCOMPARE(r.resumo.texto(), QStringLiteral("ECD 9.00: 3039 linhas, 3039 registros: 908 erros encontrados."));
+        QCOMPARE(r.resumo.texto(), QStringLiteral("ECD 9.00: 3039 linhas, 3039 registros: nenhum erro encontrado."));
         const Resultado antigo = verificaBytes(base(), QStringLiteral("8.00"));
         QCOMPARE(antigo.resumo.versao, QStringLiteral("8.00"));
         try {
