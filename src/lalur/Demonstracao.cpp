@@ -144,9 +144,12 @@ void escrituraLivrosDemonstracao(qint64 ap)
 bool geraDemonstracao(int escala, const suite::Demo::Progresso& progresso)
 {
     if (!suite::Demo::gera(escala, progresso)) return false;
-    // The main year first: its closing keeps the first key of the company's.
+    // The main year first: its closing keeps the first key of the company's. Of the
+    // small years, those whose ECF carries the ledgers (block M, from the layout of
+    // 2019 on) have them kept; the earlier ones' files do not read them.
     QVector<int> anos{suite::Demo::ANO};
-    anos += suite::Demo::outrosAnos();
+    for (int ano : suite::Demo::outrosAnos())
+        if (ano >= 2019) anos.append(ano);
     db::Query q(QStringLiteral("SELECT ID_APURACAO_CONTABIL FROM KELMA_FIS.APURACAO_CONTABIL "
                                "WHERE CODIGO_EMPRESA = :e AND DATA_INICIAL = :di ORDER BY ID_APURACAO_CONTABIL"));
     for (int ano : anos) {
