@@ -329,10 +329,6 @@
         <source>Copiar parametrização do L210 e Registros Filhos</source>
         <translation>Copy the L210 set-up and child records</translation>
     </message>
-    <message>
-        <source>1º Trimestre</source>
-        <translation>Quarter 1</translation>
-    </message>
 </context>
 <context>
     <name>closing::RegrasApuracao</name>
@@ -1436,6 +1432,13 @@
     </message>
 </context>
 <context>
+    <name>db::Dataset</name>
+    <message>
+        <source>O registro foi alterado ou excluído por outro usuário. Atualize a consulta e tente novamente.</source>
+        <translation>The record was changed or deleted by another user. Refresh the query and try again.</translation>
+    </message>
+</context>
+<context>
     <name>ecd::GeradorEcd</name>
     <message>
         <source>O encerramento de %1 não tem conta de resultado analítica ativa para o registro I355. Verifique o plano de contas.</source>
@@ -2280,6 +2283,22 @@
         <source>4o Trimestre</source>
         <translation>4th Quarter</translation>
     </message>
+    <message>
+        <source>Apuração</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Company Code</translation>
+    </message>
 </context>
 <context>
     <name>lalur::RegrasIrpjCsll</name>
@@ -2323,6 +2342,53 @@
         <source>%1º Trimestre</source>
         <translation>Quarter %1</translation>
     </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Tributo</source>
+        <translation>Tax</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Both</translation>
+    </message>
+</context>
+<context>
+    <name>lalur::RegrasLinhaParteA</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>D/C</source>
+        <translation>D/C</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>D/C</translation>
+    </message>
 </context>
 <context>
     <name>lalur::RegrasParteB</name>
@@ -2337,6 +2403,18 @@
     <message>
         <source>Obrigatório informar se é crédito ou débito!</source>
         <translation>State whether it is a credit or a debit!</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Saldo Inicial</source>
+        <translation>Opening Balance</translation>
     </message>
 </context>
 <context>
@@ -2396,6 +2474,10 @@
     <message>
         <source>Cópia efetuada com sucesso!</source>
         <translation>Copy completed successfully!</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 to %2</translation>
     </message>
 </context>
 <context>
@@ -2901,13 +2983,6 @@
     <message>
         <source>Valor numérico inválido: %1</source>
         <translation>Invalid numeric value: %1</translation>
-    </message>
-</context>
-<context>
-    <name>db::Dataset</name>
-    <message>
-        <source>O registro foi alterado ou excluído por outro usuário. Atualize a consulta e tente novamente.</source>
-        <translation>The record was changed or deleted by another user. Refresh the query and try again.</translation>
     </message>
 </context>
 </TS>

@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>Excluir</source>
-        <translation>Excluir</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Excluir conta da parte B</source>
@@ -328,10 +328,6 @@
     <message>
         <source>Copiar parametrização do L210 e Registros Filhos</source>
         <translation>Copiar parametrización del L210 y Registros Hijos</translation>
-    </message>
-    <message>
-        <source>1º Trimestre</source>
-        <translation>1º Trimestre</translation>
     </message>
 </context>
 <context>
@@ -1436,6 +1432,13 @@
     </message>
 </context>
 <context>
+    <name>db::Dataset</name>
+    <message>
+        <source>O registro foi alterado ou excluído por outro usuário. Atualize a consulta e tente novamente.</source>
+        <translation>El registro fue modificado o eliminado por otro usuario. Actualice la consulta e intente nuevamente.</translation>
+    </message>
+</context>
+<context>
     <name>ecd::GeradorEcd</name>
     <message>
         <source>O encerramento de %1 não tem conta de resultado analítica ativa para o registro I355. Verifique o plano de contas.</source>
@@ -2280,6 +2283,22 @@
         <source>4o Trimestre</source>
         <translation>4o Trimestre</translation>
     </message>
+    <message>
+        <source>Apuração</source>
+        <translation>Apuración</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Fecha Inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha Final</translation>
+    </message>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Código Empresa</translation>
+    </message>
 </context>
 <context>
     <name>lalur::RegrasIrpjCsll</name>
@@ -2323,6 +2342,53 @@
         <source>%1º Trimestre</source>
         <translation>%1º Trimestre</translation>
     </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Tributo</source>
+        <translation>Tributo</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Ambos</translation>
+    </message>
+</context>
+<context>
+    <name>lalur::RegrasLinhaParteA</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>D/C</source>
+        <translation>D/C</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Sigla</translation>
+    </message>
 </context>
 <context>
     <name>lalur::RegrasParteB</name>
@@ -2337,6 +2403,18 @@
     <message>
         <source>Obrigatório informar se é crédito ou débito!</source>
         <translation>¡Es obligatorio informar si es crédito o débito!</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Saldo Inicial</source>
+        <translation>Saldo Inicial</translation>
     </message>
 </context>
 <context>
@@ -2396,6 +2474,10 @@
     <message>
         <source>Cópia efetuada com sucesso!</source>
         <translation>¡Copia efectuada con éxito!</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 a %2</translation>
     </message>
 </context>
 <context>
@@ -2509,7 +2591,7 @@
     </message>
     <message>
         <source>Excluir</source>
-        <translation>Excluir</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Excluir lançamento na Parte B</source>
@@ -2901,13 +2983,6 @@
     <message>
         <source>Valor numérico inválido: %1</source>
         <translation>Valor numérico inválido: %1</translation>
-    </message>
-</context>
-<context>
-    <name>db::Dataset</name>
-    <message>
-        <source>O registro foi alterado ou excluído por outro usuário. Atualize a consulta e tente novamente.</source>
-        <translation>El registro fue modificado o eliminado por otro usuario. Actualice la consulta e intente nuevamente.</translation>
     </message>
 </context>
 </TS>

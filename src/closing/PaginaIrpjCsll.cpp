@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QStyledItemDelegate>
 #include <QTabBar>
@@ -77,6 +78,8 @@ void larguras(ui::GradeDados* g)
     g->defineLarguraColuna(0, 70);
     g->defineLarguraColuna(1, 440);
     g->defineLarguraColuna(2, 140);
+    g->tabela()->horizontalHeader()->setStretchLastSection(false);
+    g->tabela()->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 }
 
 } // namespace
@@ -294,8 +297,7 @@ void PaginaIrpjCsll::traduz()
                                    coluna("CODIGO_TABELA_RFB", tr("Código Parte B")), coluna("DESCRICAO_RFB", tr("Descrição")),
                                    coluna("SALDO_INICIAL", tr("Saldo Inicial"), true), coluna("TIPO", tr("D/C"))});
         for (int t = 0; t < 4; ++t) {
-            if (!(t == 0 && l->PGC_Periodos->tabText(0) == tr("Anual")))
-                l->PGC_Periodos->setTabText(t, tr("%1º Trimestre").arg(t + 1));
+            l->PGC_Periodos->setTabText(t, t == 0 && l->anual ? tr("Anual") : tr("%1º Trimestre").arg(t + 1));
             textoBotao(l->B_Mod[t], tr("Alterar"), tr("Alterar a linha"));
             textoBotao(
                 l->B_Copy[t], tr("Copiar"),
@@ -357,7 +359,8 @@ void PaginaIrpjCsll::CarregaPeriodos(lalur::Livro livro)
     const bool anual = ctx_.formaApuracao() == QStringLiteral("A");
     const QList<lalur::Periodo> periodos =
         anual ? QList<lalur::Periodo>{lalur::ParteA::periodoDaApuracao(ap)} : lalur::ParteA::trimestres(ap);
-    l.PGC_Periodos->setTabText(0, anual ? tr("Anual") : tr("1º Trimestre"));
+    l.anual = anual;
+    l.PGC_Periodos->setTabText(0, anual ? tr("Anual") : tr("%1º Trimestre").arg(1));
     for (int t = 0; t < 4; ++t) {
         l.PGC_Periodos->setTabVisible(t, !anual || t == 0);
         if (t < periodos.size()) RegrasIrpjCsll::abrePeriodo(*l.Q_Trimestre[t], ap, periodos.at(t));

@@ -61,6 +61,8 @@ public:
         std::array<QToolButton*, 4> B_Copy{};
         QToolButton* btnTotais = nullptr;
         QLabel* LBLAguarde = nullptr;
+        // One page "Anual" instead of four quarters.
+        bool anual = false;
     };
 
     PaginaIrpjCsll(Contexto contexto, QWidget* pai = nullptr);

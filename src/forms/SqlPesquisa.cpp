@@ -47,6 +47,12 @@ bool operadorLike(const QString& operador)
 
 } // namespace
 
+QString SqlPesquisa::titulo(const QString& texto)
+{
+    QString t = texto;
+    return u'"' + t.replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
 QString SqlPesquisa::monta(const QString& sqlChamador, const QString& campoOrdem)
 {
     QStringList l{QStringLiteral("SELECT * FROM ("), sqlChamador,

@@ -23,6 +23,9 @@ struct SqlPesquisa {
     static constexpr const char* PARAMETRO = "PALAVRA_PESQUISA";
 
     static QString monta(const QString& sqlChamador, const QString& campoOrdem);
+    // A column caption for the caller's statement ("AS <titulo>"): the grid shows
+    // column names, so a caption in the user's language goes in quoted.
+    static QString titulo(const QString& texto);
     // Replaces the lines between the two markers by `condicao` (may be empty).
     static QString comCondicao(const QString& sql, const QString& condicao);
 

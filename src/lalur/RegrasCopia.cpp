@@ -1,5 +1,6 @@
 #include "lalur/RegrasCopia.h"
 
+#include "forms/SqlPesquisa.h"
 #include "lalur/RegrasIrpjCsll.h"
 #include "platform/db/Query.h"
 #include "platform/suite/Rotinas.h"
@@ -62,13 +63,23 @@ void RegrasCopia::copia(Copiado c, qint64 origem, const QString& po, const Desti
     }
     if (c == Copiado::Lalur) ParteA::atualizaTotalizadoresLaLur(d.empresa, d.inicial, d.final_, d.id);
     else if (c == Copiado::Lacs) ParteA::atualizaTotalizadoresLacs(d.empresa, d.inicial, d.final_, d.id);
-    else ParteA::atualizaTotalizadoresL210(d.empresa, d.inicial, d.final_, d.id);
+    else {
+        ParteA::atualizaTotalizadoresL210(d.empresa, d.inicial, d.final_, d.id);
+        // The copied L210 values feed the destination's computed L210 lines, which
+        // the totals above leave alone; a quarter's lines may read the others'.
+        if (pd == QStringLiteral("A")) ParteA::recalculaColunasL210(Periodo{d.inicial, d.final_}, d.id);
+        else
+            for (int i = 0; i < 4; ++i) ParteA::recalculaColunasL210(i, d.id);
+    }
 }
 
 QString RegrasCopia::sqlPesquisaDestino()
 {
-    return QStringLiteral("SELECT ID_APURACAO_CONTABIL, DATA_INICIAL, DATA_FINAL, CODIGO_EMPRESA FROM KELMA_FIS.APURACAO_CONTABIL "
-                          "WHERE DATA_FECHAMENTO IS NULL ORDER BY ID_APURACAO_CONTABIL");
+    using forms::SqlPesquisa;
+    return QStringLiteral("SELECT ID_APURACAO_CONTABIL AS %1, DATA_INICIAL AS %2, DATA_FINAL AS %3, CODIGO_EMPRESA AS %4 "
+                          "FROM KELMA_FIS.APURACAO_CONTABIL WHERE DATA_FECHAMENTO IS NULL ORDER BY ID_APURACAO_CONTABIL")
+        .arg(SqlPesquisa::titulo(tr("Apuração")), SqlPesquisa::titulo(tr("Data Inicial")),
+             SqlPesquisa::titulo(tr("Data Final")), SqlPesquisa::titulo(tr("Código Empresa")));
 }
 
 } // namespace lalur

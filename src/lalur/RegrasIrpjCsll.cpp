@@ -1,5 +1,6 @@
 #include "lalur/RegrasIrpjCsll.h"
 
+#include "forms/SqlPesquisa.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 #include "platform/suite/RotinasBanco.h"
@@ -131,11 +132,15 @@ QString RegrasIrpjCsll::explicacaoTipo(const QString& tipo)
 
 QString RegrasIrpjCsll::sqlPesquisaRfb()
 {
+    using forms::SqlPesquisa;
+    const auto literal = [](const QString& t) { return u'\'' + QString(t).replace(u'\'', QStringLiteral("''")) + u'\''; };
     return QStringLiteral(
-        "SELECT CODIGO_TABELA_RFB, SUBSTR(DESCRICAO, 1, 100) AS DESCRICAO, "
-        "CASE TRIBUTO WHEN 'I' THEN 'IRPJ' WHEN 'C' THEN 'CSLL' ELSE 'Ambos' END AS TRIBUTO "
+        "SELECT CODIGO_TABELA_RFB AS %1, SUBSTR(DESCRICAO, 1, 100) AS %2, "
+        "CASE TRIBUTO WHEN 'I' THEN 'IRPJ' WHEN 'C' THEN 'CSLL' ELSE %4 END AS %3 "
         "FROM KELMA_FIS.APURACAO_LALUR_TABELA_RFB WHERE DATA_INICIO_VIGENCIA <= :DATA_FINAL "
-        "AND :DATA_FINAL <= COALESCE(DATA_FIM_VIGENCIA, :DATA_FINAL) ORDER BY CODIGO_TABELA_RFB");
+        "AND :DATA_FINAL <= COALESCE(DATA_FIM_VIGENCIA, :DATA_FINAL) ORDER BY CODIGO_TABELA_RFB")
+        .arg(SqlPesquisa::titulo(tr("Código")), SqlPesquisa::titulo(tr("Descrição")), SqlPesquisa::titulo(tr("Tributo")),
+             literal(tr("Ambos")));
 }
 
 void RegrasIrpjCsll::preparaPeriodo(db::Dataset& ds, Livro livro)

@@ -1,9 +1,14 @@
 #include "lalur/RegrasLinhaParteA.h"
 
+#include "forms/SqlPesquisa.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transacao.h"
+#include "platform/suite/Descendentes.h"
+#include "platform/suite/RotinasBanco.h"
+
+#include <QCoreApplication>
 
 namespace lalur {
 
@@ -195,13 +200,37 @@ void RegrasLinhaParteA::excluiParteB(Livro l, qint64 idLancamentoParteB)
     t.confirma();
 }
 
+namespace {
+
+QString trPesquisa(const char* t) { return QCoreApplication::translate("lalur::RegrasLinhaParteA", t); }
+
+QString titulo(const char* t) { return forms::SqlPesquisa::titulo(trPesquisa(t)); }
+
+// The description indented by four blanks per level below the first.
+QString descricaoRecuada(const QString& alias, int largura)
+{
+    return QStringLiteral("SUBSTR(SUBSTR('%1', 1, CAST(4 * (KELMA_FIS.PKG_CONTA_CONTABIL.NIVEL(%2.CLASSIFICACAO) - 1) AS INTEGER)) || "
+                          "COALESCE(%2.DESCRICAO, ''), 1, %3)")
+        .arg(QString(200, u' '), alias)
+        .arg(largura);
+}
+
+QString sqlComRegra(const QString& sql, const QString& codigoLancamento)
+{
+    return ParteA::regraRelacionamentoPatrimonial(sql, codigoLancamento, QStringLiteral("/*ini_regra*/"),
+                                                  QStringLiteral("/*fim_regra*/"));
+}
+
+} // namespace
+
 QString RegrasLinhaParteA::sqlPesquisaContas(const QString& codigoLancamento)
 {
     const QString sql = QStringLiteral(
-        "SELECT C.CODIGO_CONTA_CONTABIL AS ID, C.CONTA, C.CLASSIFICACAO, "
-        "SUBSTR(C.DESCRICAO, 1, 60) AS DESCRICAO, ABS(SUM(M.MOVIMENTO)) AS SALDO, "
-        "CASE WHEN SUM(M.MOVIMENTO) < 0 THEN 'C' WHEN SUM(M.MOVIMENTO) > 0 THEN 'D' END AS DC "
-        "FROM KELMA_FIS.CONTA_CONTABIL C JOIN (SELECT I.CODIGO_CONTA_CONTABIL, "
+        "SELECT CASE WHEN KELMA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0 "
+        "THEN C.CODIGO_CONTA_CONTABIL END AS %1, C.CONTA AS %2, C.CLASSIFICACAO AS %3, %4 AS %5, "
+        "ABS(SUM(M.MOVIMENTO)) / 100.0 AS %6, "
+        "CASE WHEN SUM(M.MOVIMENTO) < 0 THEN 'C' WHEN SUM(M.MOVIMENTO) > 0 THEN 'D' END AS %7 "
+        "FROM KELMA_FIS.CONTA_CONTABIL C JOIN (SELECT A.CODIGO_CONTA_CONTABIL, A.CLASSIFICACAO, "
         " SUM(CASE WHEN I.TIPO = 'C' THEN -I.VALOR ELSE I.VALOR END) AS MOVIMENTO "
         " FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I "
         " JOIN KELMA_FIS.LANCAMENTO_CONTABIL L ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL "
@@ -210,13 +239,97 @@ QString RegrasLinhaParteA::sqlPesquisaContas(const QString& codigoLancamento)
         " AND A.ATIVA = 1 AND (COALESCE(I.ID_FILIAL, 0) = 0 OR I.ID_FILIAL IN (SELECT F.ID_FILIAL FROM KELMA_FIS.FILIAL F "
         "  WHERE ((F.CODIGO_EMPRESA = :CODIGO_EMPRESA AND F.COLIGADA = 0) OR (F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA "
         "  AND F.COLIGADA = 1)) AND F.PADRAO = 1 AND F.ATIVO = 1)) "
-        " GROUP BY I.CODIGO_CONTA_CONTABIL) M ON M.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL "
+        " GROUP BY A.CODIGO_CONTA_CONTABIL, A.CLASSIFICACAO "
+        " HAVING SUM(CASE WHEN I.TIPO = 'C' THEN -I.VALOR ELSE I.VALOR END) <> 0) M ON %8 "
         "WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA AND C.ATIVA = 1 "
         "/*ini_regra*/ AND SUBSTR(C.CLASSIFICACAO, 1, 1) >= '3' /*fim_regra*/ "
         "GROUP BY C.CODIGO_CONTA_CONTABIL, C.CONTA, C.CLASSIFICACAO, C.DESCRICAO "
-        "HAVING SUM(M.MOVIMENTO) <> 0 ORDER BY C.CLASSIFICACAO");
-    return ParteA::regraRelacionamentoPatrimonial(sql, codigoLancamento, QStringLiteral("/*ini_regra*/"),
-                                                  QStringLiteral("/*fim_regra*/"));
+        "ORDER BY C.CLASSIFICACAO")
+        .arg(titulo(QT_TRANSLATE_NOOP("lalur::RegrasLinhaParteA", "ID")), titulo(QT_TRANSLATE_NOOP("lalur::RegrasLinhaParteA", "Conta")), titulo(QT_TRANSLATE_NOOP("lalur::RegrasLinhaParteA", "Classificação")), descricaoRecuada(QStringLiteral("C"), 60),
+             titulo(QT_TRANSLATE_NOOP("lalur::RegrasLinhaParteA", "Descrição")), titulo(QT_TRANSLATE_NOOP("lalur::RegrasLinhaParteA", "Saldo")), titulo(QT_TRANSLATE_NOOP("lalur::RegrasLinhaParteA", "D/C")),
+             suite::Descendente(QStringLiteral("C"), QStringLiteral("M"), suite::PlanoComElosSemSeparador()));
+    return sqlComRegra(sql, codigoLancamento);
+}
+
+RegrasLinhaParteA::AlcancePesquisaLacs RegrasLinhaParteA::preparaPesquisaLacs(qint64 empresa)
+{
+    AlcancePesquisaLacs a;
+    a.empresaDoPlano = suite::EmpresaMatriz(double(empresa));
+    if (a.empresaDoPlano <= 0) a.empresaDoPlano = empresa;
+    // The branch codes: the company's as an affiliate, its own, and the head office (0).
+    db::Query filiais(QStringLiteral(
+        "SELECT CODIGO_FILIAL FROM (SELECT F.CODIGO_FILIAL FROM KELMA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :e "
+        " AND F.COLIGADA = 1 AND F.PADRAO = 1 AND F.ATIVO = 1 "
+        "UNION SELECT F.CODIGO_FILIAL FROM KELMA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA = :e AND F.COLIGADA = 0 "
+        " AND F.PADRAO = 1 AND F.ATIVO = 1 "
+        "UNION SELECT 0 AS CODIGO_FILIAL) X ORDER BY CODIGO_FILIAL"));
+    filiais.bindInteiro(QStringLiteral("e"), empresa);
+    db::Query coligada(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :e "
+                                      "AND F.COLIGADA = 1"));
+    coligada.bindInteiro(QStringLiteral("e"), empresa);
+    coligada.abre();
+    // A company registered as another's affiliate leaves the head-office code (0) out.
+    const bool ehColigada = coligada.inteiro(0) > 0;
+    db::Query comColigadas(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA = :e "
+                                          "AND F.COLIGADA = 1"));
+    comColigadas.bindInteiro(QStringLiteral("e"), empresa);
+    comColigadas.abre();
+    a.visualizaMatriz = comColigadas.inteiro(0) > 0 ? 0 : 1;
+
+    QList<qint64> codigos;
+    for (filiais.abre(); !filiais.eof(); filiais.proximo())
+        if (!ehColigada || filiais.inteiro(0) > 0) codigos << filiais.inteiro(0);
+    // Each code is looked up among the head office's own branches (0: the head office).
+    QList<qint64> ids;
+    for (qint64 codigo : codigos) {
+        db::Query id(QStringLiteral("SELECT ID_FILIAL FROM (SELECT F.ID_FILIAL, F.CODIGO_FILIAL FROM KELMA_FIS.FILIAL F "
+                                    "WHERE F.CODIGO_EMPRESA = :m AND F.COLIGADA = 0 AND F.ATIVO = 1 "
+                                    "UNION SELECT 0 AS ID_FILIAL, 0 AS CODIGO_FILIAL) X "
+                                    "WHERE CODIGO_FILIAL = :codigo ORDER BY ID_FILIAL"));
+        id.bindInteiro(QStringLiteral("m"), a.empresaDoPlano);
+        id.bindInteiro(QStringLiteral("codigo"), codigo);
+        id.abre();
+        ids << (id.eof() ? -1 : id.inteiro(0));
+    }
+    db::Transacao t;
+    suite::LimpaClausulaIn(1);
+    suite::LimpaClausulaIn(2);
+    for (qint64 id : ids) {
+        suite::InsereClausulaIn(2, qint64(0));
+        if (id < 0) continue;
+        suite::InsereClausulaIn(1, id);
+        suite::InsereClausulaIn(2, id);
+    }
+    t.confirma();
+    return a;
+}
+
+QString RegrasLinhaParteA::sqlPesquisaContasLacs(const QString& codigoLancamento)
+{
+    // The movement of an account is its own and its descendants' items: debits
+    // less credits, on the branches of value list 1, and on no branch only when
+    // the head office is seen.
+    const QString sql = QStringLiteral(
+        "SELECT CASE WHEN KELMA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0 "
+        "THEN C.CODIGO_CONTA_CONTABIL END AS %1, C.CLASSIFICACAO AS %2, %3 AS %4, ABS(M.MOVIMENTO) / 100.0 AS %5, "
+        "CASE WHEN M.MOVIMENTO < 0 THEN 'C' ELSE 'D' END AS %6 "
+        "FROM KELMA_FIS.CONTA_CONTABIL C JOIN (SELECT P.CODIGO_CONTA_CONTABIL, "
+        " SUM(CASE WHEN I.TIPO = 'C' THEN -I.VALOR ELSE I.VALOR END) AS MOVIMENTO "
+        " FROM KELMA_FIS.CONTA_CONTABIL P "
+        " JOIN KELMA_FIS.CONTA_CONTABIL A ON A.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND A.ATIVA = 1 AND %7 "
+        " JOIN KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I ON I.CODIGO_CONTA_CONTABIL = A.CODIGO_CONTA_CONTABIL "
+        " JOIN KELMA_FIS.LANCAMENTO_CONTABIL L ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL "
+        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.ATIVA = 1 AND L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL "
+        " AND L.ORIGEM <> 9 AND ((COALESCE(I.ID_FILIAL, 0) = 0 AND :VISUALIZA_MATRIZ = 1) OR (COALESCE(I.ID_FILIAL, 0) <> 0 "
+        "  AND I.ID_FILIAL IN (SELECT CI.NUMERO FROM KELMA.CLAUSULA_IN CI WHERE CI.CHAVE = 1))) "
+        " GROUP BY P.CODIGO_CONTA_CONTABIL) M ON M.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL "
+        "WHERE M.MOVIMENTO <> 0 "
+        "/*ini_regra*/ AND SUBSTR(C.CLASSIFICACAO, 1, 1) >= '3' /*fim_regra*/ "
+        "ORDER BY C.CLASSIFICACAO")
+        .arg(titulo(QT_TRANSLATE_NOOP("lalur::RegrasLinhaParteA", "Conta")), titulo(QT_TRANSLATE_NOOP("lalur::RegrasLinhaParteA", "Classificação")), descricaoRecuada(QStringLiteral("C"), 90), titulo(QT_TRANSLATE_NOOP("lalur::RegrasLinhaParteA", "Descrição")),
+             titulo(QT_TRANSLATE_NOOP("lalur::RegrasLinhaParteA", "Saldo")), titulo(QT_TRANSLATE_NOOP("lalur::RegrasLinhaParteA", "Sigla")),
+             suite::Descendente(QStringLiteral("P"), QStringLiteral("A"), suite::PlanoComElosSemSeparador()));
+    return sqlComRegra(sql, codigoLancamento);
 }
 
 } // namespace lalur

@@ -35,10 +35,27 @@ public:
     static void excluiLancamento(Livro livro, qint64 idLancamento, qint64 codigoEmpresa);
     static void excluiParteB(Livro livro, qint64 idLancamentoParteB);
 
-    // The account search of the line: accounts moved in the period, with their
-    // movement; the section between the markers (result accounts only) goes for
-    // the lines of equity relationships.
+    // The LALUR line's account search: the accounts moved in the period and the
+    // accounts above them, with their movement; only an analytic account carries
+    // a key to be chosen (journal entries post to those alone). The section
+    // between the markers (result accounts only) goes for the lines of equity
+    // relationships. Parameters `:DATA_INICIAL`, `:DATA_FINAL`, `:CODIGO_EMPRESA`.
     static QString sqlPesquisaContas(const QString& codigoLancamento);
+
+    // What the LACS search counts besides the period: the chart's company (the
+    // head office of a branch) and whether items without a branch count.
+    struct AlcancePesquisaLacs {
+        qint64 empresaDoPlano = 0;
+        int visualizaMatriz = 1;
+    };
+    // Fills value lists 1 and 2 (KELMA.CLAUSULA_IN) with the branches of the
+    // company whose items the LACS search counts.
+    static AlcancePesquisaLacs preparaPesquisaLacs(qint64 codigoEmpresa);
+    // The LACS line's account search: every account of the chart with a movement
+    // of its own or below it, the key only on analytic ones. Parameters
+    // `:DATA_INICIAL`, `:DATA_FINAL`, `:CODIGO_EMPRESA` (the chart's company) and
+    // `:VISUALIZA_MATRIZ`.
+    static QString sqlPesquisaContasLacs(const QString& codigoLancamento);
 };
 
 } // namespace lalur

@@ -1,5 +1,6 @@
 #include "lalur/RegrasParteB.h"
 
+#include "forms/SqlPesquisa.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 #include "platform/suite/RotinasBanco.h"
@@ -93,8 +94,11 @@ void RegrasParteB::antesDeGravar(const db::Dataset& ds)
 
 QString RegrasParteB::sqlPesquisa(Livro l)
 {
-    return QStringLiteral("SELECT PB.CODIGO_CONTA, PB.DESCRICAO, PB.SALDO_INICIAL ") + contasLivres(l) +
-           QStringLiteral(" ORDER BY PB.CODIGO_CONTA");
+    using forms::SqlPesquisa;
+    return QStringLiteral("SELECT PB.CODIGO_CONTA AS %1, PB.DESCRICAO AS %2, PB.SALDO_INICIAL / 100.0 AS %3 ")
+               .arg(SqlPesquisa::titulo(tr("Código")), SqlPesquisa::titulo(tr("Descrição")),
+                    SqlPesquisa::titulo(tr("Saldo Inicial"))) +
+           contasLivres(l) + QStringLiteral(" ORDER BY PB.CODIGO_CONTA");
 }
 
 } // namespace lalur

@@ -21,7 +21,8 @@ namespace {
 
 QString textoPeriodo(const QDate& di, const QDate& df)
 {
-    return di.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a ") + df.toString(QStringLiteral("dd/MM/yyyy"));
+    return TF_Copiar_Parametrizacao::tr("%1 a %2")
+        .arg(di.toString(QStringLiteral("dd/MM/yyyy")), df.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 } // namespace

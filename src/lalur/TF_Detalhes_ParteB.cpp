@@ -166,7 +166,8 @@ void TF_Detalhes_ParteB::AtualizaSaldosParteB()
     const SaldosParteB s = RegrasParteB::saldos(
         livro_, *conta, apuracao(), {linha_.data(QStringLiteral("DATA_INICIAL")), linha_.data(QStringLiteral("DATA_FINAL"))},
         idPostagem());
-    edtSaldoInicial->setText(conta->saldoInicial.exibicao());
+    // A credit opening balance is shown, and counted, below zero.
+    edtSaldoInicial->setText(s.saldoInicial.exibicao());
     edtLancamento->setText(s.lancamentos.exibicao());
     edtSaldoDisp->setText(s.disponivel.exibicao());
     lblIndicador->setText(s.indicador);

@@ -14,6 +14,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
@@ -210,6 +211,11 @@ void TF_Lalur_DemonstracaoLucro_Detalhes::traduz()
     CXG_M312->defineColunas({coluna("NUMERO_LANCAMENTO", tr("Número do Lançamento Contábil")),
                              coluna("DOCUMENTO", tr(" Documento")), coluna("COMPLEMENTO", tr(" Complemento")),
                              coluna("VALOR", tr(" Valor"), true), coluna("TIPO", tr("D/C"))});
+    // The descriptions take the width the codes and amounts leave.
+    for (auto [grade, coluna] : {std::pair{CXG_M305, 1}, std::pair{CXG_ContasContabeis, 2}, std::pair{CXG_M312, 2}}) {
+        grade->tabela()->horizontalHeader()->setStretchLastSection(false);
+        grade->tabela()->horizontalHeader()->setSectionResizeMode(coluna, QHeaderView::Stretch);
+    }
 }
 
 qint64 TF_Lalur_DemonstracaoLucro_Detalhes::idLinha() const
@@ -288,14 +294,26 @@ void TF_Lalur_DemonstracaoLucro_Detalhes::B_AddClick()
 {
     if (!B_Add->isEnabled()) return;
     const Periodo p = periodo();
+    const QString codigo = ds_.texto(QStringLiteral("CODIGO_LANCAMENTO"));
+    std::vector<forms::ParametroPesquisa> parametros{{QStringLiteral("DATA_INICIAL"), db::TipoParametro::Data, p.inicial},
+                                                     {QStringLiteral("DATA_FINAL"), db::TipoParametro::Data, p.final_}};
+    QString sql;
+    int colunaDescricao = 4;
+    if (livro_ == Livro::Lalur) {
+        sql = RegrasLinhaParteA::sqlPesquisaContas(codigo);
+        parametros.push_back({QStringLiteral("CODIGO_EMPRESA"), db::TipoParametro::Inteiro, empresa_});
+    } else {
+        const auto alcance = RegrasLinhaParteA::preparaPesquisaLacs(empresa_);
+        sql = RegrasLinhaParteA::sqlPesquisaContasLacs(codigo);
+        colunaDescricao = 3;
+        parametros.push_back({QStringLiteral("CODIGO_EMPRESA"), db::TipoParametro::Inteiro, alcance.empresaDoPlano});
+        parametros.push_back({QStringLiteral("VISUALIZA_MATRIZ"), db::TipoParametro::Inteiro, alcance.visualizaMatriz});
+    }
     forms::TF_PesquisaGlobal5 pesquisa(this);
-    const QVariant conta = pesquisa.Open(
-        RegrasLinhaParteA::sqlPesquisaContas(ds_.texto(QStringLiteral("CODIGO_LANCAMENTO"))), 1, 4, 1,
-        forms::pgWordSearch, {},
-        {{QStringLiteral("DATA_INICIAL"), db::TipoParametro::Data, p.inicial},
-         {QStringLiteral("DATA_FINAL"), db::TipoParametro::Data, p.final_},
-         {QStringLiteral("CODIGO_EMPRESA"), db::TipoParametro::Inteiro, empresa_}});
-    if (conta.isNull()) return;
+    // A synthetic account has no key in the list: choosing one adds nothing. The
+    // descriptions are indented by level, so a word is looked for anywhere in them.
+    const QVariant conta = pesquisa.Open(sql, 1, colunaDescricao, 3, forms::pgWordSearch, {}, parametros);
+    if (conta.isNull() || conta.toLongLong() <= 0) return;
     // An account already listed is left as it is, without a word.
     if (!RegrasLinhaParteA::adicionaConta(livro_, idLinha(), conta.toLongLong(), empresa_, p)) return;
     reabreContas();

@@ -116,7 +116,7 @@ TF_Lalur_IdentificacaoConta_Detalhes::TF_Lalur_IdentificacaoConta_Detalhes(db::D
     connect(B_CodPadraoParteB, &QToolButton::clicked, this,
             [this] { ui::executaProtegido([this] { B_CodPadraoParteBClick(); }); });
     FirstTabField = DBE_CodigoConta;
-    resize(640, 420);
+    resize(760, 440);
     traduz();
 }
 

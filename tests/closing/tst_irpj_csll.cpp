@@ -73,12 +73,16 @@ PaginaIrpjCsll* naPagina(TF_ApuracaoContabilDetalhe* det, int pagina)
     return p;
 }
 
-// A company account with a movement in 2023, for a line to be explained by.
+// A company account with a movement in 2023, for a line to be explained by,
+// under a synthetic account of its own.
 qint64 contaComMovimento(qint64 centavos)
 {
     db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
-                                  "CLASSIFICACAO, DESCRICAO, GRUPO_CONTAS, ATIVA) VALUES (880001, 1, 77, '3.3.1.09', "
-                                  "'Multas Fiscais', 4, 1)"));
+                                  "CLASSIFICACAO, DESCRICAO, GRUPO_CONTAS, ATIVA) VALUES (880000, 1, 76, '3.3.1', "
+                                  "'Despesas Indedutíveis', 4, 1)"));
+    db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+                                  "CLASSIFICACAO, DESCRICAO, GRUPO_CONTAS, ATIVA, SEQUENCIAL_PAI) VALUES (880001, 1, 77, "
+                                  "'3.3.1.09', 'Multas Fiscais', 4, 1, 880000)"));
     db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, "
                                   "ORIGEM, DOCUMENTO) VALUES (880010, 1, '2023-05-10', 1, 'NF 12')"));
     db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL, "
@@ -218,6 +222,8 @@ private slots:
         InteracaoRoteirizada pessoa;
         bool calculadaFechada = false;
         qint64 valorNoDialogo = -1, totalAposConta = -1, linhaAposConta = -1;
+        QStringList titulos, linhasPesquisa;
+        int contasAposSintetica = -1;
         int lancamentos = -1;
         teste::noDetalhe([&](TF_ApuracaoContabilDetalhe* det) {
             PaginaIrpjCsll* p = naPagina(det, pagina);
@@ -232,9 +238,32 @@ private slots:
                 auto* d = qobject_cast<lalur::TF_Lalur_DemonstracaoLucro_Detalhes*>(w);
                 QVERIFY(d);
                 d->PGC_Contas->setCurrentWidget(d->TBS_M310);
+                // The synthetic account, first in the list, is chosen: nothing is added.
                 teste::quandoModal([&](QWidget* s) {
                     auto* pesquisa = qobject_cast<forms::TF_PesquisaGlobal5*>(s);
                     QVERIFY(pesquisa);
+                    clica(pesquisa->B_OK);
+                });
+                clica(d->B_Add);
+                contasAposSintetica = d->Q_M310->quantidade();
+                QApplication::setActiveWindow(d);
+                teste::quandoModal([&](QWidget* s) {
+                    auto* pesquisa = qobject_cast<forms::TF_PesquisaGlobal5*>(s);
+                    QVERIFY(pesquisa);
+                    db::Dataset* q = pesquisa->Query;
+                    for (int c = 0; c < q->campos(); ++c) titulos << q->nomeCampoReal(c);
+                    const int classificacao = q->indiceCampo(QStringLiteral("Classificação"));
+                    const int descricao = q->indiceCampo(QStringLiteral("Descrição"));
+                    const int saldo = q->indiceCampo(QStringLiteral("Saldo"));
+                    QVERIFY(classificacao >= 0 && descricao >= 0 && saldo >= 0);
+                    // The key of a synthetic account is empty (read as 0 on some engines).
+                    for (int r = 0; r < q->quantidade(); ++r)
+                        linhasPesquisa << QStringLiteral("%1|%2|%3|%4")
+                                              .arg(q->valorNaLinha(r, 0).toLongLong() > 0 ? q->valorNaLinha(r, 0).toString() : QString(),
+                                                   q->valorNaLinha(r, classificacao).toString(),
+                                                   q->valorNaLinha(r, descricao).toString())
+                                              .arg(q->valorNaLinha(r, saldo).toDouble(), 0, 'f', 2);
+                    teste::Fotografo::foto(pesquisa, QStringLiteral("irpj-pesquisa-conta-") + livro);
                     digita(pesquisa->Word_Search, QStringLiteral("multas"));
                     clica(pesquisa->B_Localiza);
                 });
@@ -262,6 +291,13 @@ private slots:
             clica(l.B_Mod[0]);
         });
         QVERIFY(calculadaFechada);
+        // Each ledger has its search; the synthetic account is shown above its
+        // account but has no key to be chosen.
+        QCOMPARE(titulos, pagina == 0 ? (QStringList{"ID", "Conta", "Classificação", "Descrição", "Saldo", "D/C"})
+                                      : (QStringList{"Conta", "Classificação", "Descrição", "Saldo", "Sigla"}));
+        QCOMPARE(linhasPesquisa, (QStringList{"|3.3.1|        Despesas Indedutíveis|1234.56",
+                                              "880001|3.3.1.09|            Multas Fiscais|1234.56"}));
+        QCOMPARE(contasAposSintetica, 0);
         QCOMPARE(valorNoDialogo, 123456);
         QCOMPARE(lancamentos, 1);
         QCOMPARE(linhaAposConta, 123456);
@@ -273,60 +309,92 @@ private slots:
         QVERIFY(pessoa.textos(InteracaoRoteirizada::Tipo::Erro).isEmpty());
     }
 
-    // A LALUR line posted to a Part B account through the posting dialog: an
-    // account of the other tax is refused, the balances count the other
-    // postings of the period, value and side are required, and the line's value
-    // follows the posting.
+    // A line posted to a Part B account through the posting dialog, in each
+    // ledger: the page lists and the dialog know only the accounts of the
+    // ledger's tax, the balances count the other postings of the period (a
+    // credit opening balance below zero), value and side are required, and the
+    // line's value follows the posting.
+    void postagemParteB_data()
+    {
+        QTest::addColumn<int>("pagina");
+        QTest::newRow("LALUR") << 0;
+        QTest::newRow("LACS") << 1;
+    }
     void postagemParteB()
     {
+        QFETCH(int, pagina);
+        const bool ir = pagina == 0;
+        const QString livro = ir ? QStringLiteral("LALUR") : QStringLiteral("LACS");
+        const QString coluna = ir ? QStringLiteral("ID_APURACAO_LALUR_C_PARTEB") : QStringLiteral("ID_APURACAO_LACS_CONTAS_PARTEB");
+        const QString propria = ir ? QStringLiteral("PB-IR") : QStringLiteral("PB-CS");
+        const QString alheia = ir ? QStringLiteral("PB-CS") : QStringLiteral("PB-IR");
+        const qint64 idPropria = ir ? 701 : 702;
         teste::CenaApuracao cena;
         const qint64 ap = teste::criaApuracao(1, QDate(2023, 1, 1));
         lalur::ParteA::criaPeriodosQueFaltam(ap);
         db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.APURACAO_LALUR_CONTAS_PARTEB (ID_LALUR_CONTAS_PARTEB, "
                                       "ID_APURACAO_CONTABIL, CODIGO_CONTA, DESCRICAO, SALDO_INICIAL, TIPO, TIPO_TRIBUTO) VALUES "
-                                      "(701, %1, 'PB-1', 'PROVISÕES', 100000, 'C', 'I'), "
-                                      "(702, %1, 'PB-CSLL', 'BASE NEGATIVA', 0, 'D', 'C')").arg(ap));
-        const qint64 linha95 = lalur::ParteA::idLancamentoLalur(95, lalur::ParteA::periodoDaApuracao(ap), ap);
-        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.APURACAO_LALUR_LANC_PARTEB (ID_APURACAO_LALUR_LANC_PARTEB, "
-                                      "ID_APURACAO_LALUR, ID_APURACAO_LALUR_C_PARTEB, VALOR, TIPO) VALUES (801, %1, 701, 30000, 'C')")
-                           .arg(linha95));
+                                      "(701, %1, 'PB-IR', 'PROVISÕES', 100000, 'C', 'I'), "
+                                      "(702, %1, 'PB-CS', 'BASE NEGATIVA', 100000, 'C', 'C')").arg(ap));
+        const Livro l = ir ? Livro::Lalur : Livro::Lacs;
+        const qint64 linha95 = lalur::ParteA::idLancamento(l, 95, lalur::ParteA::periodoDaApuracao(ap), ap);
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.APURACAO_%1_LANC_PARTEB (ID_APURACAO_%1_LANC_PARTEB, "
+                                      "ID_APURACAO_%1, %2, VALOR, TIPO) VALUES (801, %3, %4, 30000, 'C')")
+                           .arg(livro, coluna).arg(linha95).arg(idPropria));
         InteracaoRoteirizada pessoa;
-        QStringList saldos;
+        QStringList saldos, contasDaPagina, pesquisadas;
         teste::noDetalhe([&](TF_ApuracaoContabilDetalhe* det) {
-            PaginaIrpjCsll* p = naPagina(det, 0);
-            p->lalur.PGC->setCurrentWidget(p->lalur.TBS_Periodos);
-            QVERIFY(p->lalur.Q_Trimestre[0]->localiza(QStringLiteral("CODIGO_LANCAMENTO"), QStringLiteral("7")));
+            PaginaIrpjCsll* p = naPagina(det, pagina);
+            PaginaIrpjCsll::Livro& pl = ir ? p->lalur : p->lacs;
+            for (int r = 0; r < pl.Q_M010->quantidade(); ++r)
+                contasDaPagina << pl.Q_M010->valorNaLinha(r, pl.Q_M010->indiceCampo(QStringLiteral("CODIGO_CONTA"))).toString();
+            teste::Fotografo::foto(det, QStringLiteral("irpj-parteb-lista-") + livro);
+            pl.PGC->setCurrentWidget(pl.TBS_Periodos);
+            QVERIFY(pl.Q_Trimestre[0]->localiza(QStringLiteral("CODIGO_LANCAMENTO"), QStringLiteral("7")));
             teste::quandoModal([&](QWidget* w) {
                 auto* d = qobject_cast<lalur::TF_Lalur_DemonstracaoLucro_Detalhes*>(w);
                 QVERIFY(d);
                 teste::quandoModal([&](QWidget* b) {
                     auto* pb = qobject_cast<lalur::TF_Detalhes_ParteB*>(b);
                     QVERIFY(pb);
-                    digita(pb->edtCodigo, QStringLiteral("PB-CSLL"));
+                    teste::quandoModal([&](QWidget* s) {
+                        auto* pesquisa = qobject_cast<forms::TF_PesquisaGlobal5*>(s);
+                        QVERIFY(pesquisa);
+                        for (int r = 0; r < pesquisa->Query->quantidade(); ++r)
+                            pesquisadas << pesquisa->Query->valorNaLinha(r, 0).toString();
+                        teste::Fotografo::foto(pesquisa, QStringLiteral("irpj-parteb-pesquisa-") + livro);
+                        clica(pesquisa->B_Cancela);
+                    });
+                    clica(pb->B_CodPadraoParteB);
+                    QApplication::setActiveWindow(pb);
+                    digita(pb->edtCodigo, alheia);
                     pb->edtValorLancamento->setFocus();
-                    digita(pb->edtCodigo, QStringLiteral("PB-1"));
+                    digita(pb->edtCodigo, propria);
                     pb->edtValorLancamento->setFocus();
                     saldos << pb->edtSaldoInicial->text() << pb->edtLancamento->text() << pb->edtSaldoDisp->text()
-                           << pb->lblIndicador->text() << pb->lblDescricao->text();
+                           << pb->lblIndicador->text();
                     clica(pb->B_Grava);
                     digita(pb->edtValorLancamento, QStringLiteral("500,00"));
                     pb->cxTipoLancamento->setFocus();
                     pb->cxTipoLancamento->item(1)->click();
-                    teste::Fotografo::foto(pb, QStringLiteral("irpj-parteb-lancamento"));
+                    teste::Fotografo::foto(pb, QStringLiteral("irpj-parteb-lancamento-") + livro);
                     clica(pb->B_Grava);
                 });
                 clica(d->btnAdd);
+                teste::Fotografo::foto(d, QStringLiteral("irpj-linha-parteb-") + livro);
                 clica(d->B_Grava);
             });
-            clica(p->lalur.B_Mod[0]);
+            clica(pl.B_Mod[0]);
         });
+        QCOMPARE(contasDaPagina, QStringList{propria});
+        QCOMPARE(pesquisadas, QStringList{propria});
         QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Aviso),
                  (QStringList{"Código de Conta Inválido", "Obrigatório informar o valor!"}));
-        QCOMPARE(saldos, (QStringList{"1.000,00", "300,00", "1.300,00", "C", "PROVISÕES"}));
-        QCOMPARE(valorDaLinha(QStringLiteral("LALUR"), QStringLiteral("7"), ap), 50000);
-        QCOMPARE(valorDaLinha(QStringLiteral("LALUR"), QStringLiteral("93"), ap), 50000);
-        QCOMPARE(umNumero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.APURACAO_LALUR_LANC_PARTEB WHERE "
-                                         "ID_APURACAO_LALUR_C_PARTEB = 701 AND TIPO = 'D' AND VALOR = 50000"), ap),
+        QCOMPARE(saldos, (QStringList{"-1.000,00", "300,00", "1.300,00", "C"}));
+        QCOMPARE(valorDaLinha(livro, QStringLiteral("7"), ap), 50000);
+        QCOMPARE(valorDaLinha(livro, QStringLiteral("93"), ap), 50000);
+        QCOMPARE(umNumero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.APURACAO_%1_LANC_PARTEB WHERE %2 = %3 "
+                                         "AND TIPO = 'D' AND VALOR = 50000").arg(livro, coluna).arg(idPropria), ap),
                  1);
         QVERIFY(pessoa.textos(InteracaoRoteirizada::Tipo::Erro).isEmpty());
     }
@@ -396,6 +464,63 @@ private slots:
                                          "ON T.ID_TIPO_LANCAMENTO_LALUR = A.ID_TIPO_LANCAMENTO_LALUR "
                                          "WHERE A.ID_APURACAO_CONTABIL = :ap AND T.CODIGO_LANCAMENTO = '93'"), destino),
                  4200);
+    }
+
+    // Each copy button of the page, clicked on an open closing, copies its
+    // ledger's period to another open closing through the copy dialog: the
+    // destination gets the typed line and its computed lines follow.
+    void copiaPelosBotoes_data()
+    {
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("digitada");
+        QTest::addColumn<QString>("calculada");
+        QTest::newRow("M300") << 0 << "LALUR" << "7" << "93";
+        QTest::newRow("M350") << 1 << "LACS" << "7" << "93";
+        QTest::newRow("L210") << 2 << "L210" << "71" << "98";
+    }
+    void copiaPelosBotoes()
+    {
+        QFETCH(int, pagina);
+        QFETCH(QString, tabela);
+        QFETCH(QString, digitada);
+        QFETCH(QString, calculada);
+        teste::CenaApuracao cena;
+        const qint64 origem = teste::criaApuracao(1, QDate(2023, 1, 1));
+        const qint64 destino = teste::criaApuracao(1, QDate(2024, 1, 1));
+        for (qint64 ap : {origem, destino}) lalur::ParteA::criaPeriodosQueFaltam(ap);
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_%1 SET VALOR = 4200 WHERE ID_APURACAO_CONTABIL = %2 AND "
+                                      "ID_TIPO_LANCAMENTO_%1 IN (SELECT T.ID_TIPO_LANCAMENTO_%1 FROM KELMA_FIS.TIPO_LANCAMENTO_%1 T "
+                                      "WHERE T.CODIGO_LANCAMENTO = '%3')")
+                           .arg(tabela).arg(origem).arg(digitada));
+        InteracaoRoteirizada pessoa;
+        QString origemNoDialogo;
+            teste::noDetalhe([&](TF_ApuracaoContabilDetalhe* det) {
+            PaginaIrpjCsll* p = naPagina(det, pagina);
+            QToolButton* botao = pagina == 2 ? p->SPB_CopyL210 : (pagina == 0 ? p->lalur : p->lacs).B_Copy[0];
+            if (pagina < 2) {
+                PaginaIrpjCsll::Livro& l = pagina == 0 ? p->lalur : p->lacs;
+                l.PGC->setCurrentWidget(l.TBS_Periodos);
+            }
+            QVERIFY(botao->isEnabled());
+            teste::quandoModal([&](QWidget* w) {
+                auto* d = qobject_cast<lalur::TF_Copiar_Parametrizacao*>(w);
+                QVERIFY(d);
+                origemNoDialogo = d->EDT_Apuracao->text();
+                digita(d->EDT_ApuracaoDestino, QString::number(destino));
+                d->CMB_PeriodoDestino->setFocus();
+                teste::Fotografo::foto(d, QStringLiteral("irpj-copia-") + tabela);
+                clica(d->B_Copiar);
+                d->close();
+            });
+            clica(botao);
+        });
+        QCOMPARE(origemNoDialogo, QString::number(origem));
+        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Informacao), QStringList{"Cópia efetuada com sucesso!"});
+        QVERIFY(pessoa.textos(InteracaoRoteirizada::Tipo::Confirma).isEmpty());
+        QCOMPARE(valorDaLinha(tabela, digitada, destino), 4200);
+        QCOMPARE(valorDaLinha(tabela, calculada, destino), 4200);
+        QVERIFY(pessoa.textos(InteracaoRoteirizada::Tipo::Erro).isEmpty());
     }
 
     // A line saved with its value unchanged leaves the totals alone; a typed

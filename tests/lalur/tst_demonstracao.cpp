@@ -131,7 +131,9 @@ private slots:
                          "ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL JOIN KELMA_FIS.CONTA_CONTABIL C "
                          "ON C.CODIGO_CONTA_CONTABIL = I.CODIGO_CONTA_CONTABIL WHERE C.CODIGO_EMPRESA = 1 "
                          "AND C.CLASSIFICACAO = '3.3.1.02.004' AND L.ORIGEM <> 9"), ap_));
-            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.APURACAO_%1_LANC_PARTEB").arg(l), ap_), 1);
+            QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.APURACAO_%1_LANC_PARTEB P JOIN KELMA_FIS.APURACAO_%1 A "
+                                           "ON A.ID_APURACAO_%1 = P.ID_APURACAO_%1 WHERE A.ID_APURACAO_CONTABIL = :ap").arg(l), ap_),
+                     1);
         }
         // A second computation with nothing changed leaves every line as it was.
         const qint64 antes = numero(QStringLiteral("SELECT SUM(VALOR) FROM KELMA_FIS.APURACAO_LALUR WHERE ID_APURACAO_CONTABIL = :ap"), ap_);

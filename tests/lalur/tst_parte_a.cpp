@@ -4,6 +4,7 @@
 #include "closing/FixtureApuracao.h"
 #include "lalur/ComandoLalur.h"
 #include "lalur/LinhaEditavel.h"
+#include "lalur/RegrasLinhaParteA.h"
 #include "platform/db/Gravacao.h"
 #include "lalur/ParteA.h"
 #include "platform/db/Conexao.h"
@@ -480,6 +481,52 @@ private slots:
         m = ParteA::valorMovimentadoPorContaContabilPeriodo(1, conta, ANO.inicial, ANO.final_);
         QCOMPARE(m.valor.centavos(), 0);
         QCOMPARE(m.sigla, QStringLiteral("D"));
+    }
+
+    // The LACS account search counts an account with its descendants, on the
+    // company's branches; items without a branch count only while the company
+    // has no affiliate.
+    void pesquisaContasLacs_data()
+    {
+        QTest::addColumn<bool>("comColigada");
+        QTest::addColumn<qint64>("empresa");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::newRow("matriz") << false << qint64(1) << QStringList{"|3.1|1700.00|C", "900101|3.1.1|1700.00|C"};
+        QTest::newRow("com coligada") << true << qint64(1) << QStringList{"|3.1|200.00|D", "900101|3.1.1|200.00|D"};
+    }
+    void pesquisaContasLacs()
+    {
+        QFETCH(bool, comColigada);
+        QFETCH(qint64, empresa);
+        QFETCH(QStringList, esperado);
+        teste::CenaApuracao cena;
+        teste::criaEmpresa(2, QStringLiteral("Filial Sul"));
+        teste::criaEmpresa(3, QStringLiteral("Coligada Norte"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.FILIAL (ID_FILIAL, CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL, "
+                                      "CODIGO_FILIAL, COLIGADA, PADRAO, ATIVO) VALUES (5, 1, 2, 1, 0, 1, 1)"));
+        if (comColigada)
+            db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.FILIAL (ID_FILIAL, CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL, "
+                                          "CODIGO_FILIAL, COLIGADA, PADRAO, ATIVO) VALUES (6, 1, 3, 2, 1, 1, 1)"));
+        Contabilidade c;
+        const qint64 pai = c.conta(QStringLiteral("3.1"), 4);
+        const qint64 conta = c.conta(QStringLiteral("3.1.1"), 4);
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.CONTA_CONTABIL SET SEQUENCIAL_PAI = %1 WHERE CODIGO_CONTA_CONTABIL = %2")
+                           .arg(pai).arg(conta));
+        c.conta(QStringLiteral("1.1"), 1);                              // no movement: not listed
+        c.movimenta(conta, 190000, "C");                                 // head office
+        c.item(c.lancamento(QDate(2024, 3, 1)), conta, 20000, "D", 5);   // the branch
+        c.movimenta(conta, 99999, "D", QDate(2024, 12, 31), 9);          // closing entry
+        const auto alcance = lalur::RegrasLinhaParteA::preparaPesquisaLacs(empresa);
+        QCOMPARE(alcance.empresaDoPlano, qint64(1));
+        db::Query q(lalur::RegrasLinhaParteA::sqlPesquisaContasLacs(QStringLiteral("7")));
+        q.bindData(QStringLiteral("DATA_INICIAL"), ANO.inicial);
+        q.bindData(QStringLiteral("DATA_FINAL"), ANO.final_);
+        q.bindInteiro(QStringLiteral("CODIGO_EMPRESA"), alcance.empresaDoPlano);
+        q.bindInteiro(QStringLiteral("VISUALIZA_MATRIZ"), alcance.visualizaMatriz);
+        QStringList linhas;
+        for (q.abre(); !q.eof(); q.proximo())
+            linhas << QStringLiteral("%1|%2|%3|%4").arg(q.texto(0), q.texto(1)).arg(q.valor(3).toDouble(), 0, 'f', 2).arg(q.texto(4));
+        QCOMPARE(linhas, esperado);
     }
 
     // One link per item of the account in the period; a second call adds none.

@@ -6,6 +6,7 @@
 #include "support/BancoDeTeste.h"
 #include "ConsultaDeTeste.h"
 
+#include <QDate>
 #include <QTest>
 #include <memory>
 
@@ -31,10 +32,37 @@ private slots:
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL")), itens);
     }
 
+    // Scale 1 is some 10,000 items in the main year; each small year has a few hundred.
     void tamanhoDaEscala()
     {
-        const qint64 itens = numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL"));
-        QVERIFY2(itens >= 9000 && itens <= 12000, qPrintable(QString::number(itens)));
+        QList<int> anos{suite::Demo::ANO};
+        anos += suite::Demo::outrosAnos();
+        for (int ano : anos) {
+            db::Query q(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I "
+                                       "JOIN KELMA_FIS.LANCAMENTO_CONTABIL L ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL "
+                                       "WHERE L.CODIGO_EMPRESA = 1 AND L.DATA BETWEEN :ini AND :fim"));
+            q.bindData(QStringLiteral("ini"), QDate(ano, 1, 1));
+            q.bindData(QStringLiteral("fim"), QDate(ano, 12, 31));
+            q.abre();
+            const qint64 itens = q.inteiro(0);
+            const bool principal = ano == suite::Demo::ANO;
+            QVERIFY2(principal ? itens >= 8500 && itens <= 11500 : itens >= 300 && itens <= 1000,
+                     qPrintable(QStringLiteral("%1: %2").arg(ano).arg(itens)));
+        }
+    }
+
+    // The small years leave every balance as they found it: each account's balance
+    // at the start of the main year is the opening entry's alone.
+    void anosPequenosNaoMudamSaldos()
+    {
+        QCOMPARE(numero(QStringLiteral(
+                     "SELECT COUNT(*) FROM (SELECT I.CODIGO_CONTA_CONTABIL FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I "
+                     "JOIN KELMA_FIS.LANCAMENTO_CONTABIL L ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL "
+                     "WHERE L.CODIGO_EMPRESA = 1 AND L.DOCUMENTO <> 'IMPLANTACAO' AND L.DATA < "
+                     "(SELECT MIN(DATA_INICIAL) FROM KELMA_FIS.APURACAO_CONTABIL WHERE DESCRICAO = 'Apuração 2023') "
+                     "GROUP BY I.CODIGO_CONTA_CONTABIL, I.ID_FILIAL "
+                     "HAVING SUM(CASE WHEN I.TIPO = 'D' THEN I.VALOR ELSE -I.VALOR END) <> 0) X")),
+                 0);
     }
 
     void todoLancamentoFecha()
@@ -132,7 +160,7 @@ private slots:
                      "SELECT COUNT(*) FROM KELMA_FIS.ENCERRAMENTO_EXERCICIO E JOIN KELMA_FIS.CONFIGURACAO_EXERCICIO C "
                      "ON C.ID_CONFIGURACAO_EXERCICIO = E.ID_CONFIGURACAO_EXERCICIO WHERE C.CODIGO_EMPRESA = 1 "
                      "AND E.DATA_CANCELAMENTO IS NULL")),
-                 1);
+                 1 + suite::Demo::outrosAnos().size());
         // After the closing entries no result account keeps a balance in any branch.
         QCOMPARE(numero(QStringLiteral(
                      "SELECT COUNT(*) FROM (SELECT S.CODIGO_CONTA_CONTABIL, S.ID_FILIAL FROM KELMA_FIS.SALDO_CONTA S "
@@ -147,9 +175,11 @@ private slots:
     {
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.APURACAO_CONTABIL WHERE CODIGO_EMPRESA = 1 "
                                        "AND DATA_FECHAMENTO IS NULL")),
-                 1);
+                 1 + suite::Demo::outrosAnos().size());
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.APURACAO_LALUR")), 0);
-        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.APURACAO_CONTABIL_SOCIOS")), 2);
+        // Two partners in each closing.
+        QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.APURACAO_CONTABIL_SOCIOS")),
+                 2 * (1 + suite::Demo::outrosAnos().size()));
         // Every analytic account is mapped to an analytic referential code.
         QCOMPARE(numero(QStringLiteral(
                      "SELECT COUNT(*) FROM KELMA_FIS.CONTA_CONTABIL C WHERE KELMA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS("
@@ -172,7 +202,8 @@ private slots:
             "SELECT SUM(CASE WHEN I.TIPO = 'D' THEN I.VALOR ELSE -I.VALOR END) FROM KELMA_FIS.LANCAMENTO_CONTABIL L "
             "JOIN KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I ON I.ID_LANCAMENTO_CONTABIL = L.ID_LANCAMENTO_CONTABIL "
             "JOIN KELMA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = I.CODIGO_CONTA_CONTABIL "
-            "WHERE L.CODIGO_EMPRESA = 1 AND L.ORIGEM = 9 AND C.GRUPO_CONTAS = 4")));
+            "WHERE L.CODIGO_EMPRESA = 1 AND L.ORIGEM = 9 AND C.GRUPO_CONTAS = 4 AND L.DATA = "
+            "(SELECT MAX(DATA_FINAL) FROM KELMA_FIS.APURACAO_CONTABIL WHERE DESCRICAO = 'Apuração 2023')")));
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM KELMA.CLAUSULA_IN WHERE CHAVE = 21")),
                  numero(QStringLiteral("SELECT COUNT(*) FROM KELMA_FIS.CONTA_CONTABIL WHERE CODIGO_EMPRESA = 1 AND GRUPO_CONTAS = 4")));
     }
