@@ -259,6 +259,29 @@ private slots:
         QCOMPARE(meses, esperado);
     }
 
+    // An entry without a history is still journaled in 6.00 (its items are part of the
+    // balances of I155), with an empty history code.
+    void lancamentoSemHistorico()
+    {
+        db::executaSql(QStringLiteral(
+            "UPDATE KELMA_FIS.LANCAMENTO_CONTABIL SET ID_HISTORICO = NULL WHERE ID_LANCAMENTO_CONTABIL ="
+            " (SELECT MIN(L.ID_LANCAMENTO_CONTABIL) FROM KELMA_FIS.LANCAMENTO_CONTABIL L WHERE L.CODIGO_EMPRESA = 1"
+            " AND L.DATA BETWEEN '2023-01-01' AND '2023-12-31' AND COALESCE(L.ORIGEM, 0) <> 9)"));
+        db::Query q(QStringLiteral("SELECT ID_LANCAMENTO_CONTABIL FROM KELMA_FIS.LANCAMENTO_CONTABIL WHERE ID_HISTORICO IS NULL"));
+        q.abre();
+        QVERIFY(!q.eof());
+        const QString numero = q.texto(0);
+        const auto a = gera(QStringLiteral("6.00"), entrada());
+        bool achou = false;
+        for (qsizetype i = 0; i < a.registros.size(); ++i) {
+            if (a.registros[i].value(0) != QLatin1String("I200") || a.registros[i].value(1) != numero) continue;
+            achou = true;
+            QCOMPARE(a.registros.value(i + 1).value(0), QStringLiteral("I250"));
+            QCOMPARE(a.registros.value(i + 1).value(6), QString());
+        }
+        QVERIFY(achou);
+    }
+
     // 5.00 declares only the accounts with movement: every analytic account of I050 has
     // balances in I155 (6.00 also declares the consolidated chart's parents).
     void planoDe500()
