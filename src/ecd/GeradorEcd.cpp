@@ -376,9 +376,10 @@ struct GeradorEcd::Execucao {
             fechaAscendentes(5);
             progresso(QStringLiteral("K200"));
         }
-        LimpaClausulaIn(20);
-        LimpaClausulaIn(21);
-        {
+        // J150 read straight from the closings needs no prepared result balances.
+        if (!layout.j150DoEncerramento) {
+            LimpaClausulaIn(20);
+            LimpaClausulaIn(21);
             auto j005 = consultaJ005();
             std::vector<std::pair<QDate, QDate>> exercicios;
             std::vector<QDate> encerramentos;
@@ -397,8 +398,8 @@ struct GeradorEcd::Execucao {
                                        q.bindData(QStringLiteral("DATA_ENCERRAMENTO"), encerramentos[i]);
                                    });
             }
+            progresso(QStringLiteral("J150"));
         }
-        progresso(QStringLiteral("J150"));
         LimpaClausulaIn(6);
         insereSuperiores(6, QStringLiteral("I050"));
         fechaAscendentes(6);
@@ -416,12 +417,13 @@ struct GeradorEcd::Execucao {
 
     void escreveI050()
     {
-        struct Encerramento { QDate inicio, fim; };
+        struct Encerramento { QDate inicio, fim, data; };
         std::vector<Encerramento> encerramentos;
         {
             auto q = consulta(QStringLiteral("ENCERRAMENTO"));
             for (q->abre(); !q->eof(); q->proximo())
-                encerramentos.push_back({q->data(QStringLiteral("DATA_INICIAL")), q->data(QStringLiteral("DATA_FINAL"))});
+                encerramentos.push_back({q->data(QStringLiteral("DATA_INICIAL")), q->data(QStringLiteral("DATA_FINAL")),
+                                         q->data(QStringLiteral("DATA_ENCERRAMENTO"))});
         }
         auto i051 = consulta(QStringLiteral("I051"));
         auto i052 = consulta(QStringLiteral("I052"));
@@ -437,6 +439,8 @@ struct GeradorEcd::Execucao {
             for (const Encerramento& enc : encerramentos) {
                 i052->bindData(QStringLiteral("DATA_INICIAL"), enc.inicio);
                 i052->bindData(QStringLiteral("DATA_FINAL"), enc.fim);
+                if (i052->temParametro(QStringLiteral("DATA_ENCERRAMENTO")))
+                    i052->bindData(QStringLiteral("DATA_ENCERRAMENTO"), enc.data);
                 i052->abre();
                 if (!i052->eof()) {
                     linha(*i052, QStringLiteral("I052"));
@@ -606,7 +610,16 @@ struct GeradorEcd::Execucao {
                 todas(*j100, QStringLiteral("J100"));
                 progresso(QStringLiteral("J100"));
             }
-            escreveJ150(l.encerramento, periodo, linhas.size(), !l.anterior, anteriores);
+            if (layout.j150DoEncerramento) {
+                if (!l.anterior) {
+                    auto q = consulta(QStringLiteral("J150"));
+                    q->bindData(QStringLiteral("DATA_FINAL"), l.fim);
+                    q->bindData(QStringLiteral("DATA_ENCERRAMENTO"), l.encerramento);
+                    todas(*q, QStringLiteral("J150"));
+                    progresso(QStringLiteral("J150"));
+                }
+            } else
+                escreveJ150(l.encerramento, periodo, linhas.size(), !l.anterior, anteriores);
             ++periodo;
         }
     }
@@ -843,7 +856,9 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
     } catch (const std::exception& erro) {
         interacao_.mostraMensagem(false, QString());
         const auto* comMensagem = dynamic_cast<const db::Erro*>(&erro);
-        throw ErroGeracaoEcd(comMensagem ? comMensagem->mensagem() : QString::fromLocal8Bit(erro.what()));
+        const QString causa = comMensagem ? comMensagem->mensagem() : QString::fromLocal8Bit(erro.what());
+        if (layout_.erroSemCabecalho) throw db::Erro(causa);
+        throw ErroGeracaoEcd(causa);
     }
 
     r.totalLinhas = x.arq->linhas();

@@ -215,8 +215,52 @@ const LayoutEcd& LayoutEcd::versao600()
         defineCampos(l, QStringLiteral("J100"),
                      {"REG", "COD_AGL", "NIVEL_AGL", "IND_GRP_BAL", "DESCR_COD_AGL", "VL_CTA", "IND_DC_BAL", "VL_CTA_INI",
                       "IND_DC_BAL_INI", "NOTA_EXP_REF"});
+        // I052: the result accounts closed on the closing being walked, and the balance-sheet
+        // accounts that end the period with a balance (those J100 shows; an account whose
+        // balance only carried over still moved into the period).
+        l.consultas["I052"] = QStringLiteral(
+            "SELECT 'I052' AS REG, NULL AS COD_CCUS, TRIM(C.CLASSIFICACAO) AS COD_AGL, '#FIM#' AS FIM FROM KELMA_FIS.CONTA_CONTABIL C"
+            " WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA AND TRIM(C.CLASSIFICACAO) = :CLASSIFICACAO AND C.ATIVA = 1"
+            " AND KELMA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0"
+            " AND ((C.GRUPO_CONTAS = 4 AND EXISTS (SELECT 1 FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I"
+            "   JOIN KELMA_FIS.LANCAMENTO_CONTABIL L ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL"
+            "   WHERE I.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL AND L.CODIGO_EMPRESA = :CODIGO_EMPRESA"
+            "   AND L.ORIGEM = 9 AND L.DATA = :DATA_ENCERRAMENTO))"
+            "  OR (C.BALANCO_PATRIMONIAL = 1 AND {ABERTURA:3|C.CODIGO_CONTA_CONTABIL|:DATA_INICIAL} + (SELECT COALESCE(SUM(S.TOTAL_DEBITO - S.TOTAL_CREDITO), 0)"
+            "   FROM KELMA_FIS.SALDO_CONTA S WHERE S.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL"
+            "   AND S.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL AND COALESCE(S.ID_FILIAL, 0) IN {CHAVE:3}) <> 0))");
+        // J100: the balance-sheet accounts that end the period with a balance.
+        troca(l, QStringLiteral("J100"), QStringLiteral("{MOV:3|C.CODIGO_EMPRESA = :CODIGO_EMPRESA|"),
+              QStringLiteral("{MOV:3|C.CODIGO_EMPRESA = :CODIGO_EMPRESA AND C.BALANCO_PATRIMONIAL = 1|"));
+        troca(l, QStringLiteral("J100"), QStringLiteral("WHERE X.IND_COD_AGL = 'T' OR X.VL_CTA + X.VL_CTA_INI <> 0"),
+              QStringLiteral("WHERE X.VL_CTA <> 0"));
+        // J150: the result accounts closed on the closing date, each with its balance before
+        // the closing entries; the indicator tells debit from credit and analytic from synthetic.
+        l.j150DoEncerramento = true;
+        l.consultas["J150"] = QStringLiteral(
+            "SELECT 'J150' AS REG, X.COD_AGL, X.NIVEL_AGL, X.DESCR_COD_AGL, ABS(X.SALDO) AS VL_CTA,"
+            " CASE WHEN X.SALDO < 0 THEN CASE WHEN X.SINTETICA = 1 THEN 'P' ELSE 'R' END"
+            "  ELSE CASE WHEN X.SINTETICA = 1 THEN 'N' ELSE 'D' END END AS IND_VL,"
+            " ' ' AS NOTA_EXP_REF, '#FIM#' AS FIM FROM ("
+            " SELECT TRIM(C.CLASSIFICACAO) AS COD_AGL, KELMA_FIS.PKG_CONTA_CONTABIL.NIVEL(C.CLASSIFICACAO) AS NIVEL_AGL,"
+            "  TRIM(C.DESCRICAO) AS DESCR_COD_AGL, KELMA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) AS SINTETICA,"
+            "  {ABERTURA:3|C.CODIGO_CONTA_CONTABIL|:DATA_FINAL}"
+            "  + (SELECT COALESCE(SUM(CASE WHEN I.TIPO = 'D' THEN I.VALOR ELSE -I.VALOR END), 0)"
+            "   FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I"
+            "   JOIN KELMA_FIS.LANCAMENTO_CONTABIL L ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL"
+            "   WHERE I.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL AND L.CODIGO_EMPRESA = :CODIGO_EMPRESA"
+            "   AND L.DATA = :DATA_ENCERRAMENTO AND COALESCE(L.ORIGEM, 0) <> 9) AS SALDO"
+            " FROM KELMA_FIS.CONTA_CONTABIL C"
+            " LEFT JOIN KELMA_FIS.CONTA_CONTABIL P ON P.CODIGO_CONTA_CONTABIL = C.SEQUENCIAL_PAI"
+            " WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA AND C.GRUPO_CONTAS = 4 AND C.ATIVA = 1 AND {PAI_OK}"
+            " AND EXISTS (SELECT 1 FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I"
+            "  JOIN KELMA_FIS.LANCAMENTO_CONTABIL L ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL"
+            "  WHERE I.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL AND L.CODIGO_EMPRESA = :CODIGO_EMPRESA"
+            "  AND L.ORIGEM = 9 AND L.DATA = :DATA_ENCERRAMENTO)"
+            ") X ORDER BY X.COD_AGL");
+        l.montantes["J150"] = {QStringLiteral("VL_CTA")};
         defineCampos(l, QStringLiteral("J150"),
-                     {"REG", "COD_AGL", "NIVEL_AGL", "DESCR_COD_AGL", "VL_CTA=VL_CTA_FIN", "IND_VL", "VL_CTA_ULT_DRE=' '",
+                     {"REG", "COD_AGL", "NIVEL_AGL", "DESCR_COD_AGL", "VL_CTA", "IND_VL", "VL_CTA_ULT_DRE=' '",
                       "IND_VL_ULT_DRE=' '", "NOTA_EXP_REF"});
         defineCampos(l, QStringLiteral("J801"), {"REG", "TIPO_DOC", "DESC_RTF", "HASH_RTF", "ARQ_RTF", "IND_FIM_RTF"});
         // The attorney's and the term's qualification by its code, not by its key.
@@ -243,6 +287,15 @@ const LayoutEcd& LayoutEcd::versao500()
                      {"REG", "LECD", "DT_INI", "DT_FIN=DT_FIM", "NOME", "CNPJ", "UF", "IE", "COD_MUN", "IM", "IND_SIT_ESP=' '",
                       "IND_SIT_INI_PER='0'", "IND_NIRE", "IND_FIN_ESC", "COD_HASH_SUB", "IND_GRANDE_PORTE=IND_EMP_GRD_PRT",
                       "TIP_ECD", "COD_SCP", "IDENT_MF", "IND_ESC_CONS='N'"});
+        // I050: the company's accounts with movement, nothing else.
+        troca(l, QStringLiteral("I050"),
+              QStringLiteral(" OR CM.CODIGO_CONTA_CONTABIL IN (SELECT V.CONTRA_PARTIDA FROM KELMA_FIS.ECD_VALOR_ELIMINADO V"
+                             "  WHERE V.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL)"),
+              QString());
+        troca(l, QStringLiteral("I050"), QStringLiteral("  OR C.CODIGO_CONTA_CONTABIL IN (SELECT CC.CODIGO_CONTA_CONTABIL"),
+              QStringLiteral("  OR 1 = 0 AND C.CODIGO_CONTA_CONTABIL IN (SELECT CC.CODIGO_CONTA_CONTABIL"));
+        troca(l, QStringLiteral("I050"), QStringLiteral("  OR (C.ATIVA = 1 AND TRIM(C.CLASSIFICACAO) IN (SELECT K.CARACTER"),
+              QStringLiteral("  OR 1 = 0 AND (C.ATIVA = 1 AND TRIM(C.CLASSIFICACAO) IN (SELECT K.CARACTER"));
         QStringList j100 = l.campos.at(QStringLiteral("J100")), j150 = l.campos.at(QStringLiteral("J150"));
         j100.removeAll(QStringLiteral("NOTA_EXP_REF"));
         j150.removeAll(QStringLiteral("NOTA_EXP_REF"));
@@ -262,6 +315,7 @@ const LayoutEcd& LayoutEcd::versao400()
         l.marcador9900 = false;
         l.exigeContador = ExigeContador::Sempre;
         l.instituicaoSem0007 = true;
+        l.empresaAtualDireta = true;
         semRegistros(l, {"J801"});
         // The company of the form and the form's parameters: no closing is read.
         l.consultas["0000"] = QStringLiteral(
@@ -318,7 +372,7 @@ const LayoutEcd& LayoutEcd::versao300()
         QStringList c0000 = l.campos.at(QStringLiteral("0000"));
         c0000.removeAll(QStringLiteral("IDENT_MF"));
         defineCampos(l, QStringLiteral("0000"), c0000);
-        defineCampos(l, QStringLiteral("J150"), {"REG", "COD_AGL", "NIVEL_AGL", "DESCR_COD_AGL", "VL_CTA=VL_CTA_FIN", "IND_VL"});
+        defineCampos(l, QStringLiteral("J150"), {"REG", "COD_AGL", "NIVEL_AGL", "DESCR_COD_AGL", "VL_CTA", "IND_VL"});
         return l;
     }();
     return layout;
@@ -331,6 +385,8 @@ const LayoutEcd& LayoutEcd::versao100()
         numera(l, "1.00");
         l.guardaPeriodo = GuardaPeriodo::Nenhuma;
         l.exigeContador = ExigeContador::ResumidoOuBalancetes;
+        l.erroSemCabecalho = true;
+        l.progressoComReticencias = true;
         defineCampos(l, QStringLiteral("0000"),
                      {"REG", "LECD", "DT_INI", "DT_FIN", "NOME", "CNPJ", "UF", "IE", "COD_MUN", "IM", "IND_SIT_ESP='0'"});
         QStringList i030 = l.nomesCampos(QStringLiteral("I030"));

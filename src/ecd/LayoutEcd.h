@@ -44,6 +44,16 @@ struct LayoutEcd : sped::Leiaute {
     bool marcador9900 = false;
     // J150 always in the shape of one result group (no level shift).
     bool j150UmGrupo = false;
+    // J150 lines straight from their statement, one closing at a time (DATA_FINAL the fiscal
+    // year's end, DATA_ENCERRAMENTO the closing date): no result balances are prepared.
+    bool j150DoEncerramento = false;
+    // A failed run reaches the error dialog with the failure's own text, not under the
+    // generation's heading; the progress notice ends in "...".
+    bool erroSemCabecalho = false;
+    bool progressoComReticencias = false;
+    // The form opens on the person's current company as it is, a branch company included
+    // (the newest layouts open on its head office).
+    bool empresaAtualDireta = false;
     ExigeContador exigeContador = ExigeContador::Nunca;
     // 0007 written from the form's institution when its statement returns nothing.
     bool instituicaoSem0007 = false;

@@ -43,7 +43,12 @@ public:
     }
     void mostraMensagem(bool ativa, const QString& tipoArquivo) override
     {
-        ui::interacao().progresso(ativa ? TF_ExportacaoECD_90::tr("Gerando arquivo ") + tipoArquivo : QString());
+        QString texto;
+        if (ativa) {
+            texto = TF_ExportacaoECD_90::tr("Gerando arquivo ") + tipoArquivo;
+            if (form_.leiaute().progressoComReticencias) texto += QStringLiteral("...");
+        }
+        ui::interacao().progresso(texto);
         if (ativa) QApplication::processEvents();
     }
     void etapa(const QString&, qint64) override
@@ -261,7 +266,8 @@ void TF_ExportacaoECD_90::FormShow()
     empresa = 0;
     if (DBLookupComboBox1->currentIndex() < 0) {
         const QVariant atual = suite::EmpresaAtual();
-        if (!atual.isNull()) defineEmpresa(EmpresaInicialEcd(atual.toLongLong()));
+        if (!atual.isNull())
+            defineEmpresa(leiaute().empresaAtualDireta ? atual.toLongLong() : EmpresaInicialEcd(atual.toLongLong()));
     }
     if (DBLookupComboBox1->currentIndex() >= 0) DBLookupComboBox1CloseUp();
     // From the closing detail the type and SCP code are the closing's, shown as handed over.

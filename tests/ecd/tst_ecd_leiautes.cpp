@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
@@ -93,6 +94,9 @@ private slots:
         pasta_ = std::make_unique<QTemporaryDir>();
         id_ = ecd::CriaDadosDemonstracao(1);
         ecd::FechaApuracao(id_);
+        // The balance-sheet flag the older layouts select J100 and I052 by.
+        db::executaSql(QStringLiteral(
+            "UPDATE KELMA_FIS.CONTA_CONTABIL SET BALANCO_PATRIMONIAL = CASE WHEN GRUPO_CONTAS IN (1, 2, 3) THEN 1 ELSE 0 END"));
     }
     void cleanup()
     {
@@ -195,6 +199,146 @@ private slots:
         const auto linhas = a.doTipo(registro);
         QVERIFY(!linhas.isEmpty());
         for (const QStringList& r : linhas) QVERIFY2(valores.contains(r.value(i)), qPrintable(r.join(u'|')));
+    }
+
+    // 6.00 reads its result statement and aggregation codes from the closing: J150 holds the
+    // accounts closed on the closing date with their balance before the closing entries (as
+    // I355), I052 points at exactly the lines J100 and J150 show, J100 has no zero line.
+    // 7.00 still writes the whole result tree.
+    void demonstracoesDoEncerramento()
+    {
+        const auto a = gera(QStringLiteral("6.00"), entrada());
+        const auto i355 = a.doTipo(QStringLiteral("I355"));
+        const auto j150 = a.doTipo(QStringLiteral("J150"));
+        QVERIFY(!i355.isEmpty());
+        QCOMPARE(j150.size(), i355.size());
+        bool credito = false;
+        for (qsizetype i = 0; i < j150.size(); ++i) {
+            QCOMPARE(j150[i].value(1), i355[i].value(1));
+            QCOMPARE(j150[i].value(4), i355[i].value(3));
+            QCOMPARE(j150[i].value(5), i355[i].value(4) == QLatin1String("C") ? QStringLiteral("R") : QStringLiteral("D"));
+            credito = credito || j150[i].value(5) == QLatin1String("R");
+        }
+        QVERIFY(credito);
+        QSet<QString> analiticas, mostradas, i052;
+        for (const QStringList& r : a.doTipo(QStringLiteral("I050")))
+            if (r.value(3) == QLatin1String("A")) analiticas << r.value(5);
+        for (const QStringList& r : a.doTipo(QStringLiteral("J100"))) {
+            QVERIFY2(r.value(5) != QLatin1String("0"), qPrintable(r.join(u'|')));
+            if (analiticas.contains(r.value(1))) mostradas << r.value(1);
+        }
+        for (const QStringList& r : j150) mostradas << r.value(1);
+        for (const QStringList& r : a.doTipo(QStringLiteral("I052"))) i052 << r.value(2);
+        QCOMPARE(i052, mostradas);
+
+        const auto b = gera(QStringLiteral("7.00"), entrada(QStringLiteral("ECD7.txt")));
+        QVERIFY(b.doTipo(QStringLiteral("J150")).size() > b.doTipo(QStringLiteral("I355")).size());
+    }
+
+    // The months of I150 are each month once, cut to the period, whatever the layout.
+    void mesesI150_data()
+    {
+        QTest::addColumn<QString>("versao");
+        for (const char* v : {"6.00", "7.00", "8.00", "9.00"}) QTest::newRow(v) << QString::fromLatin1(v);
+    }
+    void mesesI150()
+    {
+        QFETCH(QString, versao);
+        auto e = entrada();
+        e.dataInicial = QDate(2023, 2, 1);
+        e.dataFinal = QDate(2023, 11, 20);
+        const auto a = gera(versao, e);
+        QStringList meses;
+        for (const QStringList& r : a.doTipo(QStringLiteral("I150"))) meses << r.value(1) + u'-' + r.value(2);
+        QStringList esperado;
+        for (int m = 2; m <= 11; ++m) {
+            const QDate d(2023, m, 1);
+            const QDate fim = m == 11 ? e.dataFinal : QDate(2023, m, d.daysInMonth());
+            esperado << d.toString(QStringLiteral("ddMMyyyy")) + u'-' + fim.toString(QStringLiteral("ddMMyyyy"));
+        }
+        QCOMPARE(meses, esperado);
+    }
+
+    // An entry without a history is still journaled in 6.00 (its items are part of the
+    // balances of I155), with an empty history code.
+    void lancamentoSemHistorico()
+    {
+        db::executaSql(QStringLiteral(
+            "UPDATE KELMA_FIS.LANCAMENTO_CONTABIL SET ID_HISTORICO = NULL WHERE ID_LANCAMENTO_CONTABIL ="
+            " (SELECT MIN(L.ID_LANCAMENTO_CONTABIL) FROM KELMA_FIS.LANCAMENTO_CONTABIL L WHERE L.CODIGO_EMPRESA = 1"
+            " AND L.DATA BETWEEN '2023-01-01' AND '2023-12-31' AND COALESCE(L.ORIGEM, 0) <> 9)"));
+        db::Query q(QStringLiteral("SELECT ID_LANCAMENTO_CONTABIL FROM KELMA_FIS.LANCAMENTO_CONTABIL WHERE ID_HISTORICO IS NULL"));
+        q.abre();
+        QVERIFY(!q.eof());
+        const QString numero = q.texto(0);
+        const auto a = gera(QStringLiteral("6.00"), entrada());
+        bool achou = false;
+        for (qsizetype i = 0; i < a.registros.size(); ++i) {
+            if (a.registros[i].value(0) != QLatin1String("I200") || a.registros[i].value(1) != numero) continue;
+            achou = true;
+            QCOMPARE(a.registros.value(i + 1).value(0), QStringLiteral("I250"));
+            QCOMPARE(a.registros.value(i + 1).value(6), QString());
+        }
+        QVERIFY(achou);
+    }
+
+    // 5.00 declares only the accounts with movement: every analytic account of I050 has
+    // balances in I155 (6.00 also declares the consolidated chart's parents).
+    void planoDe500()
+    {
+        preparaConsolidadaSubstituta();
+        const auto a = gera(QStringLiteral("5.00"), entrada());
+        QSet<QString> comSaldo;
+        for (const QStringList& r : a.doTipo(QStringLiteral("I155"))) comSaldo << r.value(1);
+        for (const QStringList& r : a.doTipo(QStringLiteral("I050")))
+            if (r.value(3) == QLatin1String("A")) QVERIFY2(comSaldo.contains(r.value(5)), qPrintable(r.join(u'|')));
+    }
+
+    // A failure while writing: 1.00 passes the failure's own text on; 3.00 gives it under
+    // the generation's heading.
+    void erroDaGeracao_data()
+    {
+        QTest::addColumn<QString>("versao");
+        QTest::addColumn<bool>("cabecalho");
+        QTest::newRow("1.00") << "1.00" << false;
+        QTest::newRow("3.00") << "3.00" << true;
+    }
+    void erroDaGeracao()
+    {
+        QFETCH(QString, versao);
+        QFETCH(bool, cabecalho);
+        auto e = entrada();
+        e.ordem = QStringLiteral("abc");
+        Roteiro ui;
+        try {
+            ecd::GeradorEcd(*ecd::LayoutDaVersao(versao), ui).gera(e);
+            QFAIL("a geração deveria falhar");
+        } catch (const db::Erro& erro) {
+            const QString causa = QStringLiteral("'abc' não é um valor numérico válido.");
+            QCOMPARE(dynamic_cast<const ecd::ErroGeracaoEcd*>(&erro) != nullptr, cabecalho);
+            QCOMPARE(erro.mensagem() == causa, !cabecalho);
+            QVERIFY(erro.mensagem().endsWith(causa));
+        }
+    }
+
+    // 4.00 and older open on the current company as it is (a branch company is no company of
+    // the list: nothing is selected); the newer ones on its head office.
+    void empresaAoAbrir()
+    {
+        db::executaSql(QStringLiteral("SELECT KELMA.PKG_KELMA.SET_EMPRESA(2) FROM DUAL"));
+        ecd::TF_ExportacaoECD_40 f4;
+        f4.show();
+        QCOMPARE(f4.empresaSelecionada(), 0);
+        ecd::TF_exportacaoECD f1;
+        f1.show();
+        QCOMPARE(f1.empresaSelecionada(), 0);
+        ecd::TF_ExportacaoECD_50 f5;
+        f5.show();
+        QCOMPARE(f5.empresaSelecionada(), 1);
+        db::executaSql(QStringLiteral("SELECT KELMA.PKG_KELMA.SET_EMPRESA(1) FROM DUAL"));
+        ecd::TF_ExportacaoECD_40 f4Matriz;
+        f4Matriz.show();
+        QCOMPARE(f4Matriz.empresaSelecionada(), 1);
     }
 
     // 3.00 to 9.00 refuse a period before 2014; 1.00 writes it.
