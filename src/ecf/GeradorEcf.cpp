@@ -326,9 +326,10 @@ private:
                 if (!encerramento.isValid() || !layout_.escreve(QStringLiteral("K356"))) continue;
                 k356.bindInteiro(QStringLiteral("CODIGO_CONTA_CONTABIL"), k355.inteiro(conta355));
                 k356.bindData(QStringLiteral("DATA_ENCERRAMENTO"), encerramento);
-                k356.bindMontante(QStringLiteral("MOVIMENTO"),
-                                  sped::Centavos(k355.valor(debito), QStringLiteral("DEBITO")) -
-                                      sped::Centavos(k355.valor(credito), QStringLiteral("CREDITO")));
+                if (k356.temParametro(QStringLiteral("MOVIMENTO")))
+                    k356.bindMontante(QStringLiteral("MOVIMENTO"),
+                                      sped::Centavos(k355.valor(debito), QStringLiteral("DEBITO")) -
+                                          sped::Centavos(k355.valor(credito), QStringLiteral("CREDITO")));
                 executaConsulta(k356);
                 escreveTodas(k356, QStringLiteral("K356"));
             }

@@ -192,7 +192,7 @@ const LayoutEcf& LayoutEcf::versao0005()
 
 // 0004: no K915/K935 and no block Y; periods and the characters of 0010 up to
 // the closing's last month; K156 with the final balance only; L100 of the
-// balance-sheet accounts, without debits and credits.
+// balance-sheet accounts, without debits and credits; K356 from the balances.
 const LayoutEcf& LayoutEcf::versao0004()
 {
     static const LayoutEcf layout = [] {
@@ -211,6 +211,17 @@ const LayoutEcf& LayoutEcf::versao0004()
               QString());
         l.montantes[QStringLiteral("L100")] = QStringList{QStringLiteral("VAL_CTA_REF_INI"), QStringLiteral("VAL_CTA_REF_FIN")};
         semTamanhos(l, {QStringLiteral("K156"), QStringLiteral("L100")});
+        // K356 took the account's balance as it stood before the closing entries: the
+        // account and its descendants before the period's last day, plus the account's
+        // own items of that day other than the closing ones.
+        troca(l, QStringLiteral("K356"), QStringLiteral("CAST(:MOVIMENTO AS BIGINT)"),
+              QStringLiteral("((SELECT COALESCE(SUM(S.TOTAL_DEBITO - S.TOTAL_CREDITO), 0) FROM KELMA_FIS.SALDO_CONTA S"
+                             " JOIN KELMA_FIS.CONTA_CONTABIL F ON F.CODIGO_CONTA_CONTABIL = S.CODIGO_CONTA_CONTABIL"
+                             " WHERE F.CODIGO_EMPRESA = C.CODIGO_EMPRESA AND {DESC:C|F} AND S.DATA < :DATA_FINAL"
+                             " AND S.ID_FILIAL IN (SELECT CI.NUMERO FROM KELMA.CLAUSULA_IN CI WHERE CI.CHAVE = 3))"
+                             " + (SELECT COALESCE(SUM(RD.DEBITO - RD.CREDITO), 0) FROM ECF_RESULTADO_DIA RD"
+                             " WHERE RD.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL AND RD.ENCERRAMENTO = 0"
+                             " AND RD.DATA = :DATA_FINAL))"));
         return l;
     }();
     return layout;

@@ -389,6 +389,32 @@ private slots:
         QCOMPARE(sequencia(l, QStringLiteral("L030|01012023|31122023|A00"), QStringLiteral("L030|")).count(QStringLiteral("L300")), 2);
     }
 
+    // K356 up to layout 0004 is the balance before the closing entries (a 2022 revenue never
+    // closed counts); from 0005 on, the period's items. The closing day's own items count in both.
+    void k356AntesDoEncerramento_data()
+    {
+        QTest::addColumn<QString>("versao");
+        QTest::addColumn<QStringList>("k356");
+        QTest::newRow("0004") << "0004"
+                              << QStringList{"K356|3.01.01.01.01|3515,5|C", "K356|3.11.01.01.01|800,25|D"};
+        QTest::newRow("0005") << "0005"
+                              << QStringList{"K356|3.01.01.01.01|3505,5|C", "K356|3.11.01.01.01|800,25|D"};
+    }
+    void k356AntesDoEncerramento()
+    {
+        QFETCH(QString, versao);
+        QFETCH(QStringList, k356);
+        lanca(QDate(2022, 6, 1), 1, CAIXA, RECEITA, 1000);
+        lanca(QDate(2023, 12, 31), 1, CAIXA, RECEITA, 500);
+        AvisosGravados avisos(arquivo());
+        ecf::GeradorEcfDaVersao(versao)->gera(avisos, avisos.grava(), double(APURACAO), double(EMPRESA), versao, arquivo());
+        const QStringList l = linhas(teste::leArquivo(arquivo()));
+        const QStringList dezembro = l.mid(l.indexOf(QStringLiteral("K030|01012023|31122023|A12")));
+        QCOMPARE(doRegistro(dezembro.mid(0, sequencia(dezembro, dezembro.value(0), QStringLiteral("K030|")).size()),
+                            QStringLiteral("K356")),
+                 k356);
+    }
+
     // A ledger history longer than its field is cut to the layout's 500 characters.
     void historicoNoTamanhoDoLeiaute()
     {
