@@ -2401,6 +2401,18 @@
         <translation>Operator</translation>
     </message>
     <message>
+        <source>Iniciado</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Contains</translation>
+    </message>
+    <message>
         <source>&amp;Maiúsculas</source>
         <translation>&amp;Uppercase</translation>
     </message>

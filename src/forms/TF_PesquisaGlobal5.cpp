@@ -42,9 +42,9 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* pai) : TF_Global_Form5(pai), Que
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox2 = new QComboBox(Panel1);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems({QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-                         QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                         QStringLiteral(">="), QStringLiteral("<>")});
+    // The item's data is the operator the filter understands; its text is the user's language.
+    for (const char* op : {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"})
+        ComboBox2->addItem(QString::fromLatin1(op), QString::fromLatin1(op));
     RadioMaiuscula = new QRadioButton(Panel1);
     RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
     RadioMinuscula = new QRadioButton(Panel1);
@@ -129,6 +129,9 @@ void TF_PesquisaGlobal5::traduz()
     lblPalavra_->setText(tr("Palavra"));
     lblColuna_->setText(tr("Coluna"));
     lblOperador_->setText(tr("Operador"));
+    ComboBox2->setItemText(0, tr("Iniciado"));
+    ComboBox2->setItemText(1, tr("Finalizado"));
+    ComboBox2->setItemText(2, tr("Contendo"));
     RadioMaiuscula->setText(tr("&Maiúsculas"));
     RadioMinuscula->setText(tr("Mi&núsculas"));
     RadioIdentico->setText(tr("&Idêntico"));
@@ -219,7 +222,7 @@ void TF_PesquisaGlobal5::Localiza()
                              : RadioMinuscula->isChecked() ? CaixaLetra::Minusculas
                                                            : CaixaLetra::Identico;
     const SqlPesquisa::Condicao c =
-        SqlPesquisa::condicao(Query->campoCitado(campo), tipo, ComboBox2->currentText(), caixa, Word_Search->text());
+        SqlPesquisa::condicao(Query->campoCitado(campo), tipo, ComboBox2->currentData().toString(), caixa, Word_Search->text());
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         Query->sql(SqlPesquisa::comCondicao(Query->sql(), c.linha));

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QToolButton>
+#include <QTranslator>
 
 using namespace forms;
 using ui::InteracaoRoteirizada;
@@ -201,6 +202,29 @@ private slots:
                                          1, 2, 3, pgWordSearch, QStringLiteral("Código"));
         QCOMPARE(primeira, (QStringList{"1", "Ativo", "15/01/2023", "1.500,00"}));
         QCOMPARE(r.toString(), escolhida);
+    }
+
+    // In another language the operators read in it, and the chosen one still filters.
+    void operadorNoIdioma()
+    {
+        teste::BancoDeTeste banco;
+        teste::criaContas();
+        QTranslator ingles;
+        QVERIFY(ingles.load(QStringLiteral(":/traducoes/apuracao_en.qm")));
+        QCoreApplication::installTranslator(&ingles);
+        TF_PesquisaGlobal5 pesquisa;
+        QStringList operadores;
+        teste::quandoModal([&](QWidget*) {
+            for (int i = 0; i < 3; ++i) operadores << pesquisa.ComboBox2->itemText(i);
+            pesquisa.ComboBox2->setCurrentIndex(2);
+            pesquisa.RadioMaiuscula->setChecked(true);
+            QTest::keyClicks(pesquisa.Word_Search, QStringLiteral("d'oes"));
+            QTest::keyClick(pesquisa.Word_Search, Qt::Key_Return);
+        });
+        const QVariant r = pesquisa.Open(SQL_CONTAS, 1, 2, 3, pgWordSearch);
+        QCoreApplication::removeTranslator(&ingles);
+        QCOMPARE(operadores, (QStringList{"Starts with", "Ends with", "Contains"}));
+        QCOMPARE(r.toString(), QStringLiteral("2"));
     }
 
     void dataInvalidaNaPesquisa()
