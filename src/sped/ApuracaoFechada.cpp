@@ -1,5 +1,6 @@
 #include "sped/ApuracaoFechada.h"
 
+#include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
 #include "platform/suite/RotinasBanco.h"
@@ -45,6 +46,13 @@ GeracaoDaApuracao::GeracaoDaApuracao(qint64 idApuracao) : id_(idApuracao)
 {
     if (idApuracao != 0) reserva_.emplace(RESERVA_APURACAO, idApuracao);
     leitura_.emplace();
+    if (db::conexao().dialeto().postgres()) {
+        // The file's statements read a year of journal items in one go: their sorts and
+        // hashes stay in memory, and compiling them just in time costs more than it saves.
+        // For this transaction only.
+        db::executaSql(QStringLiteral("SET LOCAL work_mem = '64MB'"));
+        db::executaSql(QStringLiteral("SET LOCAL jit = off"));
+    }
     if (idApuracao == 0) return;
     // The snapshot's first read. A closing that does not exist is the generator's to report.
     db::Query q(QStringLiteral("SELECT USUARIO_FECHAMENTO, DATA_FECHAMENTO FROM KELMA_FIS.APURACAO_CONTABIL"
