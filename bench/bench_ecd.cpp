@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    bool detalhe_ = qEnvironmentVariableIsSet("APURACAO_BENCH_DETALHE");
+    bool detalhe_ = !qEnvironmentVariableIsEmpty("APURACAO_BENCH_DETALHE");
     QElapsedTimer relogio_ = [] { QElapsedTimer t; t.start(); return t; }();
     QString ultimo_;
 };
