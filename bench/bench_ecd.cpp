@@ -23,22 +23,34 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTextStream>
 #include <sys/resource.h>
 
 namespace {
+
+// Resident memory now, in MiB (the peak is reported at the end).
+qint64 residente()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    return f.readAll().split(' ').value(1).toLongLong() * 4096 / (1024 * 1024);
+}
 
 class Silenciosa : public ui::InteracaoSemTela {
 public:
     void aviso(const QString& t, const QString& = {}) override { throw db::Erro(t); }
     void erro(const QString& t, const QString& = {}) override { throw db::Erro(t); }
     void informacao(const QString&, const QString& = {}) override {}
-    // With APURACAO_BENCH_DETALHE set, the time each record group took goes to standard error.
+    // With APURACAO_BENCH_DETALHE set, the time each record group took and the resident memory
+    // after it go to standard error.
     void etapa(const QString& registro, qint64 linhas) override
     {
         if (!detalhe_) return;
         if (registro != ultimo_ || relogio_.elapsed() > 100) {
-            QTextStream(stderr) << QStringLiteral("%1 %2 %3s").arg(registro).arg(linhas).arg(relogio_.restart() / 1000.0) << Qt::endl;
+            QTextStream(stderr) << QStringLiteral("%1 %2 %3s %4MiB").arg(registro).arg(linhas).arg(relogio_.restart() / 1000.0)
+                                       .arg(residente())
+                                << Qt::endl;
             ultimo_ = registro;
         }
     }

@@ -93,10 +93,12 @@ void GuardaNaApuracao(qint64 idApuracao, const QString& tipo, const QString& cam
     std::optional<db::Transacao> propria;
     if (!db::conexao().emTransacao()) propria.emplace();
     try {
-        db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET USUARIO_%1 = :USUARIO, ULTIMA_DATA_GERACAO_%1 = :DATA"
+        db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET %1_ARQUIVO_GERADO = %2,"
+                                   " USUARIO_%1 = :USUARIO, ULTIMA_DATA_GERACAO_%1 = :DATA"
                                    " WHERE ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL"
                                    " AND USUARIO_FECHAMENTO IS NOT NULL AND DATA_FECHAMENTO IS NOT NULL")
-                        .arg(tipo));
+                        .arg(tipo, db::ReservaBlob(QStringLiteral(":TAMANHO"))));
+        q.bindInteiro(QStringLiteral("TAMANHO"), f.size());
         q.bindTexto(QStringLiteral("USUARIO"), suite::UsuarioBanco());
         q.bindData(QStringLiteral("DATA"), suite::DataHoraServidor().date());
         q.bindInteiro(QStringLiteral("ID_APURACAO_CONTABIL"), idApuracao);

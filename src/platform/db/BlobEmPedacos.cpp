@@ -26,10 +26,6 @@ QByteArray lePedaco(QIODevice& origem, qint64 quanto)
 void gravaSqlite(const QString& tabela, const QString& coluna, const QString& colunaChave, qint64 chave, QIODevice& origem,
                  qint64 tamanho)
 {
-    Query reserva(QStringLiteral("UPDATE %1 SET %2 = ZEROBLOB(:TAMANHO) WHERE %3 = :CHAVE").arg(tabela, coluna, colunaChave));
-    reserva.bindInteiro(QStringLiteral("TAMANHO"), tamanho);
-    reserva.bindInteiro(QStringLiteral("CHAVE"), chave);
-    reserva.executa();
     qint64 rowid = 0;
     {
         // Released before the blob is opened: no statement of this connection stays on the row.
@@ -89,6 +85,12 @@ void gravaPostgres(const QString& tabela, const QString& coluna, const QString& 
 }
 
 } // namespace
+
+QString ReservaBlob(const QString& parametroTamanho)
+{
+    // PostgreSQL keeps a large value apart from its row: the column is only emptied.
+    return conexao().dialeto().sqlite() ? QStringLiteral("ZEROBLOB(%1)").arg(parametroTamanho) : QStringLiteral("NULL");
+}
 
 void GravaBlobEmPedacos(const QString& tabela, const QString& coluna, const QString& colunaChave, qint64 chave,
                         QIODevice& origem, qint64 tamanho)
