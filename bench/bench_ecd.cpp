@@ -1,46 +1,62 @@
-// ECD of the demo company against a baseline that only reads the same journal
-// items and writes them as lines. One measurement per process, so the peak
-// memory (ru_maxrss) is that of the measured work.
+// ECD and ECF of the demo company, or (base) our own client reading the same
+// journal items and writing them as lines. One measurement per process, so the
+// peak memory (ru_maxrss) is that of the measured work; bench/run sets these
+// next to the engine's own client exporting the same items.
 //   bench_ecd prepara --db DB --scale N
-//   bench_ecd mede --db DB --modo ecd|base --out FILE
+//   bench_ecd mede --db DB --modo ecd|ecf|base --out FILE
 #include "ecd/ApuracaoEcd.h"
+#include "ecd/ArquivoEcd.h"
 #include "ecd/GeradorEcd.h"
 #include "ecd/ParametrosEcd.h"
 #include "ecd/RotinasEcd.h"
 #include "ecd/TF_ExportacaoECD_90.h"
+#include "ecf/ExportacaoECF.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
 #include "platform/suite/Demo.h"
 #include "platform/suite/Esquema.h"
 #include "platform/ui/Interacao.h"
+#include "sped/ApuracaoFechada.h"
 #include "sped/EscritorSped.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTextStream>
 #include <sys/resource.h>
 
 namespace {
+
+// Resident memory now, in MiB (the peak is reported at the end).
+qint64 residente()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    return f.readAll().split(' ').value(1).toLongLong() * 4096 / (1024 * 1024);
+}
 
 class Silenciosa : public ui::InteracaoSemTela {
 public:
     void aviso(const QString& t, const QString& = {}) override { throw db::Erro(t); }
     void erro(const QString& t, const QString& = {}) override { throw db::Erro(t); }
     void informacao(const QString&, const QString& = {}) override {}
-    // With APURACAO_BENCH_DETALHE set, the time each record group took goes to standard error.
+    // With APURACAO_BENCH_DETALHE set, the time each record group took and the resident memory
+    // after it go to standard error.
     void etapa(const QString& registro, qint64 linhas) override
     {
         if (!detalhe_) return;
         if (registro != ultimo_ || relogio_.elapsed() > 100) {
-            QTextStream(stderr) << QStringLiteral("%1 %2 %3s").arg(registro).arg(linhas).arg(relogio_.restart() / 1000.0) << Qt::endl;
+            QTextStream(stderr) << QStringLiteral("%1 %2 %3s %4MiB").arg(registro).arg(linhas).arg(relogio_.restart() / 1000.0)
+                                       .arg(residente())
+                                << Qt::endl;
             ultimo_ = registro;
         }
     }
 
 private:
-    bool detalhe_ = qEnvironmentVariableIsSet("APURACAO_BENCH_DETALHE");
+    bool detalhe_ = !qEnvironmentVariableIsEmpty("APURACAO_BENCH_DETALHE");
     QElapsedTimer relogio_ = [] { QElapsedTimer t; t.start(); return t; }();
     QString ultimo_;
 };
@@ -75,11 +91,21 @@ qint64 geraEcd(const QString& saida)
     e.ordem = QStringLiteral("1");
     e.filiais = ecd::FiliaisDaEmpresa(e.codigoEmpresa);
     e.caminho = saida;
+    // As the command line and the form run it: one snapshot, the file kept in the closing.
+    sped::GeracaoDaApuracao geracao(e.idApuracao);
     Silenciosa ui;
     ecd::GeradorEcd g(ecd::TF_ExportacaoECD_90::layout(), ui);
     const auto r = g.gera(e);
     if (!r.totalizadoresSubstituidos) throw db::Erro(QStringLiteral("totalizadores não substituídos"));
+    geracao.encerraLeitura();
+    ecd::GravaArquivoECD(e.idApuracao, r.nomes.final);
+    geracao.confirma();
     return r.totalLinhas;
+}
+
+qint64 geraEcf(const QString& saida)
+{
+    return ecf::geraArquivoEcf(ecd::ApuracaoDaEmpresa(suite::Demo::EMPRESA, QDate(suite::Demo::ANO, 1, 1)), saida).linhas;
 }
 
 } // namespace
@@ -104,8 +130,10 @@ int main(int argc, char* argv[])
         } else {
             QElapsedTimer t;
             t.start();
-            const bool comEcd = p.value(QStringLiteral("modo")) == QLatin1String("ecd");
-            const qint64 linhas = comEcd ? geraEcd(p.value(QStringLiteral("out"))) : base(p.value(QStringLiteral("out")));
+            const QString modo = p.value(QStringLiteral("modo")), arquivo = p.value(QStringLiteral("out"));
+            const qint64 linhas = modo == QLatin1String("ecd")   ? geraEcd(arquivo)
+                                  : modo == QLatin1String("ecf") ? geraEcf(arquivo)
+                                                                 : base(arquivo);
             const double segundos = double(t.nsecsElapsed()) / 1e9;
             rusage uso{};
             getrusage(RUSAGE_SELF, &uso);

@@ -195,6 +195,12 @@ std::map<QString, QString> criaConsultas()
     // (the journaled items: one of value zero is not written).
     // COD_HIST is the key of I075: a history's code is a number, an item's code is its key after
     // an "I", so the two never meet; two histories under one code give the code one text.
+    // This statement still reads the period's items (twice: the histories used, and the items of
+    // histories that carry the entry's number). I075 comes before I200 in the file and which
+    // histories are used depends on the items' branches, which neither the daily totals nor any
+    // smaller table hold; gathering them during the item stream needs the file's second pass to
+    // place I075, which it cannot do yet. The item stream of I200 is the only other reading of
+    // the period's items.
     c["I075"] = QStringLiteral(
         "SELECT 'I075' AS REG, X.COD_HIST, MIN(X.DESCR_HIST) AS DESCR_HIST, '#FIM#' AS FIM FROM ("
         "SELECT 0 AS ORDEM, H.CODIGO_HISTORICO AS NUMERO, CAST(H.CODIGO_HISTORICO AS TEXT) AS COD_HIST, %1 AS DESCR_HIST"
@@ -229,34 +235,45 @@ std::map<QString, QString> criaConsultas()
         " ORDER BY COD_CTA");
     // I200 with its I250 lines in one stream: one row per item of the entries, in the
     // entries' order; the engine sums VL_LCTO and keeps the items of an entry as it reads them.
+    // Only what changes from item to item comes from the engine: the accounts, the histories,
+    // the branch set and the late entries' reasons are small and are read apart (I200_CONTAS,
+    // I200_HISTORICOS, I200_MOTIVOS), so the journal is read by one join of two tables. The
+    // closing's few late entries come from their own arm, merged by the engine in the order.
     const QString lancamento = QStringLiteral(
         "SELECT L.ID_LANCAMENTO_CONTABIL AS NUM_LCTO, %1 AS DT_LCTO, %2 AS IND_LCTO, %3 AS DT_LCTO_EXT,"
-        " L.DATA AS DATA_ORDEM, L.DOCUMENTO AS DOCUMENTO_ORDEM, L.ID_HISTORICO"
+        " L.ID_HISTORICO, I.CODIGO_CONTA_CONTABIL, I.CODIGO_OBJETO_CUSTO AS COD_CCUS, COALESCE(I.VALOR, 0) AS VL_DC,"
+        " I.TIPO AS IND_DC, COALESCE(I.ID_FILIAL, 0) AS ID_FILIAL, I.ID_ITEM_LANCAMENTO,"
+        " L.DATA AS DATA_ORDEM, L.DOCUMENTO AS DOCUMENTO_ORDEM"
         " FROM KELMA_FIS.LANCAMENTO_CONTABIL L %4");
+    const QString itens = QStringLiteral(
+        " JOIN KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I ON I.ID_LANCAMENTO_CONTABIL = L.ID_LANCAMENTO_CONTABIL");
     const QString periodo = lancamento.arg(
         QStringLiteral("{DDMMYYYY:L.DATA}"), QStringLiteral("CASE WHEN L.ORIGEM = 9 THEN 'E' ELSE 'N' END"),
         QStringLiteral("' '"),
-        QStringLiteral("WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA AND L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL"));
+        itens + QStringLiteral(" WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA AND L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL"));
     const QString extemporaneo = lancamento.arg(
         QStringLiteral(":DT_FIN_TEXTO"), QStringLiteral("'X'"), QStringLiteral("{DDMMYYYY:L.DATA}"),
-        QStringLiteral("JOIN KELMA_FIS.LANCAMENTO_EXTEMPORANEO LE ON LE.ID_LANCAMENTO_CONTABIL = L.ID_LANCAMENTO_CONTABIL"
-                       " WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND L.DATA > :DATA_1980"));
+        QStringLiteral("JOIN KELMA_FIS.LANCAMENTO_EXTEMPORANEO LE ON LE.ID_LANCAMENTO_CONTABIL = L.ID_LANCAMENTO_CONTABIL") +
+            itens + QStringLiteral(" WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND L.DATA > :DATA_1980"));
     c["I200"] = QStringLiteral(
-        "SELECT 'I200' AS REG, E.NUM_LCTO, E.DT_LCTO, E.IND_LCTO, E.DT_LCTO_EXT,"
-        " 'I250' AS REG_I250, C.CLASSIFICACAO AS COD_CTA, I.CODIGO_OBJETO_CUSTO AS COD_CCUS,"
-        " COALESCE(I.VALOR, 0) AS VL_DC, I.TIPO AS IND_DC, NULL AS NUM_ARQ,"
-        " CASE WHEN COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0 THEN CAST(H.CODIGO_HISTORICO AS TEXT)"
-        "  ELSE %3 END AS COD_HIST_PAD,"
-        " COALESCE(LE.MOTIVO, ' ') AS HIST, NULL AS COD_PART,"
-        " CASE WHEN COALESCE(I.ID_FILIAL, 0) IN {CHAVE:3} THEN 1 ELSE 0 END AS NA_CHAVE,"
-        " CASE WHEN I.CODIGO_CONTA_CONTABIL IN {CONTAS_PAI_OK} THEN 1 ELSE 0 END AS PAI_OK"
-        " FROM (%1 UNION ALL %2) E"
-        " JOIN KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I ON I.ID_LANCAMENTO_CONTABIL = E.NUM_LCTO"
-        " JOIN KELMA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = I.CODIGO_CONTA_CONTABIL"
-        " LEFT JOIN KELMA_FIS.HISTORICO H ON H.ID_HISTORICO = E.ID_HISTORICO"
-        " LEFT JOIN KELMA_FIS.LANCAMENTO_EXTEMPORANEO LE ON LE.ID_LANCAMENTO_CONTABIL = E.NUM_LCTO"
-        " ORDER BY E.DATA_ORDEM, E.DOCUMENTO_ORDEM NULLS LAST, E.NUM_LCTO, E.IND_LCTO, I.ID_ITEM_LANCAMENTO")
-                    .arg(periodo, extemporaneo, QString::fromLatin1(CODIGO_HISTORICO_ITEM));
+        "%1 UNION ALL %2"
+        " ORDER BY DATA_ORDEM, DOCUMENTO_ORDEM NULLS LAST, NUM_LCTO, IND_LCTO, ID_ITEM_LANCAMENTO")
+                    .arg(periodo, extemporaneo);
+    // The accounts an item of I250 may name (an item of an account left out is no item of the
+    // journal), each with the parent rule of I250.
+    c["I200_CONTAS"] = QStringLiteral(
+        "SELECT C.CODIGO_CONTA_CONTABIL, C.CLASSIFICACAO AS COD_CTA,"
+        " CASE WHEN C.CODIGO_CONTA_CONTABIL IN {CONTAS_PAI_OK} THEN 1 ELSE 0 END AS PAI_OK"
+        " FROM KELMA_FIS.CONTA_CONTABIL C");
+    // COD_HIST_PAD of an entry's history: its code, or (POR_ITEM) the item's own code.
+    c["I200_HISTORICOS"] = QStringLiteral(
+        "SELECT H.ID_HISTORICO,"
+        " CASE WHEN COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0 THEN CAST(H.CODIGO_HISTORICO AS TEXT) END AS COD_HIST_PAD,"
+        " CASE WHEN COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0 THEN 0 ELSE 1 END AS POR_ITEM"
+        " FROM KELMA_FIS.HISTORICO H");
+    // HIST of I250: the reason of an entry journaled late (an entry is late in one closing at most).
+    c["I200_MOTIVOS"] = QStringLiteral(
+        "SELECT LE.ID_LANCAMENTO_CONTABIL, LE.MOTIVO FROM KELMA_FIS.LANCAMENTO_EXTEMPORANEO LE WHERE LE.MOTIVO IS NOT NULL");
     c["I300"] = QStringLiteral(
         "SELECT DISTINCT 'I300' AS REG, {DDMMYYYY:S.DATA} AS DT_BCTE, '#FIM#' AS FIM, S.DATA FROM KELMA_FIS.SALDO_CONTA S"
         " JOIN KELMA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = S.CODIGO_CONTA_CONTABIL"

@@ -3,6 +3,7 @@
 #include "ecd/ConsultasEcd.h"
 #include "ecd/RegrasEcd.h"
 #include "ecd/RotinasEcd.h"
+#include "ecd/SaldosResultadoEcd.h"
 #include "ecd/SqlEcd.h"
 #include "sped/EscritorSped.h"
 #include "platform/suite/RotinasBanco.h"
@@ -10,7 +11,6 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/Montante.h"
 #include "platform/db/Query.h"
-#include "platform/suite/Rotinas.h"
 #include "platform/ui/Interacao.h"
 #include "platform/suite/Descendentes.h"
 #include "sped/Valores.h"
@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
+#include <QSet>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -111,7 +113,8 @@ struct GeradorEcd::Execucao {
     QString sql(const QString& registro) const
     {
         QString s = ExpandeSql(layout.consulta(registro, ConsultaBase(registro)), dialeto, elos);
-        if (layout.soContasAtivas.contains(registro)) {
+        // The accounts read apart for a record (I200_CONTAS) follow the record's rule.
+        if (layout.soContasAtivas.contains(registro.section(u'_', 0, 0))) {
             // Every account the statement reads, descendants included, is an active one.
             static const QRegularExpression conta(QStringLiteral(
                 "KELMA_FIS\\.CONTA_CONTABIL\\s+(?!(?:WHERE|ON|JOIN|LEFT|ORDER|GROUP|UNION|CROSS)\\b)([A-Z][A-Z0-9_]*)\\b"));
@@ -390,7 +393,7 @@ struct GeradorEcd::Execucao {
             for (std::size_t i = 0; i < exercicios.size(); ++i) {
                 // Once per fiscal year: its quarterly closings come from one call.
                 if (std::find(exercicios.begin(), exercicios.begin() + qsizetype(i), exercicios[i]) == exercicios.begin() + qsizetype(i))
-                    suite::Rotinas::saldoContaDre(exercicios[i].first, exercicios[i].second, e.codigoEmpresa);
+                    SaldosResultadoEcd(exercicios[i].first, exercicios[i].second, e.codigoEmpresa, elos);
                 InsereClausulaInDe(5, QStringLiteral("CARACTER"),
                                    QStringLiteral("SELECT R.COD_AGL AS VALOR FROM (%1) R").arg(sql(QStringLiteral("J150"))),
                                    [&](db::Query& q) {
@@ -403,6 +406,9 @@ struct GeradorEcd::Execucao {
         LimpaClausulaIn(6);
         insereSuperiores(6, QStringLiteral("I050"));
         fechaAscendentes(6);
+        // The scratch table now holds the run's keys: PostgreSQL plans the statements that
+        // read it from what it really holds, not from the guess for a table never analyzed.
+        if (dialeto.postgres()) db::executaSql(QStringLiteral("ANALYZE pg_temp.clausula_in"));
         progresso(QStringLiteral("I051"));
     }
 
@@ -477,28 +483,181 @@ struct GeradorEcd::Execucao {
         }
     }
 
+    // A record's fields in this layout taken from values in the newest layout's order, worked
+    // out once for a record written line after line (what `projeta` does for each line).
+    struct Projecao {
+        bool direta = true;            // the layout writes the values as they are
+        std::vector<qsizetype> origem; // per field: the value's position, or -1 for its fixed text
+        QStringList fixos;
+        QString erro;                  // a field without origin: refused when a line is written
+        QStringList saida;             // reused from line to line
+        const QStringList& aplica(const QStringList& valores)
+        {
+            if (direta) return valores;
+            if (!erro.isEmpty()) throw db::Erro(erro);
+            saida.resize(qsizetype(origem.size()));
+            for (std::size_t k = 0; k < origem.size(); ++k) {
+                const qsizetype i = origem[k];
+                if (i >= valores.size()) throw db::Erro(erro);
+                saida[qsizetype(k)] = i < 0 ? fixos[qsizetype(k)] : valores[i];
+            }
+            return saida;
+        }
+    };
+    Projecao projecao(const QString& registro, qsizetype quantidade) const
+    {
+        Projecao p;
+        const auto especificacao = layout.campos.find(registro);
+        if (especificacao == layout.campos.end()) return p;
+        p.direta = false;
+        static const std::vector<sped::CampoLeiaute> nenhum;
+        const auto t = LayoutEcd::versao900().tamanhos.find(registro);
+        const auto& novos = t != LayoutEcd::versao900().tamanhos.end() ? t->second : nenhum;
+        for (const QString& e : especificacao->second) {
+            const OrigemCampo c = OrigemCampo::de(e);
+            qsizetype i = -1;
+            if (!c.origem.isEmpty()) {
+                for (std::size_t k = 0; k < novos.size(); ++k)
+                    if (c.origem == QLatin1String(novos[k].nome)) i = qsizetype(k);
+                if ((i < 0 || i >= quantidade) && p.erro.isEmpty())
+                    p.erro = GeradorEcd::tr("O campo %1 do registro %2 não tem origem no leiaute %3.")
+                                 .arg(c.nome, registro, layout.versao);
+                if (i < 0) i = quantidade;
+            }
+            p.origem.push_back(i);
+            p.fixos << c.fixo;
+        }
+        return p;
+    }
+
     // One pass over the items of the entries (AgrupaI200): each row carries the
-    // entry's I200 fields, the item's I250 fields and the two filters.
+    // entry's I200 fields and the item's own values; the item's account, its history's
+    // code, the entry's late reason and the branch filter come from small maps read first.
+    // The columns are found once, the entry's fields are read once per entry and the
+    // layout's field order is worked out once.
     void escreveI200()
     {
-        const QStringList cabecalho{QStringLiteral("REG"), QStringLiteral("NUM_LCTO"), QStringLiteral("DT_LCTO"),
-                                    QStringLiteral("IND_LCTO"), QStringLiteral("DT_LCTO_EXT")};
+        struct Conta { QString codigo; bool paiOk = false; };
+        QHash<qint64, Conta> contas;
+        {
+            auto q = consulta(QStringLiteral("I200_CONTAS"));
+            for (q->abre(); !q->eof(); q->proximo())
+                contas.insert(q->inteiro(0), {q->texto(1), q->inteiro(2) != 0});
+        }
+        struct Historico { QString codigo; bool porItem = false; };
+        QHash<qint64, Historico> historicos;
+        {
+            auto q = consulta(QStringLiteral("I200_HISTORICOS"));
+            for (q->abre(); !q->eof(); q->proximo())
+                historicos.insert(q->inteiro(0), {q->texto(1), q->inteiro(2) != 0});
+        }
+        QHash<qint64, QString> motivos;
+        {
+            auto q = consulta(QStringLiteral("I200_MOTIVOS"));
+            for (q->abre(); !q->eof(); q->proximo()) motivos.insert(q->inteiro(0), q->texto(1));
+        }
+        QSet<qint64> filiais;
+        {
+            db::Query q(QStringLiteral("SELECT CK.NUMERO FROM KELMA.CLAUSULA_IN CK WHERE CK.CHAVE = 3 AND CK.NUMERO IS NOT NULL"));
+            for (q.abre(); !q.eof(); q.proximo()) {
+                // A number with a fraction matches no branch.
+                const double n = q.numero(0);
+                if (n == double(qint64(n))) filiais.insert(qint64(n));
+            }
+        }
+
         auto q = consulta(QStringLiteral("I200"), true);
+        q->abre();
+        auto coluna = [&q](const QString& nome) {
+            const int i = q->indice(nome);
+            if (i < 0) throw db::Erro(QStringLiteral("Campo \"%1\" não encontrado na consulta.").arg(nome));
+            return i;
+        };
+        const int cNumero = coluna(QStringLiteral("NUM_LCTO")), cData = coluna(QStringLiteral("DT_LCTO")),
+                  cIndicador = coluna(QStringLiteral("IND_LCTO")), cDataExt = coluna(QStringLiteral("DT_LCTO_EXT")),
+                  cHistorico = coluna(QStringLiteral("ID_HISTORICO")), cConta = coluna(QStringLiteral("CODIGO_CONTA_CONTABIL")),
+                  cCusto = coluna(QStringLiteral("COD_CCUS")), cValor = coluna(QStringLiteral("VL_DC")),
+                  cTipo = coluna(QStringLiteral("IND_DC")), cFilial = coluna(QStringLiteral("ID_FILIAL")),
+                  cItem = coluna(QStringLiteral("ID_ITEM_LANCAMENTO"));
+        // The I250 fields in the order the layout assembles them; amounts in the general format.
+        enum class CampoI250 { Reg, Conta, Custo, Valor, ValorTexto, Tipo, Vazio, Historico, Motivo };
+        std::vector<CampoI250> camposI250;
+        {
+            const auto m = layout.camposMontados.find(QStringLiteral("I250"));
+            const auto g = layout.montantes.find(QStringLiteral("I250"));
+            const bool valorMontante = g != layout.montantes.end() && g->second.contains(QStringLiteral("VL_DC"));
+            if (m != layout.camposMontados.end())
+                for (const QString& c : m->second) {
+                    if (c == QLatin1String("REG_I250")) camposI250.push_back(CampoI250::Reg);
+                    else if (c == QLatin1String("COD_CTA")) camposI250.push_back(CampoI250::Conta);
+                    else if (c == QLatin1String("COD_CCUS")) camposI250.push_back(CampoI250::Custo);
+                    else if (c == QLatin1String("VL_DC"))
+                        camposI250.push_back(valorMontante ? CampoI250::Valor : CampoI250::ValorTexto);
+                    else if (c == QLatin1String("IND_DC")) camposI250.push_back(CampoI250::Tipo);
+                    else if (c == QLatin1String("NUM_ARQ") || c == QLatin1String("COD_PART")) camposI250.push_back(CampoI250::Vazio);
+                    else if (c == QLatin1String("COD_HIST_PAD")) camposI250.push_back(CampoI250::Historico);
+                    else if (c == QLatin1String("HIST")) camposI250.push_back(CampoI250::Motivo);
+                    else throw db::Erro(QStringLiteral("Campo \"%1\" não encontrado na consulta.").arg(c));
+                }
+        }
+        Projecao i200 = projecao(QStringLiteral("I200"), 6);
+        Projecao i250 = projecao(QStringLiteral("I250"), qsizetype(camposI250.size()));
+        const QString nomeValor = QStringLiteral("VL_DC"), registroI200 = QStringLiteral("I200"),
+                      registroI250 = QStringLiteral("I250"), branco = QStringLiteral(" ");
         AgrupaI200 agrupa;
         ItemLancamento item;
         qint64 n = 0;
-        auto escreve = [this](const std::vector<QStringList>& linhas) {
-            for (const QStringList& l : linhas) camposDoLeiaute(l);
+        bool primeiro = true;
+        QString indicador;
+        const Historico semHistorico;
+        const Historico* historico = &semHistorico;
+        QString motivo = branco;
+        auto escreve = [&](const std::vector<QStringList>& linhas) {
+            for (const QStringList& l : linhas) {
+                const QString& registro = l.value(0);
+                campos(registro == registroI200 ? i200.aplica(l) : registro == registroI250 ? i250.aplica(l)
+                                                                                            : projeta(registro, l));
+            }
         };
-        for (q->abre(); !q->eof(); q->proximo()) {
-            item.numero = q->inteiro(QStringLiteral("NUM_LCTO"));
-            item.i200.clear();
-            for (const QString& c : cabecalho) item.i200 << txt(*q, c);
-            item.naChave = q->inteiro(QStringLiteral("NA_CHAVE")) != 0;
-            item.paiOk = q->inteiro(QStringLiteral("PAI_OK")) != 0;
-            item.valor = item.naChave ? centavos(*q, QStringLiteral("VL_DC")) : 0;
-            item.debito = txt(*q, QStringLiteral("IND_DC")) == QLatin1String("D");
-            item.i250 = item.naChave && item.paiOk ? montaCampos(*q, QStringLiteral("I250")) : QStringList();
+        for (; !q->eof(); q->proximo()) {
+            const auto conta = contas.constFind(q->inteiro(cConta));
+            if (conta == contas.constEnd()) continue;
+            const qint64 numero = q->inteiro(cNumero);
+            // The entry's fields are the same on each of its items (an entry ends where the
+            // number or the indicator changes).
+            const QString ind = q->texto(cIndicador);
+            if (primeiro || numero != item.numero || ind != indicador) {
+                item.i200 = QStringList{registroI200, q->texto(cNumero), q->texto(cData), ind, q->texto(cDataExt)};
+                indicador = ind;
+                primeiro = false;
+                const auto h = q->nulo(cHistorico) ? historicos.constEnd() : historicos.constFind(q->inteiro(cHistorico));
+                historico = h == historicos.constEnd() ? &semHistorico : &h.value();
+                const auto m = motivos.constFind(numero);
+                motivo = m == motivos.constEnd() ? branco : m.value();
+            }
+            item.numero = numero;
+            item.naChave = filiais.contains(q->inteiro(cFilial));
+            item.paiOk = conta->paiOk;
+            // Read only for an item of the branch set, as the amount of any other is never used.
+            const db::Montante valor = item.naChave ? sped::Centavos(q->valor(cValor), nomeValor) : db::Montante();
+            item.valor = valor.centavos();
+            const QString tipo = q->texto(cTipo);
+            item.debito = tipo == QLatin1String("D");
+            item.i250.clear();
+            if (item.naChave && item.paiOk)
+                for (const CampoI250 c : camposI250) switch (c) {
+                    case CampoI250::Reg: item.i250 << registroI250; break;
+                    case CampoI250::Conta: item.i250 << conta->codigo; break;
+                    case CampoI250::Custo: item.i250 << q->texto(cCusto); break;
+                    case CampoI250::Valor: item.i250 << valor.geral(); break;
+                    case CampoI250::ValorTexto: item.i250 << q->texto(cValor); break;
+                    case CampoI250::Tipo: item.i250 << tipo; break;
+                    case CampoI250::Vazio: item.i250 << QString(); break;
+                    case CampoI250::Historico:
+                        item.i250 << (historico->porItem ? QStringLiteral("I") + q->texto(cItem) : historico->codigo);
+                        break;
+                    case CampoI250::Motivo: item.i250 << motivo; break;
+                    }
             escreve(agrupa.adiciona(item));
             if (item.naChave && item.paiOk && ++n % 4096 == 0) progresso(QStringLiteral("I250"));
         }

@@ -161,10 +161,10 @@ const LayoutEcd& LayoutEcd::versao800()
             "  AND (L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL OR L.ID_LANCAMENTO_CONTABIL IN (SELECT LE.ID_LANCAMENTO_CONTABIL"
             "   FROM KELMA_FIS.LANCAMENTO_EXTEMPORANEO LE WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL)))"
             " ORDER BY H.CODIGO_HISTORICO");
-        troca(l, QStringLiteral("I200"),
-              QStringLiteral("CASE WHEN COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0 THEN CAST(H.CODIGO_HISTORICO AS TEXT)"
-                             "  ELSE 'I' || CAST(I.ID_ITEM_LANCAMENTO AS TEXT) END AS COD_HIST_PAD"),
-              QStringLiteral("CAST(H.CODIGO_HISTORICO AS TEXT) AS COD_HIST_PAD"));
+        troca(l, QStringLiteral("I200_HISTORICOS"),
+              QStringLiteral("CASE WHEN COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0 THEN CAST(H.CODIGO_HISTORICO AS TEXT) END AS COD_HIST_PAD,"
+                             " CASE WHEN COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0 THEN 0 ELSE 1 END AS POR_ITEM"),
+              QStringLiteral("CAST(H.CODIGO_HISTORICO AS TEXT) AS COD_HIST_PAD, 0 AS POR_ITEM"));
         return l;
     }();
     return layout;

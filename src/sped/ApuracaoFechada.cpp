@@ -1,12 +1,16 @@
 #include "sped/ApuracaoFechada.h"
 
+#include "platform/db/BlobEmPedacos.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transacao.h"
 #include "platform/suite/RotinasBanco.h"
 #include "sped/ErroSistema.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <optional>
 
 namespace sped {
 
@@ -45,6 +49,13 @@ GeracaoDaApuracao::GeracaoDaApuracao(qint64 idApuracao) : id_(idApuracao)
 {
     if (idApuracao != 0) reserva_.emplace(RESERVA_APURACAO, idApuracao);
     leitura_.emplace();
+    if (db::conexao().dialeto().postgres()) {
+        // The file's statements read a year of journal items in one go: their sorts and
+        // hashes stay in memory, and compiling them just in time costs more than it saves.
+        // For this transaction only.
+        db::executaSql(QStringLiteral("SET LOCAL work_mem = '64MB'"));
+        db::executaSql(QStringLiteral("SET LOCAL jit = off"));
+    }
     if (idApuracao == 0) return;
     // The snapshot's first read. A closing that does not exist is the generator's to report.
     db::Query q(QStringLiteral("SELECT USUARIO_FECHAMENTO, DATA_FECHAMENTO FROM KELMA_FIS.APURACAO_CONTABIL"
@@ -77,25 +88,32 @@ void GuardaNaApuracao(qint64 idApuracao, const QString& tipo, const QString& cam
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw db::Erro(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.").arg(caminho, RazaoArquivo(f)));
-    const QByteArray bytes = f.readAll();
-    db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET %1_ARQUIVO_GERADO = :ARQUIVO,"
-                               " USUARIO_%1 = :USUARIO, ULTIMA_DATA_GERACAO_%1 = :DATA"
-                               " WHERE ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL"
-                               " AND USUARIO_FECHAMENTO IS NOT NULL AND DATA_FECHAMENTO IS NOT NULL")
-                    .arg(tipo));
-    q.bindBlob(QStringLiteral("ARQUIVO"), bytes);
-    q.bindTexto(QStringLiteral("USUARIO"), suite::UsuarioBanco());
-    q.bindData(QStringLiteral("DATA"), suite::DataHoraServidor().date());
-    q.bindInteiro(QStringLiteral("ID_APURACAO_CONTABIL"), idApuracao);
+    // Who and when, and the file itself, in one transaction (the generation's, when open):
+    // a closing never keeps half a file or a file without its author.
+    std::optional<db::Transacao> propria;
+    if (!db::conexao().emTransacao()) propria.emplace();
     try {
+        db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET %1_ARQUIVO_GERADO = %2,"
+                                   " USUARIO_%1 = :USUARIO, ULTIMA_DATA_GERACAO_%1 = :DATA"
+                                   " WHERE ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL"
+                                   " AND USUARIO_FECHAMENTO IS NOT NULL AND DATA_FECHAMENTO IS NOT NULL")
+                        .arg(tipo, db::ReservaBlob(QStringLiteral(":TAMANHO"))));
+        q.bindInteiro(QStringLiteral("TAMANHO"), f.size());
+        q.bindTexto(QStringLiteral("USUARIO"), suite::UsuarioBanco());
+        q.bindData(QStringLiteral("DATA"), suite::DataHoraServidor().date());
+        q.bindInteiro(QStringLiteral("ID_APURACAO_CONTABIL"), idApuracao);
         q.executa();
+        // A closing reopened while its file was being made may hold other values now:
+        // the file is not the closing's and is not kept as if it were.
+        if (q.linhasAfetadas() == 0) throw db::Erro(ApuracaoNaoFechada(idApuracao));
+        // The file goes in pieces: the memory does not grow with the file.
+        db::GravaBlobEmPedacos(QStringLiteral("KELMA_FIS.APURACAO_CONTABIL"), tipo + QStringLiteral("_ARQUIVO_GERADO"),
+                               QStringLiteral("ID_APURACAO_CONTABIL"), idApuracao, f, f.size());
     } catch (const db::Erro& e) {
         if (db::bancoOcupado(e)) throw db::Erro(ArquivoNaoGuardado(idApuracao));
         throw;
     }
-    // A closing reopened while its file was being made may hold other values now:
-    // the file is not the closing's and is not kept as if it were.
-    if (q.linhasAfetadas() == 0) throw db::Erro(ApuracaoNaoFechada(idApuracao));
+    if (propria) propria->confirma();
 }
 
 } // namespace sped

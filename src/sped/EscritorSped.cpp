@@ -282,12 +282,28 @@ void EscritorSped::terminaLinha()
     const QStringView registro = inicioRegistro_ < 0 ? QStringView()
                                                      : QStringView(linha_).mid(inicioRegistro_, fimRegistro_ - inicioRegistro_);
     linha_ += QLatin1String("\r\n");
-    const qsizetype espaco = codificador_.requiredSpace(linha_.size());
-    if (bytes_.size() < espaco) bytes_.resize(espaco);
-    char* fim = codificador_.appendToBuffer(bytes_.data(), linha_);
-    if (codificador_.hasError())
-        throw db::Erro(QStringLiteral("Falha ao converter uma linha do arquivo \"%1\" para Windows-1252.").arg(caminho_));
-    gravaBytes(bytes_.constData(), fim - bytes_.constData());
+    // Nearly every line is ASCII or Latin-1 outside 0x80..0x9F, where Windows-1252 is
+    // the character's own code: those bytes are copied, the converter runs only for the rest.
+    const qsizetype n = linha_.size();
+    if (bytes_.size() < n) bytes_.resize(n);
+    const char16_t* origem = reinterpret_cast<const char16_t*>(linha_.constData());
+    char* destino = bytes_.data();
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        const char16_t c = origem[i];
+        if (c > 0xFF || (c >= 0x80 && c < 0xA0)) break;
+        destino[i] = char(c);
+    }
+    if (i == n) {
+        gravaBytes(bytes_.constData(), n);
+    } else {
+        const qsizetype espaco = codificador_.requiredSpace(n);
+        if (bytes_.size() < espaco) bytes_.resize(espaco);
+        char* fim = codificador_.appendToBuffer(bytes_.data(), linha_);
+        if (codificador_.hasError())
+            throw db::Erro(QStringLiteral("Falha ao converter uma linha do arquivo \"%1\" para Windows-1252.").arg(caminho_));
+        gravaBytes(bytes_.constData(), fim - bytes_.constData());
+    }
     ++linhas_;
     contaRegistro(registro);
 }

@@ -4,9 +4,11 @@
 #include "ecd/ApuracaoEcd.h"
 #include "ecd/GeradorEcd.h"
 #include "ecd/RotinasEcd.h"
+#include "ecd/SaldosResultadoEcd.h"
 #include "ecd/TF_ExportacaoECD_90.h"
 #include "platform/db/Montante.h"
 #include "platform/db/Query.h"
+#include "platform/suite/Descendentes.h"
 #include "platform/suite/Rotinas.h"
 #include "support/FixtureContas.h"
 #include "platform/ui/Interacao.h"
@@ -540,6 +542,36 @@ private slots:
         for (const QStringList& j : a.doTipo(QStringLiteral("J100"))) QVERIFY(j.value(2) == QLatin1String("T") || j.value(7) != QLatin1String("0") || j.value(9) != QLatin1String("0"));
         QCOMPARE(a.doTipo(QStringLiteral("J100")).value(0).value(4), QString());
         QCOMPARE(a.doTipo(QStringLiteral("J100")).value(1).value(4), QStringLiteral("1"));
+    }
+
+    // The result balances of J150 come from the daily totals and the closing entries: they are
+    // the balances the suite's routine sums from every item, for a year with its closing entries
+    // and for the year before it.
+    void saldosDeResultadoDosTotaisDiarios_data()
+    {
+        QTest::addColumn<int>("ano");
+        QTest::newRow("2023") << 2023;
+        QTest::newRow("2022") << 2022;
+    }
+    void saldosDeResultadoDosTotaisDiarios()
+    {
+        QFETCH(int, ano);
+        auto chaves = [] {
+            QStringList r;
+            db::Query q(QStringLiteral("SELECT CHAVE, CARACTER, DATA, NUMERO FROM KELMA.CLAUSULA_IN WHERE CHAVE IN (20, 21)"
+                                       " ORDER BY CHAVE, CARACTER"));
+            for (q.abre(); !q.eof(); q.proximo())
+                r << QStringLiteral("%1 %2 %3 %4").arg(q.texto(0), q.texto(1), q.data(2).toString(Qt::ISODate)).arg(q.inteiro(3));
+            db::executaSql(QStringLiteral("DELETE FROM KELMA.CLAUSULA_IN WHERE CHAVE IN (20, 21)"));
+            return r;
+        };
+        const QDate inicio(ano, 1, 1), fim(ano, 12, 31);
+        suite::Rotinas::saldoContaDre(inicio, fim, 1);
+        const QStringList dosItens = chaves();
+        ecd::SaldosResultadoEcd(inicio, fim, 1, suite::PlanoComElosSemSeparador());
+        const QStringList dosTotais = chaves();
+        QVERIFY(std::any_of(dosItens.begin(), dosItens.end(), [](const QString& l) { return !l.endsWith(QLatin1String(" 0")); }));
+        QCOMPARE(dosTotais, dosItens);
     }
 
     // Consolidation as the suite sets it up (the closing's company listed, another company
