@@ -93,7 +93,7 @@ private slots:
         QStringList ecf;
         for (const char* c : {"ADM_FUN_CLU", "AREA_COM", "ATIV_EXT", "ATIV_RURAL", "CAP_INF", "E_COM_TI", "FIN", "INOV_TEC", "LUC_EXP",
                               "OP_EXT", "OP_VINC", "PART_COLIG", "PART_CONS", "PART_EXT", "PGTO_EXT", "PGTO_REM", "PJ_ENQUAD", "POLO_AM",
-                              "PR_TRANSF", "QTE_SCP", "REC_EXT", "RED_ISEN", "REND_SERV", "ROY_PAG", "ROY_REC", "ZON_EXP"})
+                              "PR_TRANSF", "REC_EXT", "RED_ISEN", "REND_SERV", "ROY_PAG", "ROY_REC", "ZON_EXP"})
             ecf << QStringLiteral("0020.IND_") + QLatin1String(c);
         ecf << "Y600.VL_DEM_REND" << "Y600.VL_IR_RET" << "Y600.VL_JUR_CAP" << "Y600.VL_REM_TRAB";
         QTest::newRow("ecf_0011.txt") << QStringLiteral(PASTA_ESPERADOS_ECF "/ecf_0011.txt") << ecf;
