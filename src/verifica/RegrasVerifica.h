@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <array>
 #include <functional>
 #include <unordered_set>
 #include <vector>
@@ -59,8 +60,10 @@ struct EstadoRegras {
     QSet<QByteArray> aglutinacoes;            // J100 codes of the open J005
 
     qint64 registros = 0;                     // records read so far
-    QHash<QByteArray, qint64> porTipo;        // records per type
-    QHash<char, qint64> porBloco;             // records per block (0000 in block 0, 9999 in block 9)
+    std::vector<qint64> porIndice;            // records per type of the layout (TipoRegistro::indice)
+    std::vector<QByteArray> nomesPorIndice;
+    QHash<QByteArray, qint64> porTipoDesconhecido;  // records of types the layout does not know
+    std::array<qint64, 256> porBloco{};       // records per block (0000 in block 0, 9999 in block 9)
     struct Declarado {                        // a count a record of the file states
         qint64 linha = 0;
         qint64 valor = 0;
