@@ -241,13 +241,24 @@ void fechaLancamento(EstadoRegras& s)
 void leI200(EstadoRegras& s, const RegistroLido& r)
 {
     const QByteArray num = r.valor("NUM_LCTO");
-    // 64 bits of each number: a million entries collide by chance about once in ten million files.
-    const quint64 chave = std::hash<std::string_view>{}(std::string_view(num.constData(), std::size_t(num.size())));
-    if (!s.lancamentos.insert(chave).second)
-        s.falha(r, "NUM_LCTO", QCoreApplication::translate("Verificador", "\"%1\" repetido").arg(texto(num)), "REGRA_REGISTRO_DUPLICADO");
+    // 64 bits of each number and its line, compared when the file ends: a million entries cost
+    // 16 MB and collide by chance about once in ten million files.
+    s.lancamentos.push_back({std::hash<std::string_view>{}(std::string_view(num.constData(), std::size_t(num.size()))), r.linha});
     qint64 valor = 0;
     centavos(r.valor("VL_LCTO"), valor);
     s.lancamento = {r.linha, copia(num), valor, 0, 0, true};
+}
+
+void fimI200(EstadoRegras& s)
+{
+    fechaLancamento(s);
+    auto& l = s.lancamentos;
+    std::sort(l.begin(), l.end());
+    for (std::size_t i = 1; i < l.size(); ++i)
+        if (l[i].first == l[i - 1].first)
+            s.erro(l[i].second, "I200", "NUM_LCTO",
+                   QCoreApplication::translate("Verificador", "número de lançamento repetido (o mesmo da linha %1)").arg(l[i - 1].second),
+                   "REGRA_REGISTRO_DUPLICADO");
 }
 
 void leI250(EstadoRegras& s, const RegistroLido& r)
@@ -567,7 +578,7 @@ const std::vector<Regra>& regrasEntreRegistros()
         {"REGRA_CODIGO_CONTA_NIVEL_SUPERIOR_INVALIDO", "ECF", {"J050"}, lePlanoDeContas, nullptr},
         {"REGRA_DT_INI_MAIOR_DT_FIN", "ECD", {"I150"}, leI150, fimI150},
         {"REGRA_VALIDACAO_SALDO_FINAL", "ECD", {"I155"}, leI155, nullptr},
-        {"REGRA_REGISTRO_DUPLICADO", "ECD", {"I200"}, leI200, fechaLancamento},
+        {"REGRA_REGISTRO_DUPLICADO", "ECD", {"I200"}, leI200, fimI200},
         {"REGRA_CONTA_PARA_LANCAMENTO", "ECD", {"I250"}, leI250, nullptr},
         {"REGRA_CONTA_PARA_LANCAMENTO", "ECD", {"I310", "I355"}, leContaDeSaldo, nullptr},
         {"REGRA_VALIDA_ATIVO_PASSIVO_FIN", "ECD", {"J005"}, leJ005, fechaBalanco},

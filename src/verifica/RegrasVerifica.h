@@ -29,7 +29,7 @@ struct EstadoRegras {
     };
     QHash<QByteArray, Conta> contas;          // I050 (ECD) or J050 (ECF)
     QSet<QByteArray> centrosDeCusto, historicos, participantes, cnpjsDescentralizados;
-    std::unordered_set<quint64> lancamentos;  // a 64-bit digest of each I200.NUM_LCTO
+    std::vector<std::pair<quint64, qint64>> lancamentos;  // a 64-bit digest of each I200.NUM_LCTO, its line
 
     struct Total {                            // a value the end of the file confirms
         qint64 linha = 0;

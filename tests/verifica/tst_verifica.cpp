@@ -182,6 +182,8 @@ private slots:
                                  "(\"COM\xC3\x89RCIO DEMONSTRA\xC3\x87\xC3\x83O LTDA\") (REGRA_IGUAL_NOME_REG0000)");
         QTest::newRow("REGRA_REGISTRO_DUPLICADO") << QByteArray("|I075|102|") << QByteArray("|102|") << QByteArray("|101|") << 0
             << "linha %1, registro I075, campo COD_HIST: \"101\" repetido (REGRA_REGISTRO_DUPLICADO)";
+        QTest::newRow("I200 repetido") << QByteArray("|I200|1825|") << QByteArray("|1825|") << QByteArray("|1095|") << 0
+            << "linha %1, registro I200, campo NUM_LCTO: número de lançamento repetido (o mesmo da linha 246) (REGRA_REGISTRO_DUPLICADO)";
         QTest::newRow("REGRA_COD_HIS_PAD_NO_HISTORICO_PADRAO") << QByteArray("|I250|3.1.01|20|415,15|") << QByteArray("|102|") << QByteArray("|999|") << 0
             << "linha %1, registro I250, campo COD_HIST_PAD: \"999\" não declarado no registro I075 (REGRA_COD_HIS_PAD_NO_HISTORICO_PADRAO)";
         QTest::newRow("REGRA_CCUS_NO_CENTRO_CUSTOS") << QByteArray("|I250|3.1.01|20|415,15|") << QByteArray("|20|") << QByteArray("|30|") << 0
