@@ -304,9 +304,62 @@ void fechaBalanco(EstadoRegras& s)
                "REGRA_VALIDA_ATIVO_PASSIVO_FIN");
 }
 
+// Each totalling line (IND_COD_AGL "T") of the balance sheet and of the income statement equals
+// the sum of the lines under it, each signed by its indicator.
+void fechaSomas(EstadoRegras& s)
+{
+    QList<QByteArray> chaves = s.totalizadores.keys();
+    std::sort(chaves.begin(), chaves.end());
+    for (const QByteArray& chave : chaves) {
+        const auto& t = s.totalizadores[chave];
+        const EstadoRegras::Soma soma = s.somasPorSuperior.value(chave);
+        const QByteArray reg = chave.left(4);
+        const bool balanco = reg == "J100";
+        if (t.comInicial && soma.inicial != t.inicial)
+            s.erro(t.linha, reg, "VL_CTA_INI",
+                   QCoreApplication::translate("Verificador", "valor inicial %1 difere da soma das linhas de nível inferior (%2)")
+                       .arg(numero(t.inicial), numero(soma.inicial)),
+                   "REGRA_SOMA_DAS_PARCELAS_BALANCO_INI");
+        if (soma.final_ != t.final_)
+            s.erro(t.linha, reg, "VL_CTA_FIN",
+                   QCoreApplication::translate("Verificador", "valor final %1 difere da soma das linhas de nível inferior (%2)")
+                       .arg(numero(t.final_), numero(soma.final_)),
+                   balanco ? "REGRA_SOMA_DAS_PARCELAS_BALANCO_FIN" : "REGRA_SOMA_NIVEIS_DRE");
+    }
+    s.totalizadores.clear();
+    s.somasPorSuperior.clear();
+}
+
+void fimJ005(EstadoRegras& s)
+{
+    fechaBalanco(s);
+    fechaSomas(s);
+}
+
+// A line of J100 or J150 into the sums of its J005; `ini` and `fin` signed by their indicators.
+void somaAglutinacao(EstadoRegras& s, const RegistroLido& r, qint64 ini, qint64 fin, bool comInicial)
+{
+    const QByteArray tipo = r.valor("IND_COD_AGL");
+    if (tipo.isNull()) return;  // the layouts before 7.00 neither total nor link their lines
+    const QByteArray nivel = r.valor("NIVEL_AGL"), sup = r.valor("COD_AGL_SUP");
+    if (nivel == "1" && tipo != "T")
+        s.falha(r, "IND_COD_AGL", QCoreApplication::translate("Verificador", "linha de nível 1 que não é totalizadora"), "REGRA_VALIDA_NIVEL_AGL");
+    if (!nivel.isEmpty() && nivel != "1" && sup.isEmpty())
+        s.falha(r, "COD_AGL_SUP", QCoreApplication::translate("Verificador", "linha de nível %1 sem código superior").arg(texto(nivel)),
+                "REGRA_COD_AGL_SUP_OBRIGATORIO");
+    const QByteArray prefixo = copia(r.reg()) + '|';
+    if (tipo == "T") s.totalizadores.insert(prefixo + r.valor("COD_AGL"), {r.linha, ini, fin, comInicial});
+    if (!sup.isEmpty()) {
+        auto& soma = s.somasPorSuperior[prefixo + sup];
+        soma.inicial += ini;
+        soma.final_ += fin;
+    }
+}
+
 void leJ005(EstadoRegras& s, const RegistroLido& r)
 {
     fechaBalanco(s);
+    fechaSomas(s);
     s.aglutinacoes.clear();
     const QDate ini = dataDoArquivo(r.valor("DT_INI")), fim = dataDoArquivo(r.valor("DT_FIN"));
     if (ini.isValid() && fim.isValid() && ini > fim)
@@ -331,7 +384,6 @@ void leJ100(EstadoRegras& s, const RegistroLido& r)
 {
     aglutinacao(s, r);
     s.balanco.aberto = true;
-    if (r.valor("NIVEL_AGL") != "1") return;
     // The layouts before 7.00 name the closing amount VL_CTA and the indicators IND_DC_BAL(_INI).
     auto campo = [&](const char* nome, const char* antigo) {
         const QByteArray v = r.valor(nome);
@@ -339,6 +391,8 @@ void leJ100(EstadoRegras& s, const RegistroLido& r)
     };
     const qint64 ini = comSinal(r.valor("VL_CTA_INI"), campo("IND_DC_CTA_INI", "IND_DC_BAL_INI"));
     const qint64 fin = comSinal(campo("VL_CTA_FIN", "VL_CTA"), campo("IND_DC_CTA_FIN", "IND_DC_BAL"));
+    somaAglutinacao(s, r, ini, fin, true);
+    if (r.valor("NIVEL_AGL") != "1") return;
     const QByteArray grupo = r.valor("IND_GRP_BAL");
     if (grupo == "A" || grupo == "1") {  // "1"/"2" in the layouts before 7.00
         s.balanco.ativoInicial += ini;
@@ -353,6 +407,8 @@ void leJ150(EstadoRegras& s, const RegistroLido& r)
 {
     fechaBalanco(s);
     aglutinacao(s, r);
+    somaAglutinacao(s, r, comSinal(r.valor("VL_CTA_INI_"), r.valor("IND_DC_CTA_INI")),
+                    comSinal(r.valor("VL_CTA_FIN"), r.valor("IND_DC_CTA_FIN")), false);
 }
 
 // ---- the ECF's K155 and K355
@@ -581,7 +637,7 @@ const std::vector<Regra>& regrasEntreRegistros()
         {"REGRA_REGISTRO_DUPLICADO", "ECD", {"I200"}, leI200, fimI200},
         {"REGRA_CONTA_PARA_LANCAMENTO", "ECD", {"I250"}, leI250, nullptr},
         {"REGRA_CONTA_PARA_LANCAMENTO", "ECD", {"I310", "I355"}, leContaDeSaldo, nullptr},
-        {"REGRA_VALIDA_ATIVO_PASSIVO_FIN", "ECD", {"J005"}, leJ005, fechaBalanco},
+        {"REGRA_VALIDA_ATIVO_PASSIVO_FIN", "ECD", {"J005"}, leJ005, fimJ005},
         {"REGRA_COD_AGL_IGUAL_COD_AGL_SUPERIOR", "ECD", {"J100"}, leJ100, nullptr},
         {"REGRA_COD_AGL_DE_NIVEL_SUPERIOR_INVALIDO", "ECD", {"J150"}, leJ150, nullptr},
         {nullptr, "ECF", {"K155"}, leK155, nullptr},
@@ -619,7 +675,9 @@ QStringList situacaoDasRegras()
                           "REGRA_VALIDACAO_DEB_DIF_CRED", "REGRA_VALIDA_ATIVO_PASSIVO_INI", "REGRA_COD_CTA_IGUAL_COD_CTA_SUP",
                           "REGRA_COD_CTA_SUP_OBRIGATORIO", "REGRA_CONTA_SUPERIOR_NAO_SE_APLICA",
                           "REGRA_CONTA_NIVEL_SUPERIOR_NAO_SINTETICA", "REGRA_NIVEL_DE_CONTA_NIVEL_SUPERIOR_INVALIDO",
-                          "REGRA_REG_BLC_DUPLICIDADE", "REGRA_QTD_REG_BLC_OBRIGATORIO", "REGRA_QTD_LIN_BLOCO_0",
+                          "REGRA_REG_BLC_DUPLICIDADE", "REGRA_QTD_REG_BLC_OBRIGATORIO", "REGRA_SOMA_DAS_PARCELAS_BALANCO_INI",
+                          "REGRA_SOMA_DAS_PARCELAS_BALANCO_FIN", "REGRA_SOMA_NIVEIS_DRE", "REGRA_VALIDA_NIVEL_AGL",
+                          "REGRA_COD_AGL_SUP_OBRIGATORIO", "REGRA_QTD_LIN_BLOCO_0",
                           "REGRA_QTD_LIN_BLOCO_C", "REGRA_QTD_LIN_BLOCOI", "REGRA_QTD_LIN_BLOCOJ", "REGRA_QRD_LIN_BLOCOK",
                           "REGRA_QRD_LIN_BLOCO9", "REGRA_TAMANHO_CAMPO_INVALIDO", "REGRA_TIPO_CAMPO",
                           "REGRA_VALORES_VALIDOS_INVALIDO", "REGRA_HIERARQUIA_ARQUIVO", "REGRA_CAMPO_OBRIGATORIO"})

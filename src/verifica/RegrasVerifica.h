@@ -58,6 +58,18 @@ struct EstadoRegras {
         bool aberto = false;
     } balanco;
     QSet<QByteArray> aglutinacoes;            // J100 codes of the open J005
+    struct Totalizador {                      // a J100/J150 line that totals the lines under it
+        qint64 linha = 0;
+        qint64 inicial = 0, final_ = 0;
+        bool comInicial = false;              // J100: the opening amount is totalled too
+    };
+    struct Soma {
+        qint64 inicial = 0, final_ = 0;
+    };
+    // By record and code ("J100|1.01") in the open J005: the totalling lines and the sums of the
+    // lines naming each code as theirs above.
+    QHash<QByteArray, Totalizador> totalizadores;
+    QHash<QByteArray, Soma> somasPorSuperior;
 
     qint64 registros = 0;                     // records read so far
     std::vector<qint64> porIndice;            // records per type of the layout (TipoRegistro::indice)

@@ -201,6 +201,19 @@ private slots:
         QTest::newRow("REGRA_VALIDA_ATIVO_PASSIVO_FIN") << QByteArray("|J100|1|T|1|") << QByteArray("|864,7|C|") << QByteArray("|864,8|C|") << -1
             << QString::fromUtf8("linha %1, registro J005: ativo final -864,80 difere do passivo e patrimônio líquido finais -864,70 "
                                  "(REGRA_VALIDA_ATIVO_PASSIVO_FIN)");
+        QTest::newRow("REGRA_SOMA_DAS_PARCELAS_BALANCO_FIN") << QByteArray("|J100|1.1|") << QByteArray("|693,76|C|") << QByteArray("|693,77|C|") << 0
+            << QString::fromUtf8("linha %1, registro J100, campo VL_CTA_FIN: valor final -693,77 difere da soma das linhas de nível inferior "
+                                 "(-693,76) (REGRA_SOMA_DAS_PARCELAS_BALANCO_FIN)");
+        QTest::newRow("REGRA_SOMA_DAS_PARCELAS_BALANCO_INI") << QByteArray("|J100|1.1|") << QByteArray("|1130,74|D|") << QByteArray("|1130,75|D|") << 0
+            << QString::fromUtf8("linha %1, registro J100, campo VL_CTA_INI: valor inicial 1130,75 difere da soma das linhas de nível inferior "
+                                 "(1130,74) (REGRA_SOMA_DAS_PARCELAS_BALANCO_INI)");
+        QTest::newRow("REGRA_SOMA_NIVEIS_DRE") << QByteArray("|J150|2|3.1|") << QByteArray("|290,08|C|") << QByteArray("|290,09|C|") << 0
+            << QString::fromUtf8("linha %1, registro J150, campo VL_CTA_FIN: valor final -290,09 difere da soma das linhas de nível inferior "
+                                 "(-290,08) (REGRA_SOMA_NIVEIS_DRE)");
+        QTest::newRow("REGRA_VALIDA_NIVEL_AGL") << QByteArray("|J100|1|T|1|") << QByteArray("|T|") << QByteArray("|D|") << 0
+            << QString::fromUtf8("linha %1, registro J100, campo IND_COD_AGL: linha de nível 1 que não é totalizadora (REGRA_VALIDA_NIVEL_AGL)");
+        QTest::newRow("REGRA_COD_AGL_SUP_OBRIGATORIO") << QByteArray("|J100|1.1|") << QByteArray("|2|1|A|") << QByteArray("|2||A|") << 0
+            << QString::fromUtf8("linha %1, registro J100, campo COD_AGL_SUP: linha de nível 2 sem código superior (REGRA_COD_AGL_SUP_OBRIGATORIO)");
         QTest::newRow("REGRA_CODIGO_CONTA_NIVEL_SUPERIOR_INVALIDO") << QByteArray("|I050|01012015|01|A|3|1.1.01|") << QByteArray("|1.1|CAIXA|")
             << QByteArray("|1.9|CAIXA|") << 0
             << QString::fromUtf8("linha %1, registro I050, campo COD_CTA_SUP: conta superior \"1.9\" não declarada antes "
