@@ -411,6 +411,30 @@
         <source>o bloco %1 não começa pelo registro %2</source>
         <translation>block %1 does not start with record %2</translation>
     </message>
+    <message>
+        <source>número de lançamento repetido (o mesmo da linha %1)</source>
+        <translation>repeated entry number (the same as line %1)</translation>
+    </message>
+    <message>
+        <source>valor inicial %1 difere da soma das linhas de nível inferior (%2)</source>
+        <translation>opening amount %1 differs from the sum of the lines below it (%2)</translation>
+    </message>
+    <message>
+        <source>valor final %1 difere da soma das linhas de nível inferior (%2)</source>
+        <translation>closing amount %1 differs from the sum of the lines below it (%2)</translation>
+    </message>
+    <message>
+        <source>linha de nível 1 que não é totalizadora</source>
+        <translation>level-1 line that is not a total</translation>
+    </message>
+    <message>
+        <source>linha de nível %1 sem código superior</source>
+        <translation>level-%1 line without a superior code</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo: %1</source>
+        <translation>Could not read the file: %1</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>

@@ -411,6 +411,30 @@
         <source>o bloco %1 não começa pelo registro %2</source>
         <translation>el bloque %1 no empieza por el registro %2</translation>
     </message>
+    <message>
+        <source>número de lançamento repetido (o mesmo da linha %1)</source>
+        <translation>número de asiento repetido (el mismo de la línea %1)</translation>
+    </message>
+    <message>
+        <source>valor inicial %1 difere da soma das linhas de nível inferior (%2)</source>
+        <translation>valor inicial %1 difiere de la suma de las líneas de nivel inferior (%2)</translation>
+    </message>
+    <message>
+        <source>valor final %1 difere da soma das linhas de nível inferior (%2)</source>
+        <translation>valor final %1 difiere de la suma de las líneas de nivel inferior (%2)</translation>
+    </message>
+    <message>
+        <source>linha de nível 1 que não é totalizadora</source>
+        <translation>línea de nivel 1 que no es totalizadora</translation>
+    </message>
+    <message>
+        <source>linha de nível %1 sem código superior</source>
+        <translation>línea de nivel %1 sin código superior</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo: %1</source>
+        <translation>No fue posible leer el archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>
