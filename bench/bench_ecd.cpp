@@ -15,6 +15,7 @@
 #include "platform/suite/Esquema.h"
 #include "platform/ui/Interacao.h"
 #include "sped/EscritorSped.h"
+#include "sped/VerificacaoGerado.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -87,6 +88,8 @@ qint64 geraEcd(const QString& saida)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    // The generator alone: the check of its file is timed apart (bench/run, verifica against wc -l).
+    sped::defineVerificacaoDeArquivo({});
     QTextStream saida(stdout);
     QCommandLineParser p;
     p.addPositionalArgument(QStringLiteral("acao"), QString());
