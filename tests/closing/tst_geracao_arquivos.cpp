@@ -640,6 +640,31 @@ private slots:
         }
     }
 
+    // A file with problems from the command line is still written and stored; their list goes
+    // beside it ("<name>-verificacao.txt"), and a clean run removes a list left by an earlier one.
+    void linhaDeComandoComProblemas()
+    {
+        Cena cena;
+        const qint64 id = demoFechada();
+        QVERIFY(id > 0);
+        fixturaTipoScp(id);  // the SCP code is a label where the layout wants digits
+        const QString arquivo = cena.caminho("ECD.txt"), lista = cena.caminho("ECD-verificacao.txt");
+        const auto gera = [&] {
+            const int codigo = cli::executa({QStringLiteral("apuracao"), QStringLiteral("ecd"), QStringLiteral("--db"), cena.banco.textoEspec(),
+                                             QStringLiteral("--id"), QString::number(id), QStringLiteral("--out"), arquivo});
+            db::conexao().abre(cena.banco.espec());
+            return codigo;
+        };
+        QCOMPARE(gera(), 0);
+        QCOMPARE(teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_GERADO")).toByteArray(), conteudo(arquivo));
+        const QStringList linhas = QString::fromUtf8(conteudo(lista)).split(QStringLiteral("\r\n"));
+        QVERIFY2(linhas.value(0).endsWith(QStringLiteral("registros: 1 erro encontrado.")), qPrintable(linhas.value(0)));
+        QCOMPARE(linhas.value(2), QStringLiteral("linha 1, registro 0000, campo COD_SCP: \"SCP01\" deve ter só dígitos (REGRA_TIPO_CAMPO)"));
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECF_ECD_TIPO = 0, ECF_ECD_COD_SCP = NULL"));
+        QCOMPARE(gera(), 0);
+        QVERIFY(!QFile::exists(lista));
+    }
+
     // The ECF of layout 0010 is written, kept in the closing, and its date and user
     // saved; the progress window shows while it runs and is gone at the end.
     void ecfPeloDetalhe()
