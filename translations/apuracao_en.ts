@@ -3273,6 +3273,10 @@
         <source>falha inesperada ao ler o arquivo.</source>
         <translation>unexpected failure reading the file.</translation>
     </message>
+    <message>
+        <source>Verificando o arquivo...</source>
+        <translation>Checking the file...</translation>
+    </message>
 </context>
 <context>
     <name>suite</name>

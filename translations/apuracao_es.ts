@@ -3273,6 +3273,10 @@
         <source>falha inesperada ao ler o arquivo.</source>
         <translation>fallo inesperado al leer el archivo.</translation>
     </message>
+    <message>
+        <source>Verificando o arquivo...</source>
+        <translation>Verificando el archivo...</translation>
+    </message>
 </context>
 <context>
     <name>suite</name>

@@ -27,6 +27,8 @@ void anunciaArquivoGerado(ui::Interacao& interacao, const QString& arquivo, cons
         return;
     }
     ui::ArquivoVerificado v;
+    // A large file takes a while to read again: the person sees what is going on.
+    interacao.progresso(QCoreApplication::translate("sped::VerificacaoGerado", "Verificando o arquivo..."));
     try {
         v = instalada()(arquivo);
     } catch (const std::exception& e) {
@@ -38,6 +40,7 @@ void anunciaArquivoGerado(ui::Interacao& interacao, const QString& arquivo, cons
         v.arquivo = arquivo;
         v.resumo = QCoreApplication::translate("sped::VerificacaoGerado", "falha inesperada ao ler o arquivo.");
     }
+    interacao.progresso(QString());
     interacao.arquivoGerado(concluido, v, titulo);
 }
 

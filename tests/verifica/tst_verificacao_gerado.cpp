@@ -54,11 +54,13 @@ private slots:
     {
         InteracaoRoteirizada pessoa;
         sped::anunciaArquivoGerado(pessoa, QStringLiteral(PASTA_ESPERADOS_ECD "/ecd_G.txt"), CONCLUIDO, QStringLiteral("Título"));
-        QCOMPARE(int(pessoa.chamadas().size()), 1);
-        QCOMPARE(pessoa.chamadas().front().tipo, Tipo::Informacao);
-        QCOMPARE(pessoa.chamadas().front().texto,
+        // A notice while the file is read again, gone before the result.
+        QCOMPARE(int(pessoa.chamadas().size()), 3);
+        QCOMPARE(pessoa.textos(Tipo::Progresso), (QStringList{QStringLiteral("Verificando o arquivo..."), QString()}));
+        QCOMPARE(pessoa.chamadas().back().tipo, Tipo::Informacao);
+        QCOMPARE(pessoa.chamadas().back().texto,
                  CONCLUIDO + QStringLiteral("\r\rVerificação do arquivo: ECD 9.00: 3039 linhas, 3039 registros: nenhum erro encontrado."));
-        QCOMPARE(pessoa.chamadas().front().titulo, QStringLiteral("Título"));
+        QCOMPARE(pessoa.chamadas().back().titulo, QStringLiteral("Título"));
     }
 
     // No notice of success: the problems, each with its line, and the offer to save them. The
