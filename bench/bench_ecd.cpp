@@ -19,6 +19,7 @@
 #include "platform/ui/Interacao.h"
 #include "sped/ApuracaoFechada.h"
 #include "sped/EscritorSped.h"
+#include "sped/VerificacaoGerado.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -113,6 +114,8 @@ qint64 geraEcf(const QString& saida)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    // The generator alone: the check of its file is timed apart (bench/run, verifica against wc -l).
+    sped::defineVerificacaoDeArquivo({});
     QTextStream saida(stdout);
     QCommandLineParser p;
     p.addPositionalArgument(QStringLiteral("acao"), QString());

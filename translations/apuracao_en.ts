@@ -411,6 +411,30 @@
         <source>o bloco %1 não começa pelo registro %2</source>
         <translation>block %1 does not start with record %2</translation>
     </message>
+    <message>
+        <source>número de lançamento repetido (o mesmo da linha %1)</source>
+        <translation>repeated entry number (the same as line %1)</translation>
+    </message>
+    <message>
+        <source>valor inicial %1 difere da soma das linhas de nível inferior (%2)</source>
+        <translation>opening amount %1 differs from the sum of the lines below it (%2)</translation>
+    </message>
+    <message>
+        <source>valor final %1 difere da soma das linhas de nível inferior (%2)</source>
+        <translation>closing amount %1 differs from the sum of the lines below it (%2)</translation>
+    </message>
+    <message>
+        <source>linha de nível 1 que não é totalizadora</source>
+        <translation>level-1 line that is not a total</translation>
+    </message>
+    <message>
+        <source>linha de nível %1 sem código superior</source>
+        <translation>level-%1 line without a superior code</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo: %1</source>
+        <translation>Could not read the file: %1</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>
@@ -3256,6 +3280,17 @@
     </message>
 </context>
 <context>
+    <name>sped::VerificacaoGerado</name>
+    <message>
+        <source>falha inesperada ao ler o arquivo.</source>
+        <translation>unexpected failure reading the file.</translation>
+    </message>
+    <message>
+        <source>Verificando o arquivo...</source>
+        <translation>Checking the file...</translation>
+    </message>
+</context>
+<context>
     <name>suite</name>
     <message>
         <source>O banco de dados %1 não tem o esquema deste sistema; nada foi alterado nele. Para criá-lo use &quot;apuracao init&quot;.</source>
@@ -3335,6 +3370,46 @@
     <message>
         <source>Confirmação</source>
         <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>... e mais %1 problemas não listados (apuracao verifica &quot;%2&quot; lista todos).</source>
+        <translation>... and %1 more problems not listed (apuracao verifica &quot;%2&quot; lists them all).</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2.</source>
+        <translation>Could not write the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Verificação do arquivo: %1</source>
+        <translation>File check: %1</translation>
+    </message>
+    <message>
+        <source>O arquivo não pôde ser verificado: %1</source>
+        <translation>The file could not be checked: %1</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; foi gerado, mas a verificação encontrou problemas que o validador do SPED pode rejeitar.<byte value="xd"/>%2</source>
+        <translation>The file &quot;%1&quot; was generated, but the check found problems the SPED validator may reject.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Salvar a lista de problemas</source>
+        <translation>Save the list of problems</translation>
+    </message>
+    <message>
+        <source>Arquivo Texto (*.txt *.TXT);;Todos (*)</source>
+        <translation>Text File (*.txt *.TXT);;All (*)</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; já existe. Deseja substituí-lo?</source>
+        <translation>The file &quot;%1&quot; already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar lista...</source>
+        <translation>&amp;Save list...</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>

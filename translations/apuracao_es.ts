@@ -411,6 +411,30 @@
         <source>o bloco %1 não começa pelo registro %2</source>
         <translation>el bloque %1 no empieza por el registro %2</translation>
     </message>
+    <message>
+        <source>número de lançamento repetido (o mesmo da linha %1)</source>
+        <translation>número de asiento repetido (el mismo de la línea %1)</translation>
+    </message>
+    <message>
+        <source>valor inicial %1 difere da soma das linhas de nível inferior (%2)</source>
+        <translation>valor inicial %1 difiere de la suma de las líneas de nivel inferior (%2)</translation>
+    </message>
+    <message>
+        <source>valor final %1 difere da soma das linhas de nível inferior (%2)</source>
+        <translation>valor final %1 difiere de la suma de las líneas de nivel inferior (%2)</translation>
+    </message>
+    <message>
+        <source>linha de nível 1 que não é totalizadora</source>
+        <translation>línea de nivel 1 que no es totalizadora</translation>
+    </message>
+    <message>
+        <source>linha de nível %1 sem código superior</source>
+        <translation>línea de nivel %1 sin código superior</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo: %1</source>
+        <translation>No fue posible leer el archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>
@@ -3256,6 +3280,17 @@
     </message>
 </context>
 <context>
+    <name>sped::VerificacaoGerado</name>
+    <message>
+        <source>falha inesperada ao ler o arquivo.</source>
+        <translation>fallo inesperado al leer el archivo.</translation>
+    </message>
+    <message>
+        <source>Verificando o arquivo...</source>
+        <translation>Verificando el archivo...</translation>
+    </message>
+</context>
+<context>
     <name>suite</name>
     <message>
         <source>O banco de dados %1 não tem o esquema deste sistema; nada foi alterado nele. Para criá-lo use &quot;apuracao init&quot;.</source>
@@ -3335,6 +3370,46 @@
     <message>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>... e mais %1 problemas não listados (apuracao verifica &quot;%2&quot; lista todos).</source>
+        <translation>... y %1 problemas más no listados (apuracao verifica &quot;%2&quot; los lista todos).</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2.</source>
+        <translation>No fue posible grabar el archivo &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Verificação do arquivo: %1</source>
+        <translation>Verificación del archivo: %1</translation>
+    </message>
+    <message>
+        <source>O arquivo não pôde ser verificado: %1</source>
+        <translation>No fue posible verificar el archivo: %1</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; foi gerado, mas a verificação encontrou problemas que o validador do SPED pode rejeitar.<byte value="xd"/>%2</source>
+        <translation>El archivo &quot;%1&quot; fue generado, pero la verificación encontró problemas que el validador del SPED puede rechazar.<byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Salvar a lista de problemas</source>
+        <translation>Guardar la lista de problemas</translation>
+    </message>
+    <message>
+        <source>Arquivo Texto (*.txt *.TXT);;Todos (*)</source>
+        <translation>Archivo de Texto (*.txt *.TXT);;Todos (*)</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; já existe. Deseja substituí-lo?</source>
+        <translation>El archivo &quot;%1&quot; ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar lista...</source>
+        <translation>&amp;Guardar lista...</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/Query.h"
 #include "sped/EscritorSped.h"
+#include "sped/VerificacaoGerado.h"
 #include "support/BancoDeTeste.h"
 #include "support/VerificaSped.h"
 
@@ -122,6 +123,8 @@ qint64 baseline(const QString& arquivo)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    // The generator alone: the check of its file is timed apart (bench/run, verifica against wc -l).
+    sped::defineVerificacaoDeArquivo({});
     QTextStream saida(stdout);
     const int escala = argc > 1 ? std::max(1, atoi(argv[1])) : 1;
     teste::BancoDeTeste banco;

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -145,25 +146,32 @@ int comandoList(QTextStream& saida)
     return 0;
 }
 
-// The pre-check of a file just written: the first problems on standard error, the summary on
-// standard output. The file stays written and stored either way; the person decides.
-void verificaGerado(const QString& arquivo, QTextStream& saida, QTextStream& erro)
+// What the check of a file just written found: the summary on standard output, the first
+// problems on standard error and the whole list in a file beside the one generated (whose
+// name is printed). The generated file stays written and stored either way; the person decides.
+void mostraVerificacao(const ui::ArquivoVerificado& v, QTextStream& saida, QTextStream& erro)
 {
-    constexpr int MOSTRADOS = 20;
-    int mostrados = 0;
-    verifica::Resumo r;
-    try {
-        r = verifica::verificaArquivo(arquivo, {}, [&](const verifica::Problema& p) {
-            if (mostrados++ < MOSTRADOS) erro << QStringLiteral("  ") << p.mensagem() << Qt::endl;
-        });
-    } catch (const db::Erro& e) {
-        // The file is written and stored: a check that cannot run does not undo it.
-        erro << QStringLiteral("Verificação não realizada: %1").arg(e.mensagem()) << Qt::endl;
+    if (!v.verificado) {
+        if (!v.resumo.isEmpty()) erro << QStringLiteral("Verificação não realizada: %1").arg(v.resumo) << Qt::endl;
         return;
     }
-    saida << QStringLiteral("Verificação: %1").arg(r.texto()) << Qt::endl;
-    if (mostrados > MOSTRADOS)
-        saida << QStringLiteral("  (a lista completa: apuracao verifica \"%1\")").arg(arquivo) << Qt::endl;
+    saida << QStringLiteral("Verificação: %1").arg(v.resumo) << Qt::endl;
+    const QString lista = ui::arquivoDeProblemas(v.arquivo);
+    if (v.limpo()) {
+        // A list from an earlier run of the same file would no longer be true.
+        QFile::remove(lista);
+        return;
+    }
+    constexpr int MOSTRADOS = 20;
+    for (qsizetype i = 0; i < v.problemas.size() && i < MOSTRADOS; ++i) erro << QStringLiteral("  ") << v.problemas.at(i) << Qt::endl;
+    if (v.problemas.size() > MOSTRADOS || v.naoListados > 0)
+        erro << QStringLiteral("  ... e mais %1 problemas.").arg(v.problemas.size() - MOSTRADOS + v.naoListados) << Qt::endl;
+    try {
+        ui::gravaProblemas(v, lista);
+        saida << QStringLiteral("  Lista dos problemas: %1").arg(lista) << Qt::endl;
+    } catch (const db::Erro& e) {
+        erro << e.mensagem() << Qt::endl;
+    }
 }
 
 // apuracao ecf: the ECF of a closed closing in the layout of its year, progress
@@ -189,7 +197,7 @@ int comandoEcf(const QCommandLineParser& parser, QTextStream& saida, QTextStream
     const ecf::ResultadoEcf r = ecf::geraArquivoEcf(id, arquivo, parser.value(QStringLiteral("leiaute")));
     saida << QStringLiteral("ECF %1 gravado em %2: %3 linhas.").arg(r.versao, arquivo).arg(r.linhas) << Qt::endl;
     for (const auto& [bloco, linhas] : r.blocos) saida << QStringLiteral("  Bloco %1: %2").arg(bloco).arg(linhas) << Qt::endl;
-    verificaGerado(arquivo, saida, erro);
+    mostraVerificacao(r.verificacao, saida, erro);
     return 0;
 }
 
@@ -244,7 +252,10 @@ public:
         ultimo_ = relogio_.elapsed();
         erro_ << QStringLiteral("  %1: %2 linhas").arg(registro).arg(linhas) << Qt::endl;
     }
+    // The check of the file arrives at the run's end; printed once the file is stored.
+    void arquivoGerado(const QString&, const ui::ArquivoVerificado& v, const QString& = {}) override { verificacao_ = v; }
     const QString& recusa() const { return recusa_; }
+    const ui::ArquivoVerificado& verificacao() const { return verificacao_; }
 
 private:
     // A dialog's line breaks (CR, CR LF) as a terminal's.
@@ -255,6 +266,7 @@ private:
 
     QTextStream& erro_;
     QString recusa_;
+    ui::ArquivoVerificado verificacao_;
     QElapsedTimer relogio_;
     qint64 ultimo_ = 0;
 };
@@ -375,7 +387,7 @@ int geraEcd(qint64 id, const QString& arquivo, const QString& ordem, const QStri
     for (const auto& [bloco, linhas] : r.linhasPorBloco)
         saida << QStringLiteral("  bloco %1: %2 linhas").arg(bloco).arg(linhas) << Qt::endl;
     saida << QStringLiteral("  total: %1 linhas").arg(r.totalLinhas) << Qt::endl;
-    verificaGerado(r.nomes.final, saida, erro);
+    mostraVerificacao(ui.verificacao(), saida, erro);
     return 0;
 }
 
@@ -417,7 +429,7 @@ int comandoDemo(const QCommandLineParser& p, QTextStream& saida, QTextStream& er
     const ecf::ResultadoEcf r = ecf::geraArquivoEcf(id, arquivoEcf);
     saida << QStringLiteral("ECF %1 gravado em %2: %3 linhas.").arg(r.versao, arquivoEcf).arg(r.linhas) << Qt::endl;
     for (const auto& [bloco, linhas] : r.blocos) saida << QStringLiteral("  Bloco %1: %2").arg(bloco).arg(linhas) << Qt::endl;
-    verificaGerado(arquivoEcf, saida, erro);
+    mostraVerificacao(r.verificacao, saida, erro);
     return 0;
 }
 

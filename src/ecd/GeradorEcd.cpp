@@ -14,6 +14,7 @@
 #include "platform/ui/Interacao.h"
 #include "platform/suite/Descendentes.h"
 #include "sped/Valores.h"
+#include "sped/VerificacaoGerado.h"
 
 #include <algorithm>
 #include <QCoreApplication>
@@ -1033,7 +1034,7 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
         // The work file is gone by now: the notice names the file the person gets.
         r.avisoSubstituicoes = x.arq->avisoSubstituicoes(r.nomes.final);
         if (!r.avisoSubstituicoes.isEmpty()) interacao_.aviso(r.avisoSubstituicoes);
-        interacao_.informacao(TextoConcluido());
+        sped::anunciaArquivoGerado(interacao_, r.nomes.final, TextoConcluido());
     } catch (const std::exception& falha) {
         // The work file stays for a person to finish (it holds the replaced characters
         // too): the message names it and says why the pass failed.

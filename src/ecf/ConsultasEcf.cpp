@@ -190,7 +190,11 @@ QHash<QString, QString> consultas()
         " FROM KELMA_FIS.APURACAO_CONTABIL AP WHERE AP.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL"));
 
     c.insert(QStringLiteral("0020"), QStringLiteral(
-        "SELECT '0020' AS REG, AP.ECF_IND_ALIQ_CSLL, AP.ECF_IND_QTE_SCP, AP.ECF_IND_ADM_FUN_CLU, AP.ECF_IND_PART_CONS,"
+        // A company that is no SCP's ostensive partner has no SCP: the detail empties and locks the
+        // quantity for it, and the layout requires the field, so its count is written as 0.
+        "SELECT '0020' AS REG, AP.ECF_IND_ALIQ_CSLL,"
+        " CASE WHEN AP.ECF_IND_QTE_SCP IS NULL AND COALESCE(AP.ECF_ECD_TIPO, 0) = 0 THEN 0 ELSE AP.ECF_IND_QTE_SCP END"
+        " AS ECF_IND_QTE_SCP, AP.ECF_IND_ADM_FUN_CLU, AP.ECF_IND_PART_CONS,"
         " AP.ECF_IND_OP_EXT, AP.ECF_IND_OP_VINC, AP.ECF_IND_PJ_ENQUAD, AP.ECF_IND_PART_EXT, AP.ECF_IND_ATIV_RURAL,"
         " AP.ECF_IND_LUC_EXP, AP.ECF_IND_RED_ISEN, AP.ECF_IND_FIN, AP.ECF_IND_PART_COLIG, AP.ECF_IND_REC_EXT,"
         " AP.ECF_IND_ATIV_EXT, AP.ECF_IND_PGTO_EXT, AP.ECF_IND_ECOM_TI, AP.ECF_IND_ROY_REC, AP.ECF_IND_ROY_PAG,"

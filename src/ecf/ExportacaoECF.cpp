@@ -60,6 +60,8 @@ void InteracaoTerminalEcf::mostraMensagem(bool ativa, const QString& tipoArquivo
     if (ativa) saidaErro() << QStringLiteral("Gerando arquivo %1...").arg(tipoArquivo) << Qt::endl;
 }
 
+void InteracaoTerminalEcf::arquivoGerado(const QString&, const ui::ArquivoVerificado& v, const QString&) { verificacao = v; }
+
 void InteracaoTerminalEcf::etapa(const QString& etapa, qint64) { saidaErro() << QStringLiteral("  %1").arg(etapa) << Qt::endl; }
 
 namespace {
@@ -121,6 +123,7 @@ ResultadoEcf geraArquivoEcf(qint64 idApuracao, const QString& arquivo, const QSt
                                       double(empresa), r.versao, arquivo);
     r.blocos = l.blocos;
     r.linhas = l.linhas;
+    r.verificacao = terminal.verificacao;
     return r;
 }
 

@@ -91,6 +91,9 @@ public:
     void informacao(const QString& texto, const QString& titulo = {}) override;
     void mostraMensagem(bool ativa, const QString& tipoArquivo) override;
     void etapa(const QString& etapa, qint64 linhas) override;
+    // Kept for the caller to print: a terminal shows the summary and writes the list beside the file.
+    void arquivoGerado(const QString& concluido, const ui::ArquivoVerificado& v, const QString& titulo = {}) override;
+    ui::ArquivoVerificado verificacao;
 };
 
 // Headless run for a closing: the layout of `versao` (the closing's own when
@@ -100,6 +103,7 @@ struct ResultadoEcf {
     QString versao;
     std::vector<std::pair<QChar, qint64>> blocos;
     qint64 linhas = 0;
+    ui::ArquivoVerificado verificacao;  // what the check of the written file found
 };
 ResultadoEcf geraArquivoEcf(qint64 idApuracao, const QString& arquivo, const QString& versao = QString());
 

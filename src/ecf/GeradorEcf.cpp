@@ -14,6 +14,7 @@
 #include "platform/suite/Descendentes.h"
 #include "sped/ExpansorSql.h"
 #include "sped/Valores.h"
+#include "sped/VerificacaoGerado.h"
 
 #include <QHash>
 #include <algorithm>
@@ -564,7 +565,8 @@ void GeradorEcf::GerarArquivoECF(double IdApuracao, double CodigoEmpresa, const 
     // Success is told only once the file is also stored in the closing.
     if (gravaArquivo_) gravaArquivo_();
     geracao->confirma();
-    interacao_.informacao(GeradorEcf::tr("O arquivo do SPED ECF foi gerado com sucesso!"), GeradorEcf::tr("Apuração Contábil"));
+    sped::anunciaArquivoGerado(interacao_, Arquivo, GeradorEcf::tr("O arquivo do SPED ECF foi gerado com sucesso!"),
+                               GeradorEcf::tr("Apuração Contábil"));
 }
 
 } // namespace ecf

@@ -9,17 +9,46 @@
 
 namespace verifica {
 
+struct Regra;
+
+// A value read from a line outlives the line only as a copy: the fields of a record point
+// into the reader's buffer, which the next line overwrites.
+inline QByteArray copia(const QByteArray& v) { return v.isNull() ? QByteArray() : QByteArray(v.constData(), v.size()); }
+
 // A record of the table made ready for reading: its fields with and without the
 // functional-currency fields (*_MF), which a file carries only when 0000.IDENT_MF is "S".
 struct TipoRegistro {
     const RegistroTabela* tabela = nullptr;
+    QByteArray codigo;      // REG
     std::vector<const CampoTabela*> completo, semMoedaFuncional;
     QHash<QByteArray, int> indiceCompleto, indiceSemMoedaFuncional;
     int ordemDoBloco = -1;  // the block's place in the layout
     QByteArray pai;         // the record it must be inside; empty: none the layout knows
+    const TipoRegistro* tipoPai = nullptr;
+    int indice = 0;         // its place among the layout's records (counts per type)
+    std::vector<int> preparadosCompleto, preparadosSemMoedaFuncional;  // each field's prepared check
+    std::vector<const Regra*> regras;  // the rules across records that read it
+
+    // A field's index by its name, which must be a string literal: a name seen once is found
+    // again by its address, without hashing it on every line.
+    int indiceDe(const char* nome, bool semMoedaFuncional) const
+    {
+        auto& atalhos = semMoedaFuncional ? atalhosSemMoedaFuncional : atalhosCompleto;
+        for (const auto& [n, i] : atalhos)
+            if (n == nome) return i;
+        const auto& indice = semMoedaFuncional ? indiceSemMoedaFuncional : indiceCompleto;
+        const auto it = indice.constFind(QByteArray::fromRawData(nome, qsizetype(qstrlen(nome))));
+        const int i = it == indice.cend() ? -1 : *it;
+        atalhos.emplace_back(nome, i);
+        return i;
+    }
+
+private:
+    mutable std::vector<std::pair<const char*, int>> atalhosCompleto, atalhosSemMoedaFuncional;
 };
 
-// One record as read: Windows-1252 bytes, split at "|", REG first.
+// One record as read: Windows-1252 bytes, split at "|", REG first. The fields point into the
+// line read (see copia).
 struct RegistroLido {
     qint64 linha = 0;                 // the physical line where it starts
     QList<QByteArray> campos;
@@ -31,9 +60,8 @@ struct RegistroLido {
     QByteArray valor(const char* nome) const
     {
         if (!tipo) return {};
-        const auto& indice = semMoedaFuncional ? tipo->indiceSemMoedaFuncional : tipo->indiceCompleto;
-        const auto it = indice.constFind(QByteArray::fromRawData(nome, qsizetype(qstrlen(nome))));
-        return it == indice.cend() || *it >= campos.size() ? QByteArray() : campos.at(*it);
+        const int i = tipo->indiceDe(nome, semMoedaFuncional);
+        return i < 0 || i >= campos.size() ? QByteArray() : campos.at(i);
     }
 };
 

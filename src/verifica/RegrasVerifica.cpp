@@ -1,9 +1,9 @@
 #include "verifica/RegrasVerifica.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace verifica {
 
@@ -37,18 +37,18 @@ void le0000(EstadoRegras& s, const RegistroLido& r)
 {
     s.inicio = dataDoArquivo(r.valor("DT_INI"));
     s.fim = dataDoArquivo(r.valor("DT_FIN"));
-    s.cnpj = r.valor("CNPJ");
-    s.nome = r.valor("NOME");
+    s.cnpj = copia(r.valor("CNPJ"));
+    s.nome = copia(r.valor("NOME"));
     if (s.inicio.isValid() && s.fim.isValid() && s.inicio > s.fim)
         s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "data inicial %1 depois da final %2").arg(data(s.inicio), data(s.fim)),
                 "REGRA_DATA_INI_MAIOR");
 }
 
-void leI010(EstadoRegras& s, const RegistroLido& r) { s.formaEscrituracao = r.valor("IND_ESC"); }
+void leI010(EstadoRegras& s, const RegistroLido& r) { s.formaEscrituracao = copia(r.valor("IND_ESC")); }
 
 void totalDoArquivo(EstadoRegras& s, const RegistroLido& r, const char* regra)
 {
-    s.totaisDoArquivo.push_back({r.linha, r.reg(), QByteArrayLiteral("QTD_LIN"), inteiro(r.valor("QTD_LIN")), regra});
+    s.totaisDoArquivo.push_back({r.linha, copia(r.reg()), QByteArrayLiteral("QTD_LIN"), inteiro(r.valor("QTD_LIN")), regra});
 }
 
 void igualA0000(EstadoRegras& s, const RegistroLido& r, const char* campo, const QByteArray& esperado, const char* regra)
@@ -62,7 +62,7 @@ void leI030(EstadoRegras& s, const RegistroLido& r)
 {
     igualA0000(s, r, "CNPJ", s.cnpj, "REGRA_IGUAL_CNPJ_REG0000");
     igualA0000(s, r, "NOME", s.nome, "REGRA_IGUAL_NOME_REG0000");
-    s.numOrdI030 = r.valor("NUM_ORD");
+    s.numOrdI030 = copia(r.valor("NUM_ORD"));
     totalDoArquivo(s, r, "REGRA_IGUAL_QTD_LIN_REG9999");
 }
 
@@ -97,7 +97,7 @@ void unico(EstadoRegras& s, QSet<QByteArray>& conjunto, const RegistroLido& r, c
     const QByteArray v = r.valor(campo);
     if (conjunto.contains(v))
         s.falha(r, campo, QCoreApplication::translate("Verificador", "\"%1\" repetido").arg(texto(v)), "REGRA_REGISTRO_DUPLICADO");
-    conjunto.insert(v);
+    conjunto.insert(copia(v));
 }
 
 void le0020(EstadoRegras& s, const RegistroLido& r)
@@ -109,7 +109,7 @@ void le0020(EstadoRegras& s, const RegistroLido& r)
 
 void le0150(EstadoRegras& s, const RegistroLido& r) { unico(s, s.participantes, r, "COD_PART"); }
 void leI075(EstadoRegras& s, const RegistroLido& r) { unico(s, s.historicos, r, "COD_HIST"); }
-void leI100(EstadoRegras& s, const RegistroLido& r) { s.centrosDeCusto.insert(r.valor("COD_CCUS")); }
+void leI100(EstadoRegras& s, const RegistroLido& r) { s.centrosDeCusto.insert(copia(r.valor("COD_CCUS"))); }
 
 void lePlanoDeContas(EstadoRegras& s, const RegistroLido& r)
 {
@@ -136,7 +136,7 @@ void lePlanoDeContas(EstadoRegras& s, const RegistroLido& r)
             s.falha(r, "NIVEL", QCoreApplication::translate("Verificador", "nível %1 não é maior que o da conta superior (%2)").arg(nivel).arg(sup->nivel),
                     "REGRA_NIVEL_DE_CONTA_NIVEL_SUPERIOR_INVALIDO");
     }
-    s.contas.insert(conta, {r.valor("IND_CTA") == "A", nivel});
+    s.contas.insert(copia(conta), {r.valor("IND_CTA") == "A", nivel});
 }
 
 // The account of a balance or an entry: in the chart, and analytic.
@@ -241,14 +241,24 @@ void fechaLancamento(EstadoRegras& s)
 void leI200(EstadoRegras& s, const RegistroLido& r)
 {
     const QByteArray num = r.valor("NUM_LCTO");
-    const QByteArray digest = QCryptographicHash::hash(num, QCryptographicHash::Sha1);
-    quint64 chave = 0;
-    std::memcpy(&chave, digest.constData(), sizeof chave);
-    if (!s.lancamentos.insert(chave).second)
-        s.falha(r, "NUM_LCTO", QCoreApplication::translate("Verificador", "\"%1\" repetido").arg(texto(num)), "REGRA_REGISTRO_DUPLICADO");
+    // 64 bits of each number and its line, compared when the file ends: a million entries cost
+    // 16 MB and collide by chance about once in ten million files.
+    s.lancamentos.push_back({std::hash<std::string_view>{}(std::string_view(num.constData(), std::size_t(num.size()))), r.linha});
     qint64 valor = 0;
     centavos(r.valor("VL_LCTO"), valor);
-    s.lancamento = {r.linha, num, valor, 0, 0, true};
+    s.lancamento = {r.linha, copia(num), valor, 0, 0, true};
+}
+
+void fimI200(EstadoRegras& s)
+{
+    fechaLancamento(s);
+    auto& l = s.lancamentos;
+    std::sort(l.begin(), l.end());
+    for (std::size_t i = 1; i < l.size(); ++i)
+        if (l[i].first == l[i - 1].first)
+            s.erro(l[i].second, "I200", "NUM_LCTO",
+                   QCoreApplication::translate("Verificador", "número de lançamento repetido (o mesmo da linha %1)").arg(l[i - 1].second),
+                   "REGRA_REGISTRO_DUPLICADO");
 }
 
 void leI250(EstadoRegras& s, const RegistroLido& r)
@@ -294,9 +304,62 @@ void fechaBalanco(EstadoRegras& s)
                "REGRA_VALIDA_ATIVO_PASSIVO_FIN");
 }
 
+// Each totalling line (IND_COD_AGL "T") of the balance sheet and of the income statement equals
+// the sum of the lines under it, each signed by its indicator.
+void fechaSomas(EstadoRegras& s)
+{
+    QList<QByteArray> chaves = s.totalizadores.keys();
+    std::sort(chaves.begin(), chaves.end());
+    for (const QByteArray& chave : chaves) {
+        const auto& t = s.totalizadores[chave];
+        const EstadoRegras::Soma soma = s.somasPorSuperior.value(chave);
+        const QByteArray reg = chave.left(4);
+        const bool balanco = reg == "J100";
+        if (t.comInicial && soma.inicial != t.inicial)
+            s.erro(t.linha, reg, "VL_CTA_INI",
+                   QCoreApplication::translate("Verificador", "valor inicial %1 difere da soma das linhas de nível inferior (%2)")
+                       .arg(numero(t.inicial), numero(soma.inicial)),
+                   "REGRA_SOMA_DAS_PARCELAS_BALANCO_INI");
+        if (soma.final_ != t.final_)
+            s.erro(t.linha, reg, "VL_CTA_FIN",
+                   QCoreApplication::translate("Verificador", "valor final %1 difere da soma das linhas de nível inferior (%2)")
+                       .arg(numero(t.final_), numero(soma.final_)),
+                   balanco ? "REGRA_SOMA_DAS_PARCELAS_BALANCO_FIN" : "REGRA_SOMA_NIVEIS_DRE");
+    }
+    s.totalizadores.clear();
+    s.somasPorSuperior.clear();
+}
+
+void fimJ005(EstadoRegras& s)
+{
+    fechaBalanco(s);
+    fechaSomas(s);
+}
+
+// A line of J100 or J150 into the sums of its J005; `ini` and `fin` signed by their indicators.
+void somaAglutinacao(EstadoRegras& s, const RegistroLido& r, qint64 ini, qint64 fin, bool comInicial)
+{
+    const QByteArray tipo = r.valor("IND_COD_AGL");
+    if (tipo.isNull()) return;  // the layouts before 7.00 neither total nor link their lines
+    const QByteArray nivel = r.valor("NIVEL_AGL"), sup = r.valor("COD_AGL_SUP");
+    if (nivel == "1" && tipo != "T")
+        s.falha(r, "IND_COD_AGL", QCoreApplication::translate("Verificador", "linha de nível 1 que não é totalizadora"), "REGRA_VALIDA_NIVEL_AGL");
+    if (!nivel.isEmpty() && nivel != "1" && sup.isEmpty())
+        s.falha(r, "COD_AGL_SUP", QCoreApplication::translate("Verificador", "linha de nível %1 sem código superior").arg(texto(nivel)),
+                "REGRA_COD_AGL_SUP_OBRIGATORIO");
+    const QByteArray prefixo = copia(r.reg()) + '|';
+    if (tipo == "T") s.totalizadores.insert(prefixo + r.valor("COD_AGL"), {r.linha, ini, fin, comInicial});
+    if (!sup.isEmpty()) {
+        auto& soma = s.somasPorSuperior[prefixo + sup];
+        soma.inicial += ini;
+        soma.final_ += fin;
+    }
+}
+
 void leJ005(EstadoRegras& s, const RegistroLido& r)
 {
     fechaBalanco(s);
+    fechaSomas(s);
     s.aglutinacoes.clear();
     const QDate ini = dataDoArquivo(r.valor("DT_INI")), fim = dataDoArquivo(r.valor("DT_FIN"));
     if (ini.isValid() && fim.isValid() && ini > fim)
@@ -314,14 +377,13 @@ void aglutinacao(EstadoRegras& s, const RegistroLido& r)
     else if (!sup.isEmpty() && !s.aglutinacoes.contains(sup))
         s.falha(r, "COD_AGL_SUP", QCoreApplication::translate("Verificador", "código superior \"%1\" não declarado antes").arg(texto(sup)),
                 "REGRA_COD_AGL_DE_NIVEL_SUPERIOR_INVALIDO");
-    s.aglutinacoes.insert(cod);
+    s.aglutinacoes.insert(copia(cod));
 }
 
 void leJ100(EstadoRegras& s, const RegistroLido& r)
 {
     aglutinacao(s, r);
     s.balanco.aberto = true;
-    if (r.valor("NIVEL_AGL") != "1") return;
     // The layouts before 7.00 name the closing amount VL_CTA and the indicators IND_DC_BAL(_INI).
     auto campo = [&](const char* nome, const char* antigo) {
         const QByteArray v = r.valor(nome);
@@ -329,6 +391,8 @@ void leJ100(EstadoRegras& s, const RegistroLido& r)
     };
     const qint64 ini = comSinal(r.valor("VL_CTA_INI"), campo("IND_DC_CTA_INI", "IND_DC_BAL_INI"));
     const qint64 fin = comSinal(campo("VL_CTA_FIN", "VL_CTA"), campo("IND_DC_CTA_FIN", "IND_DC_BAL"));
+    somaAglutinacao(s, r, ini, fin, true);
+    if (r.valor("NIVEL_AGL") != "1") return;
     const QByteArray grupo = r.valor("IND_GRP_BAL");
     if (grupo == "A" || grupo == "1") {  // "1"/"2" in the layouts before 7.00
         s.balanco.ativoInicial += ini;
@@ -343,6 +407,8 @@ void leJ150(EstadoRegras& s, const RegistroLido& r)
 {
     fechaBalanco(s);
     aglutinacao(s, r);
+    somaAglutinacao(s, r, comSinal(r.valor("VL_CTA_INI_"), r.valor("IND_DC_CTA_INI")),
+                    comSinal(r.valor("VL_CTA_FIN"), r.valor("IND_DC_CTA_FIN")), false);
 }
 
 // ---- the ECF's K155 and K355
@@ -360,9 +426,10 @@ void leK355(EstadoRegras& s, const RegistroLido& r) { contaDeLancamento(s, r, nu
 void conta(EstadoRegras& s, const RegistroLido& r)
 {
     ++s.registros;
-    ++s.porTipo[r.reg()];
-    const char bloco = r.reg().front();
-    const qint64 noBloco = ++s.porBloco[bloco];
+    if (r.tipo) ++s.porIndice[std::size_t(r.tipo->indice)];
+    else ++s.porTipoDesconhecido[copia(r.reg())];
+    const char bloco = r.reg().isEmpty() ? '\0' : r.reg().front();
+    const qint64 noBloco = ++s.porBloco[static_cast<unsigned char>(bloco)];
     if (r.reg().size() == 4 && r.reg().endsWith("001"))
         s.indicadoresDeDados.insert(QByteArray(1, bloco), {r.linha, inteiro(r.campos.value(1)), {}});
     if (!r.reg().endsWith("990") || r.reg().size() != 4) return;
@@ -390,7 +457,7 @@ void le9900(EstadoRegras& s, const RegistroLido& r)
     if (s.declarados9900.contains(tipo))
         s.falha(r, "REG_BLC", QCoreApplication::translate("Verificador", "registro %1 declarado mais de uma vez").arg(texto(tipo)),
                 "REGRA_REG_BLC_DUPLICIDADE");
-    s.declarados9900.insert(tipo, {r.linha, inteiro(r.valor("QTD_REG_BLC")), {}});
+    s.declarados9900.insert(copia(tipo), {r.linha, inteiro(r.valor("QTD_REG_BLC")), {}});
 }
 
 void le9999(EstadoRegras& s, const RegistroLido& r)
@@ -404,20 +471,23 @@ void le9999(EstadoRegras& s, const RegistroLido& r)
 
 void fimContagens(EstadoRegras& s)
 {
+    QHash<QByteArray, qint64> porTipo = s.porTipoDesconhecido;
+    for (std::size_t i = 0; i < s.porIndice.size(); ++i)
+        if (s.porIndice[i] > 0) porTipo.insert(s.nomesPorIndice[i], s.porIndice[i]);
     for (auto it = s.declarados9900.cbegin(); it != s.declarados9900.cend(); ++it) {
-        const qint64 real = s.porTipo.value(it.key());
+        const qint64 real = porTipo.value(it.key());
         if (real != it->valor)
             s.erro(it->linha, "9900", "QTD_REG_BLC",
                    QCoreApplication::translate("Verificador", "%1 registros %2 declarados, o arquivo tem %3").arg(it->valor).arg(texto(it.key())).arg(real),
                    "REGRA_QTD_REG_BLC");
     }
-    QList<QByteArray> tipos = s.porTipo.keys();
+    QList<QByteArray> tipos = porTipo.keys();
     std::sort(tipos.begin(), tipos.end());
     for (const QByteArray& t : tipos)
         if (!s.declarados9900.contains(t))
             s.erro(0, "9900", "REG_BLC", QCoreApplication::translate("Verificador", "registro %1 sem a sua linha 9900").arg(texto(t)),
                    "REGRA_QTD_REG_BLC_OBRIGATORIO");
-    const qint64 bloco9 = s.porBloco.value('9');
+    const qint64 bloco9 = s.porBloco['9'];
     if (s.quantidadeBloco9.linha > 0 && s.quantidadeBloco9.valor != bloco9)
         s.erro(s.quantidadeBloco9.linha, "9990", "QTD_LIN_9",
                QCoreApplication::translate("Verificador", "%1 linhas declaradas, o bloco 9 tem %2").arg(s.quantidadeBloco9.valor).arg(bloco9),
@@ -485,15 +555,25 @@ bool dentroDoPeriodo(const EstadoRegras& s, const CampoTabela&, const QByteArray
 
 bool centavos(const QByteArray& valor, qint64& resultado)
 {
-    if (valor.isEmpty()) return false;
-    const qsizetype virgula = valor.indexOf(',');
-    QByteArray inteira = virgula < 0 ? valor : valor.left(virgula);
-    QByteArray fracao = virgula < 0 ? QByteArray() : valor.mid(virgula + 1);
-    const bool negativo = inteira.startsWith('-');
-    if (negativo) inteira.remove(0, 1);
-    if (!soDigitos(inteira) || (virgula >= 0 && !soDigitos(fracao)) || inteira.size() > 17) return false;
-    fracao = (fracao + "00").left(2);
-    const qint64 v = inteira.toLongLong() * 100 + fracao.toLongLong();
+    const char* p = valor.constData();
+    const char* const fim = p + valor.size();
+    const bool negativo = p != fim && *p == '-';
+    if (negativo) ++p;
+    qint64 inteira = 0;
+    int digitos = 0;
+    for (; p != fim && *p >= '0' && *p <= '9'; ++p, ++digitos) inteira = inteira * 10 + (*p - '0');
+    if (digitos == 0 || digitos > 17) return false;
+    qint64 fracao = 0;
+    if (p != fim) {
+        if (*p++ != ',' || p == fim) return false;
+        int casas = 0;
+        for (; p != fim; ++p, ++casas) {
+            if (*p < '0' || *p > '9') return false;
+            if (casas < 2) fracao = fracao * 10 + (*p - '0');
+        }
+        if (casas == 1) fracao *= 10;
+    }
+    const qint64 v = inteira * 100 + fracao;
     resultado = negativo ? -v : v;
     return true;
 }
@@ -501,7 +581,12 @@ bool centavos(const QByteArray& valor, qint64& resultado)
 QDate dataDoArquivo(const QByteArray& valor)
 {
     if (valor.size() != 8 || !soDigitos(valor)) return {};
-    return QDate(valor.mid(4, 4).toInt(), valor.mid(2, 2).toInt(), valor.left(2).toInt());
+    const auto n = [&](int i, int tam) {
+        int r = 0;
+        for (int k = i; k < i + tam; ++k) r = r * 10 + (valor[k] - '0');
+        return r;
+    };
+    return QDate(n(4, 4), n(2, 2), n(0, 2));
 }
 
 bool cnpjValido(const QByteArray& d)
@@ -549,10 +634,10 @@ const std::vector<Regra>& regrasEntreRegistros()
         {"REGRA_CODIGO_CONTA_NIVEL_SUPERIOR_INVALIDO", "ECF", {"J050"}, lePlanoDeContas, nullptr},
         {"REGRA_DT_INI_MAIOR_DT_FIN", "ECD", {"I150"}, leI150, fimI150},
         {"REGRA_VALIDACAO_SALDO_FINAL", "ECD", {"I155"}, leI155, nullptr},
-        {"REGRA_REGISTRO_DUPLICADO", "ECD", {"I200"}, leI200, fechaLancamento},
+        {"REGRA_REGISTRO_DUPLICADO", "ECD", {"I200"}, leI200, fimI200},
         {"REGRA_CONTA_PARA_LANCAMENTO", "ECD", {"I250"}, leI250, nullptr},
         {"REGRA_CONTA_PARA_LANCAMENTO", "ECD", {"I310", "I355"}, leContaDeSaldo, nullptr},
-        {"REGRA_VALIDA_ATIVO_PASSIVO_FIN", "ECD", {"J005"}, leJ005, fechaBalanco},
+        {"REGRA_VALIDA_ATIVO_PASSIVO_FIN", "ECD", {"J005"}, leJ005, fimJ005},
         {"REGRA_COD_AGL_IGUAL_COD_AGL_SUPERIOR", "ECD", {"J100"}, leJ100, nullptr},
         {"REGRA_COD_AGL_DE_NIVEL_SUPERIOR_INVALIDO", "ECD", {"J150"}, leJ150, nullptr},
         {nullptr, "ECF", {"K155"}, leK155, nullptr},
@@ -590,7 +675,9 @@ QStringList situacaoDasRegras()
                           "REGRA_VALIDACAO_DEB_DIF_CRED", "REGRA_VALIDA_ATIVO_PASSIVO_INI", "REGRA_COD_CTA_IGUAL_COD_CTA_SUP",
                           "REGRA_COD_CTA_SUP_OBRIGATORIO", "REGRA_CONTA_SUPERIOR_NAO_SE_APLICA",
                           "REGRA_CONTA_NIVEL_SUPERIOR_NAO_SINTETICA", "REGRA_NIVEL_DE_CONTA_NIVEL_SUPERIOR_INVALIDO",
-                          "REGRA_REG_BLC_DUPLICIDADE", "REGRA_QTD_REG_BLC_OBRIGATORIO", "REGRA_QTD_LIN_BLOCO_0",
+                          "REGRA_REG_BLC_DUPLICIDADE", "REGRA_QTD_REG_BLC_OBRIGATORIO", "REGRA_SOMA_DAS_PARCELAS_BALANCO_INI",
+                          "REGRA_SOMA_DAS_PARCELAS_BALANCO_FIN", "REGRA_SOMA_NIVEIS_DRE", "REGRA_VALIDA_NIVEL_AGL",
+                          "REGRA_COD_AGL_SUP_OBRIGATORIO", "REGRA_QTD_LIN_BLOCO_0",
                           "REGRA_QTD_LIN_BLOCO_C", "REGRA_QTD_LIN_BLOCOI", "REGRA_QTD_LIN_BLOCOJ", "REGRA_QRD_LIN_BLOCOK",
                           "REGRA_QRD_LIN_BLOCO9", "REGRA_TAMANHO_CAMPO_INVALIDO", "REGRA_TIPO_CAMPO",
                           "REGRA_VALORES_VALIDOS_INVALIDO", "REGRA_HIERARQUIA_ARQUIVO", "REGRA_CAMPO_OBRIGATORIO"})

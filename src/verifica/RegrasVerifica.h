@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <array>
 #include <functional>
 #include <unordered_set>
 #include <vector>
@@ -28,7 +29,7 @@ struct EstadoRegras {
     };
     QHash<QByteArray, Conta> contas;          // I050 (ECD) or J050 (ECF)
     QSet<QByteArray> centrosDeCusto, historicos, participantes, cnpjsDescentralizados;
-    std::unordered_set<quint64> lancamentos;  // a 64-bit digest of each I200.NUM_LCTO
+    std::vector<std::pair<quint64, qint64>> lancamentos;  // a 64-bit digest of each I200.NUM_LCTO, its line
 
     struct Total {                            // a value the end of the file confirms
         qint64 linha = 0;
@@ -57,10 +58,24 @@ struct EstadoRegras {
         bool aberto = false;
     } balanco;
     QSet<QByteArray> aglutinacoes;            // J100 codes of the open J005
+    struct Totalizador {                      // a J100/J150 line that totals the lines under it
+        qint64 linha = 0;
+        qint64 inicial = 0, final_ = 0;
+        bool comInicial = false;              // J100: the opening amount is totalled too
+    };
+    struct Soma {
+        qint64 inicial = 0, final_ = 0;
+    };
+    // By record and code ("J100|1.01") in the open J005: the totalling lines and the sums of the
+    // lines naming each code as theirs above.
+    QHash<QByteArray, Totalizador> totalizadores;
+    QHash<QByteArray, Soma> somasPorSuperior;
 
     qint64 registros = 0;                     // records read so far
-    QHash<QByteArray, qint64> porTipo;        // records per type
-    QHash<char, qint64> porBloco;             // records per block (0000 in block 0, 9999 in block 9)
+    std::vector<qint64> porIndice;            // records per type of the layout (TipoRegistro::indice)
+    std::vector<QByteArray> nomesPorIndice;
+    QHash<QByteArray, qint64> porTipoDesconhecido;  // records of types the layout does not know
+    std::array<qint64, 256> porBloco{};       // records per block (0000 in block 0, 9999 in block 9)
     struct Declarado {                        // a count a record of the file states
         qint64 linha = 0;
         qint64 valor = 0;

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <cstring>
 
 namespace verifica {
 
@@ -18,7 +19,7 @@ namespace {
 // Bytes Windows-1252 leaves undefined.
 bool foraDe1252(unsigned char c) { return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D; }
 
-bool digitos(const QByteArray& v)
+bool digitos(QByteArrayView v)
 {
     return !v.isEmpty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -52,11 +53,15 @@ struct Verificador::Estado {
     qint64 linhaFisica = 0, erros = 0;
 
     QByteArray documento;               // a J801 still open, from its first line
+    QByteArray documentoLido;
     qint64 inicioDocumento = 0;
     bool depoisDo9999 = false, avisouDepois = false;
-    std::vector<QByteArray> porNivel;   // the record open at each level
+    std::vector<const TipoRegistro*> porNivel;  // the record open at each level
     char blocoAtual = 0;
-    QByteArray ultimo;
+    bool ultimoFechaBloco = false;      // the last record was its block's X990
+    char blocoDoUltimo = 0;
+    RegistroLido lido;                  // the record being read, its field list kept from line to line
+    const TipoRegistro* ultimoTipo = nullptr;  // runs of the same record find their type at once
     QSet<char> blocosVistos;
     bool comMoedaFuncional = false;     // 0000.IDENT_MF = "S"
     int limite = 0;
@@ -68,6 +73,9 @@ struct Verificador::Estado {
         for (const RegistroTabela& r : tabela.registros) {
             TipoRegistro tipo;
             tipo.tabela = &r;
+            tipo.indice = int(regras.nomesPorIndice.size());
+            tipo.codigo = r.reg.toLatin1();
+            regras.nomesPorIndice.push_back(tipo.codigo);
             for (const CampoTabela& c : r.campos) {
                 tipo.indiceCompleto.insert(c.nome.toLatin1(), int(tipo.completo.size()));
                 tipo.completo.push_back(&c);
@@ -80,8 +88,13 @@ struct Verificador::Estado {
             tipo.ordemDoBloco = ordemDosBlocos.value(bloco, -1);
             tipos.insert(r.reg.toLatin1(), std::move(tipo));
         }
-        for (auto it = tipos.begin(); it != tipos.end(); ++it)
-            if (tipos.contains(it->tabela->pai.toLatin1())) it->pai = it->tabela->pai.toLatin1();
+        for (auto it = tipos.begin(); it != tipos.end(); ++it) {
+            const auto pai = tipos.constFind(it->tabela->pai.toLatin1());
+            if (pai == tipos.cend()) continue;
+            it->pai = it->tabela->pai.toLatin1();
+            it->tipoPai = &*pai;
+        }
+        regras.porIndice.assign(regras.nomesPorIndice.size(), 0);
         regras.arquivo = tabela.arquivo;
         regras.erro = [this](qint64 linha, const QByteArray& reg, const QByteArray& campo, const QString& texto, const char* regra) {
             relata(linha, reg, campo, texto, regra);
@@ -92,8 +105,11 @@ struct Verificador::Estado {
             for (const char* reg : r.registros) porRegistro[QByteArray(reg)].push_back(&r);
         }
         for (const RegraDeCampo& r : regrasDeCampo()) deCampo.insert(QLatin1String(r.nome), &r);
-        for (const RegistroTabela& r : tabela.registros)
-            for (const CampoTabela& c : r.campos) prepara(c);
+        for (auto it = tipos.begin(); it != tipos.end(); ++it) {
+            for (const CampoTabela* c : it->completo) it->preparadosCompleto.push_back(prepara(*c));
+            for (const CampoTabela* c : it->semMoedaFuncional) it->preparadosSemMoedaFuncional.push_back(prepara(*c));
+            it->regras = porRegistro.value(it.key());
+        }
     }
 
     void relata(qint64 linha, const QByteArray& reg, const QByteArray& campo, const QString& texto, const char* regra = nullptr)
@@ -108,7 +124,7 @@ struct Verificador::Estado {
             aoEncontrar({linha, QString::fromLatin1(reg), QString::fromLatin1(campo), texto, regra ? QString::fromLatin1(regra) : QString()});
     }
 
-    void linha(QByteArray bytes)
+    void linha(QByteArrayView bytes)
     {
         ++linhaFisica;
         if (depoisDo9999) {
@@ -126,25 +142,24 @@ struct Verificador::Estado {
             relata(linhaFisica, registroDe(bytes), {}, QCoreApplication::translate("Verificador", "última linha sem CR LF"));
         }
         if (!documento.isNull()) {
-            documento += "\r\n" + bytes;
+            documento += "\r\n";
+            documento += bytes;
             if (bytes.endsWith(FIM_J801)) fechaDocumento();
-            return;
-        }
-        if (bytes.startsWith(J801) && !bytes.endsWith(FIM_J801)) {
-            documento = bytes;
-            inicioDocumento = linhaFisica;
             return;
         }
         if (bytes.startsWith(J801)) {
             inicioDocumento = linhaFisica;
-            documento = bytes;
-            fechaDocumento();
+            documento = bytes.toByteArray();
+            if (bytes.endsWith(FIM_J801)) fechaDocumento();
             return;
         }
         registroDaLinha(linhaFisica, bytes);
     }
 
-    static QByteArray registroDe(const QByteArray& bytes) { return bytes.startsWith('|') ? bytes.mid(1, 4) : QByteArray(); }
+    static QByteArray registroDe(QByteArrayView bytes)
+    {
+        return bytes.startsWith('|') ? bytes.sliced(1, std::min<qsizetype>(4, bytes.size() - 1)).toByteArray() : QByteArray();
+    }
 
     // J801: the fields before the document split at "|", the document whole up to its marker.
     void fechaDocumento()
@@ -160,34 +175,52 @@ struct Verificador::Estado {
             relata(inicioDocumento, "J801", {}, QCoreApplication::translate("Verificador", "documento sem o seu fim (J801FIM)"));
             return;
         }
-        QList<QByteArray> campos = texto.mid(1, p - 1).split('|');
-        campos << texto.mid(p + 1, fim - p - 1) << QByteArrayLiteral("J801FIM");
-        registro(inicioDocumento, std::move(campos), true);
+        documentoLido = texto;  // the fields below point into it while the record is read
+        lido.campos = documentoLido.mid(1, p - 1).split('|');
+        lido.campos << documentoLido.mid(p + 1, fim - p - 1) << QByteArrayLiteral("J801FIM");
+        registro(inicioDocumento, true);
     }
 
-    void registroDaLinha(qint64 numero, const QByteArray& bytes)
+    void registroDaLinha(qint64 numero, QByteArrayView bytes)
     {
         if (bytes.size() < 3 || !bytes.startsWith('|') || !bytes.endsWith('|')) {
             relata(numero, registroDe(bytes), {}, QCoreApplication::translate("Verificador", "linha sem \"|\" no início ou no fim"));
             return;
         }
-        registro(numero, bytes.mid(1, bytes.size() - 2).split('|'), false);
+        // The fields point into the line: nothing is copied for a line that breaks no rule.
+        lido.campos.clear();
+        const char* p = bytes.data() + 1;
+        const char* const fim = bytes.data() + bytes.size() - 1;
+        while (true) {
+            const char* barra = static_cast<const char*>(std::memchr(p, '|', std::size_t(fim - p)));
+            if (!barra) barra = fim;
+            lido.campos.append(QByteArray::fromRawData(p, barra - p));
+            if (barra == fim) break;
+            p = barra + 1;
+        }
+        registro(numero, false);
     }
 
-    void registro(qint64 numero, QList<QByteArray> campos, bool documentoLivre)
+    void registro(qint64 numero, bool documentoLivre)
     {
-        RegistroLido r;
+        RegistroLido& r = lido;
         r.linha = numero;
-        r.campos = std::move(campos);
-        const QByteArray reg = r.reg();
-        const auto t = tipos.constFind(reg);
-        if (t == tipos.cend()) {
+        r.tipo = nullptr;
+        r.semMoedaFuncional = false;
+        const QByteArray& reg = r.reg();
+        const TipoRegistro* tipo = ultimoTipo && reg == ultimoTipo->codigo ? ultimoTipo : nullptr;
+        if (!tipo) {
+            const auto t = tipos.constFind(reg);
+            tipo = t == tipos.cend() ? nullptr : &*t;
+        }
+        if (!tipo) {
             relata(numero, reg, {}, QCoreApplication::translate("Verificador", "registro desconhecido no leiaute %1 %2").arg(tabela.arquivo, tabela.versao));
         } else {
-            r.tipo = &*t;
+            ultimoTipo = tipo;
+            r.tipo = tipo;
             if (reg == "0000" && tabela.arquivo == QLatin1String("ECD")) {
-                const auto i = t->indiceCompleto.constFind("IDENT_MF");
-                comMoedaFuncional = i != t->indiceCompleto.cend() && r.campos.value(*i) == "S";
+                const auto i = tipo->indiceCompleto.constFind("IDENT_MF");
+                comMoedaFuncional = i != tipo->indiceCompleto.cend() && r.campos.value(*i) == "S";
             }
             verificaCampos(r, documentoLivre);
         }
@@ -195,11 +228,16 @@ struct Verificador::Estado {
         if (r.tipo) hierarquia(r);
         blocos(r);
         for (const Regra* g : paraTodos) g->aoLer(regras, r);
-        const auto proprias = porRegistro.constFind(reg);
-        if (proprias != porRegistro.cend())
-            for (const Regra* g : *proprias) g->aoLer(regras, r);
+        if (tipo) {
+            for (const Regra* g : tipo->regras) g->aoLer(regras, r);
+        } else {
+            const auto proprias = porRegistro.constFind(reg);
+            if (proprias != porRegistro.cend())
+                for (const Regra* g : *proprias) g->aoLer(regras, r);
+        }
         if (reg == "9999") depoisDo9999 = true;
-        ultimo = reg;
+        ultimoFechaBloco = reg.size() == 4 && reg.endsWith("990");
+        blocoDoUltimo = reg.isEmpty() ? '\0' : reg.front();
     }
 
     void verificaCampos(RegistroLido& r, bool documentoLivre)
@@ -214,10 +252,10 @@ struct Verificador::Estado {
             return;
         }
         r.semMoedaFuncional = semMf;
-        const auto& lista = semMf ? t.semMoedaFuncional : t.completo;
+        const auto& lista = semMf ? t.preparadosSemMoedaFuncional : t.preparadosCompleto;
         for (qsizetype i = 1; i < n; ++i) {
             const bool documento = documentoLivre && i == n - 2;
-            campo(r, *lista[std::size_t(i)], r.campos.at(i), documento);
+            campo(r, preparados[std::size_t(lista[std::size_t(i)])], r.campos.at(i), documento);
         }
     }
 
@@ -227,26 +265,34 @@ struct Verificador::Estado {
         QByteArray nome;
         QList<QByteArray> valores;
         bool porCaractere = false;  // several one-character values, one per quarter or month
+        QByteArray caracteres;      // those characters
         std::vector<const RegraDeCampo*> regras;
     };
-    QHash<const CampoTabela*, CampoPreparado> preparados;
+    std::vector<CampoPreparado> preparados;
+    QHash<const CampoTabela*, int> indicePreparado;
 
-    void prepara(const CampoTabela& c)
+    int prepara(const CampoTabela& c)
     {
+        const auto ja = indicePreparado.constFind(&c);
+        if (ja != indicePreparado.cend()) return *ja;
         CampoPreparado p;
         p.tabela = &c;
         p.nome = c.nome.toLatin1();
         for (const QString& v : c.valores.split(u'|', Qt::SkipEmptyParts)) p.valores << v.toLatin1();
         p.porCaractere = c.tamanho > 1 && !p.valores.isEmpty()
                          && std::all_of(p.valores.begin(), p.valores.end(), [](const QByteArray& x) { return x.size() == 1; });
+        if (p.porCaractere)
+            for (const QByteArray& v : p.valores) p.caracteres += v;
         for (const QString& nomeRegra : c.regras.split(u' ', Qt::SkipEmptyParts))
             if (const RegraDeCampo* g = deCampo.value(nomeRegra)) p.regras.push_back(g);
-        preparados.insert(&c, std::move(p));
+        preparados.push_back(std::move(p));
+        indicePreparado.insert(&c, int(preparados.size()) - 1);
+        return int(preparados.size()) - 1;
     }
 
-    void campo(const RegistroLido& r, const CampoTabela& c, const QByteArray& v, bool documento)
+    void campo(const RegistroLido& r, const CampoPreparado& p, const QByteArray& v, bool documento)
     {
-        const CampoPreparado& p = *preparados.constFind(&c);
+        const CampoTabela& c = *p.tabela;
         auto falha = [&](const QString& texto, const char* regra = nullptr) { relata(r.linha, r.reg(), p.nome, texto, regra); };
         auto valor = [&] { return QString::fromLatin1(v); };
         for (qsizetype i = 0; i < v.size() && !documento; ++i) {
@@ -276,15 +322,15 @@ struct Verificador::Estado {
             break;
         case 'V':
         case 'S': {
-            QByteArray n = v;
+            QByteArrayView n(v);
             if (n.startsWith('-')) {
                 if (c.tipo == 'V')
                     return falha(QCoreApplication::translate("Verificador", "valor negativo \"%1\" (o leiaute não admite sinal)").arg(valor()), "REGRA_TIPO_CAMPO");
-                n.remove(0, 1);
+                n = n.sliced(1);
             }
             const qsizetype virgula = n.indexOf(',');
-            const QByteArray inteira = virgula < 0 ? n : n.left(virgula);
-            const QByteArray fracao = virgula < 0 ? QByteArray() : n.mid(virgula + 1);
+            const QByteArrayView inteira = virgula < 0 ? n : n.first(virgula);
+            const QByteArrayView fracao = virgula < 0 ? QByteArrayView() : n.sliced(virgula + 1);
             if (!digitos(inteira) || (virgula >= 0 && !digitos(fracao)))
                 return falha(QCoreApplication::translate("Verificador", "\"%1\" não é um valor (dígitos e vírgula decimal)").arg(valor()), "REGRA_TIPO_CAMPO");
             if (fracao.size() > c.decimais)
@@ -303,7 +349,7 @@ struct Verificador::Estado {
                              "REGRA_TAMANHO_CAMPO_INVALIDO");
         }
         if (!p.valores.isEmpty()) {
-            const bool aceito = p.porCaractere ? std::all_of(v.begin(), v.end(), [&](char ch) { return p.valores.contains(QByteArray(1, ch)); })
+            const bool aceito = p.porCaractere ? std::all_of(v.begin(), v.end(), [&](char ch) { return p.caracteres.contains(ch); })
                                                : p.valores.contains(v);
             if (!aceito)
                 return falha(QCoreApplication::translate("Verificador", "\"%1\" não é um dos valores válidos (%2)")
@@ -320,14 +366,13 @@ struct Verificador::Estado {
         const RegistroTabela& t = *r.tipo->tabela;
         if (t.nivel < 0) return;
         const std::size_t nivel = std::size_t(t.nivel);
-        const QByteArray& pai = r.tipo->pai;
-        if (!pai.isEmpty()) {
+        if (const TipoRegistro* pai = r.tipo->tipoPai) {
             const bool dentro = porNivel.size() >= nivel && nivel > 0 && porNivel[nivel - 1] == pai;
             if (!dentro)
                 relata(r.linha, r.reg(), {}, QCoreApplication::translate("Verificador", "fora do lugar: deve estar dentro de um registro %1").arg(t.pai), "REGRA_HIERARQUIA_ARQUIVO");
         }
         porNivel.resize(nivel);
-        porNivel.push_back(r.reg());
+        porNivel.push_back(r.tipo);
     }
 
     // Blocks in the layout's order, each opened by X001 and closed by X990.
@@ -337,11 +382,11 @@ struct Verificador::Estado {
         if (reg.size() != 4 || reg == "0000") return;
         const char bloco = reg.front();
         if (reg == "9999") {
-            if (blocoAtual != '9' || ultimo != "9990") relata(r.linha, reg, {}, QCoreApplication::translate("Verificador", "o bloco 9 não foi encerrado pelo registro 9990"));
+            if (blocoAtual != '9' || !ultimoFechaBloco || blocoDoUltimo != '9') relata(r.linha, reg, {}, QCoreApplication::translate("Verificador", "o bloco 9 não foi encerrado pelo registro 9990"));
             return;
         }
         if (bloco == blocoAtual) return;
-        if (blocoAtual != 0 && ultimo != QByteArray(1, blocoAtual) + "990")
+        if (blocoAtual != 0 && !(ultimoFechaBloco && blocoDoUltimo == blocoAtual))
             relata(r.linha, reg, {},
                    QCoreApplication::translate("Verificador", "o bloco %1 não foi encerrado pelo registro %2")
                        .arg(QString(QLatin1Char(blocoAtual)), QString::fromLatin1(QByteArray(1, blocoAtual) + "990")));
@@ -388,7 +433,7 @@ Verificador::Verificador(const TabelaLeiaute& tabela, AoEncontrar aoEncontrar, i
 
 Verificador::~Verificador() = default;
 
-void Verificador::linha(const QByteArray& bytes) { e_->linha(bytes); }
+void Verificador::linha(QByteArrayView bytes) { e_->linha(bytes); }
 
 Resumo Verificador::fim() { return e_->fim(); }
 
@@ -424,8 +469,32 @@ Resumo verifica(QIODevice& dispositivo, const QString& leiaute, const AoEncontra
                            .arg(arquivo, versao, leiautesConhecidos().join(QStringLiteral(", "))));
     dispositivo.seek(0);
     Verificador v(*tabela, aoEncontrar, limite);
-    // Whole lines, however long: a J801 document or a long history is one line.
-    while (!dispositivo.atEnd()) v.linha(dispositivo.readLine());
+    // Large blocks, each line handed over where it lies; a line longer than the block (a J801
+    // document, a long history) grows it. Memory stays that of the longest line.
+    QByteArray bloco(qsizetype(1) << 20, Qt::Uninitialized);
+    qsizetype cheio = 0;
+    while (true) {
+        if (cheio == bloco.size()) bloco.resize(bloco.size() * 2);
+        const qint64 lidos = dispositivo.read(bloco.data() + cheio, bloco.size() - cheio);
+        if (lidos < 0)
+            throw db::Erro(QCoreApplication::translate("Verificador", "Não foi possível ler o arquivo: %1").arg(dispositivo.errorString()));
+        if (lidos == 0) break;
+        cheio += lidos;
+        const char* const inicio = bloco.constData();
+        qsizetype p = 0;
+        while (p < cheio) {
+            const void* nl = std::memchr(inicio + p, '\n', std::size_t(cheio - p));
+            if (!nl) break;
+            const qsizetype fim = static_cast<const char*>(nl) - inicio + 1;
+            v.linha(QByteArrayView(inicio + p, fim - p));
+            p = fim;
+        }
+        if (p > 0) {
+            std::memmove(bloco.data(), bloco.constData() + p, std::size_t(cheio - p));
+            cheio -= p;
+        }
+    }
+    if (cheio > 0) v.linha(QByteArrayView(bloco.constData(), cheio));
     return v.fim();
 }
 

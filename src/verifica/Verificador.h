@@ -4,6 +4,7 @@
 #include "verifica/TabelasVerifica.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
 #include <memory>
@@ -33,8 +34,8 @@ public:
     Verificador(const Verificador&) = delete;
     Verificador& operator=(const Verificador&) = delete;
 
-    // One physical line as read, with its line ending.
-    void linha(const QByteArray& bytes);
+    // One physical line as read, with its line ending; read before the call returns.
+    void linha(QByteArrayView bytes);
     // Settles what only the end of the file decides and returns the summary.
     Resumo fim();
 

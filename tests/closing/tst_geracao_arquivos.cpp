@@ -279,10 +279,15 @@ private slots:
         QVERIFY(visto.finalidadeOriginal);
         QVERIFY(visto.fixos);
         QCOMPARE(cena.pessoa.textos(Tipo::Erro).join(u'\n'), QString());
-        QVERIFY(cena.pessoa.textos(Tipo::Informacao).contains(QStringLiteral("Processamento Concluído!")));
-        // The closing's SCP code here is a label, not the SCP's CNPJ the layout asks for: the one fault.
-        QCOMPARE(teste::VerificaInvariantesSped(caminho),
-                 QStringList{QStringLiteral("linha 1, registro 0000, campo COD_SCP: \"SCP01\" deve ter só dígitos (REGRA_TIPO_CAMPO)")});
+        // The closing's SCP code here is a label, not the SCP's CNPJ the layout asks for: the one fault,
+        // shown to the person in place of the notice of success; the file is kept all the same.
+        const QString falha = QStringLiteral("linha 1, registro 0000, campo COD_SCP: \"SCP01\" deve ter só dígitos (REGRA_TIPO_CAMPO)");
+        QCOMPARE(teste::VerificaInvariantesSped(caminho), QStringList{falha});
+        QVERIFY(cena.pessoa.textos(Tipo::Informacao).filter(QStringLiteral("Processamento Concluído!")).isEmpty());
+        const auto listas = cena.pessoa.chamadas(Tipo::Lista);
+        QCOMPARE(int(listas.size()), 1);
+        QCOMPARE(listas[0].itens, QStringList{falha});
+        QVERIFY(listas[0].texto.endsWith(QStringLiteral("registros: 1 erro encontrado.")));
         QCOMPARE(teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_GERADO")).toByteArray(), conteudo(caminho));
         QCOMPARE(usuario.toString(), suite::UsuarioBanco());
         QCOMPARE(db::Query::paraData(data), suite::DataHoraServidor().date());
@@ -468,8 +473,12 @@ private slots:
         });
         QCOMPARE(cena.pessoa.textos(Tipo::Erro).join(u'\n'), QString());
         QCOMPARE(vigia.aberturas, 5);
-        QCOMPARE(cena.pessoa.textos(Tipo::Informacao).count(QStringLiteral("O arquivo do SPED ECF foi gerado com sucesso!")), 5);
-        QCOMPARE(cena.pessoa.textos(Tipo::Informacao).count(QStringLiteral("Processamento Concluído!")), 5);
+        const auto vezes = [&](const QString& aviso) {
+            const QStringList t = cena.pessoa.textos(Tipo::Informacao);
+            return std::count_if(t.begin(), t.end(), [&](const QString& x) { return x.startsWith(aviso + QStringLiteral("\r\r")); });
+        };
+        QCOMPARE(vezes(QStringLiteral("O arquivo do SPED ECF foi gerado com sucesso!")), 5);
+        QCOMPARE(vezes(QStringLiteral("Processamento Concluído!")), 5);
         QVERIFY(primeiroEcf.startsWith("|0000|LECF|"));
         QCOMPARE(conteudo(ecfTxt), primeiroEcf);
         QCOMPARE(teste::valorDe(id, QStringLiteral("ECF_ARQUIVO_GERADO")).toByteArray(), primeiroEcf);
@@ -485,18 +494,23 @@ private slots:
         QTest::addColumn<QString>("concluido");
         QTest::addColumn<QString>("sucessoEcf");
         QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("verificacao");
+        QTest::addColumn<QString>("limpo");
         QTest::newRow("português") << QString() << QStringLiteral("É necessário preencher o campo Ordem!")
                                    << QStringLiteral("Processamento Concluído!")
                                    << QStringLiteral("O arquivo do SPED ECF foi gerado com sucesso!")
-                                   << QStringLiteral("Apuração Contábil");
+                                   << QStringLiteral("Apuração Contábil") << QStringLiteral("Verificação do arquivo: ")
+                                   << QStringLiteral(": nenhum erro encontrado.");
         QTest::newRow("espanhol") << QStringLiteral("es") << QStringLiteral("¡Es necesario rellenar el campo Orden!")
                                   << QStringLiteral("¡Procesamiento concluido!")
                                   << QStringLiteral("¡El archivo del SPED ECF se generó con éxito!")
-                                  << QStringLiteral("Cierre Contable");
+                                  << QStringLiteral("Cierre Contable") << QStringLiteral("Verificación del archivo: ")
+                                  << QStringLiteral(": ningún error encontrado.");
         QTest::newRow("inglês") << QStringLiteral("en") << QStringLiteral("The Order field must be filled in!")
                                 << QStringLiteral("Processing finished!")
                                 << QStringLiteral("The SPED ECF file was generated successfully!")
-                                << QStringLiteral("Accounting Closing");
+                                << QStringLiteral("Accounting Closing") << QStringLiteral("File check: ")
+                                << QStringLiteral(": no error found.");
     }
     void mensagensNoIdioma()
     {
@@ -529,8 +543,14 @@ private slots:
         QCOMPARE(cena.pessoa.textos(Tipo::Erro), QStringList{ordemVazia});
         const auto informacoes = cena.pessoa.chamadas(Tipo::Informacao);
         QCOMPARE(int(informacoes.size()), 2);
-        QCOMPARE(informacoes[0].texto, concluido);
-        QCOMPARE(informacoes[1].texto, sucessoEcf);
+        // Each notice with the check of its file, in the same language.
+        QFETCH(QString, verificacao);
+        QFETCH(QString, limpo);
+        for (const auto& [informacao, texto] : {std::pair{informacoes[0], concluido}, std::pair{informacoes[1], sucessoEcf}}) {
+            QCOMPARE(informacao.texto.section(QStringLiteral("\r\r"), 0, 0), texto);
+            const QString resumo = informacao.texto.section(QStringLiteral("\r\r"), 1);
+            QVERIFY2(resumo.startsWith(verificacao) && resumo.endsWith(limpo), qPrintable(resumo));
+        }
         QCOMPARE(informacoes[1].titulo, titulo);
     }
 
@@ -620,6 +640,31 @@ private slots:
         }
     }
 
+    // A file with problems from the command line is still written and stored; their list goes
+    // beside it ("<name>-verificacao.txt"), and a clean run removes a list left by an earlier one.
+    void linhaDeComandoComProblemas()
+    {
+        Cena cena;
+        const qint64 id = demoFechada();
+        QVERIFY(id > 0);
+        fixturaTipoScp(id);  // the SCP code is a label where the layout wants digits
+        const QString arquivo = cena.caminho("ECD.txt"), lista = cena.caminho("ECD-verificacao.txt");
+        const auto gera = [&] {
+            const int codigo = cli::executa({QStringLiteral("apuracao"), QStringLiteral("ecd"), QStringLiteral("--db"), cena.banco.textoEspec(),
+                                             QStringLiteral("--id"), QString::number(id), QStringLiteral("--out"), arquivo});
+            db::conexao().abre(cena.banco.espec());
+            return codigo;
+        };
+        QCOMPARE(gera(), 0);
+        QCOMPARE(teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_GERADO")).toByteArray(), conteudo(arquivo));
+        const QStringList linhas = QString::fromUtf8(conteudo(lista)).split(QStringLiteral("\r\n"));
+        QVERIFY2(linhas.value(0).endsWith(QStringLiteral("registros: 1 erro encontrado.")), qPrintable(linhas.value(0)));
+        QCOMPARE(linhas.value(2), QStringLiteral("linha 1, registro 0000, campo COD_SCP: \"SCP01\" deve ter só dígitos (REGRA_TIPO_CAMPO)"));
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECF_ECD_TIPO = 0, ECF_ECD_COD_SCP = NULL"));
+        QCOMPARE(gera(), 0);
+        QVERIFY(!QFile::exists(lista));
+    }
+
     // The ECF of layout 0010 is written, kept in the closing, and its date and user
     // saved; the progress window shows while it runs and is gone at the end.
     void ecfPeloDetalhe()
@@ -644,7 +689,9 @@ private slots:
         QCOMPARE(versao, QStringLiteral("0010"));
         QCOMPARE(cena.pessoa.textos(Tipo::Erro).join(u'\n'), QString());
         QCOMPARE(int(cena.pessoa.chamadas(Tipo::Informacao).size()), 1);
-        QCOMPARE(cena.pessoa.chamadas(Tipo::Informacao)[0].texto, QStringLiteral("O arquivo do SPED ECF foi gerado com sucesso!"));
+        QCOMPARE(cena.pessoa.chamadas(Tipo::Informacao)[0].texto,
+                 QStringLiteral("O arquivo do SPED ECF foi gerado com sucesso!\r\rVerificação do arquivo: ECF 0010: 1775 linhas, 1775 "
+                                "registros: nenhum erro encontrado."));
         QCOMPARE(mensagem, QStringLiteral("Gerando arquivo ECF..."));
         QVERIFY(escondida);
         const QByteArray arquivo = conteudo(caminho);

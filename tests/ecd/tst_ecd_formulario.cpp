@@ -177,7 +177,10 @@ private slots:
         f.Edit2->setText(QStringLiteral("7"));
         QTest::mouseClick(f.B_Visualiza, Qt::LeftButton);
         QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Erro), QStringList());
-        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Informacao), QStringList{QStringLiteral("Processamento Concluído!")});
+        // The run's notice carries what the check of the file found.
+        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Informacao),
+                 QStringList{QStringLiteral("Processamento Concluído!\r\rVerificação do arquivo: ECD 9.00: 3039 linhas, 3039 registros: "
+                                            "nenhum erro encontrado.")});
         QVERIFY(pessoa.textos(InteracaoRoteirizada::Tipo::Progresso).contains(QStringLiteral("Gerando arquivo ECD")));
         const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("ECD.txt"));
         QCOMPARE(teste::VerificaInvariantesSped(arquivo), QStringList());
@@ -211,7 +214,10 @@ private slots:
         QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Aviso),
                  QStringList{QStringLiteral("3 caracteres sem representação em Windows-1252 foram gravados como \"?\" no arquivo \"%1\".")
                                  .arg(entregue)});
-        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Informacao), QStringList{QStringLiteral("Processamento Concluído!")});
+        // The run's notice carries what the check of the file found.
+        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Informacao),
+                 QStringList{QStringLiteral("Processamento Concluído!\r\rVerificação do arquivo: ECD 9.00: 3039 linhas, 3039 registros: "
+                                            "nenhum erro encontrado.")});
     }
 };
 

@@ -36,7 +36,15 @@ public:
     void informacao(const QString& t, const QString& = {}) override { mensagens << QStringLiteral("informação: ") + t; }
     void foca(const QString& campo) override { foco = campo; }
     void mostraMensagem(bool ativa, const QString&) override { progressoVisivel = ativa; }
+    // The run's end: its notice, and what the check of the file found (the file's problems
+    // are compared below with the project's checker, the showing of them is tested apart).
+    void arquivoGerado(const QString& concluido, const ui::ArquivoVerificado& v, const QString& = {}) override
+    {
+        mensagens << QStringLiteral("informação: ") + concluido;
+        verificacao = v;
+    }
     QStringList mensagens;
+    ui::ArquivoVerificado verificacao;
     QString foco;
     bool progressoVisivel = false;
 };
@@ -215,6 +223,7 @@ class TstEcdGerador : public QObject {
             QVERIFY(r.gerado);
             QVERIFY(r.totalizadoresSubstituidos);
             QCOMPARE(ui.mensagens, QStringList{QStringLiteral("informação: Processamento Concluído!")});
+            QVERIFY(ui.verificacao.verificado);
             QStringList problemas = teste::VerificaInvariantesSped(r.nomes.final);
             problemas.removeIf([&](const QString& p) {
                 return std::any_of(aceitas.begin(), aceitas.end(), [&](const QString& a) { return p.contains(a); });
@@ -295,7 +304,8 @@ private slots:
         }
         auto e = entrada();
         for (const QString& n : naturezas.split(u',', Qt::SkipEmptyParts)) e.natureza[std::size_t(n.toInt() - 1)] = true;
-        const auto a = geraEVerifica(e);
+        // These data give the term's signatory no CPF: written empty, where the layout requires one.
+        const auto a = geraEVerifica(e, substituta ? QStringList{QStringLiteral("campo IDENT_CPF_CNPJ")} : QStringList{});
         const QString diferenca = teste::comparaComEsperado(teste::leArquivo(e.caminho), QStringLiteral(PASTA_ESPERADOS), esperado);
         QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
         for (const QString& r : presentes) QVERIFY2(a.quantidade(r) > 0, qPrintable(r));

@@ -84,7 +84,8 @@ class TstEcdLeiautes : public QObject {
         db::Query s(QStringLiteral(
             "UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECD_FINALIDADE_ESCRITURACAO = 1, ECD_HASH_ESCRITU_SUBSTITUIDA = 'ABC',"
             " CODIGO_MOTIVO_SUBSTITUICAO = '001', ECD_NOME_ARQUIVO_RTF = 'termo.rtf', ECD_ARQUIVO_RTF = :doc,"
-            " ECD_RESP_TERMO_NOME = 'ANA', ECD_RESP_TERMO_COD_QUALIF = 900, ID_ECD_RESP_TERMO_COD_QUALIF = 900"));
+            " ECD_RESP_TERMO_NOME = 'ANA', ECD_RESP_TERMO_CNPJ_CPF = '52998224725', ECD_RESP_TERMO_COD_QUALIF = 900,"
+            " ID_ECD_RESP_TERMO_COD_QUALIF = 900"));
         s.bindBlob(QStringLiteral("doc"), QByteArray("{\\rtf1 termo}"));
         s.executa();
     }

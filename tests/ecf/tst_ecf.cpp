@@ -31,6 +31,11 @@ public:
     }
     void aviso(const QString& texto, const QString& = {}) override { eventos << QStringLiteral("aviso: ") + texto; }
     void erro(const QString& texto, const QString& = {}) override { eventos << QStringLiteral("erro: ") + texto; }
+    // The run's notice with the errors the check of the file found (their showing is tested apart).
+    void arquivoGerado(const QString& concluido, const ui::ArquivoVerificado& v, const QString& titulo = {}) override
+    {
+        eventos << QStringLiteral("%1: %2 [%3 erros]").arg(titulo, concluido).arg(v.verificado ? v.erros : -1);
+    }
     // The detail form's GravaArquivoECF.
     std::function<void()> grava()
     {
@@ -132,9 +137,10 @@ private slots:
         QCOMPARE(guardado(), bytes);
         const QString diferenca = teste::comparaComEsperado(bytes, QStringLiteral(PASTA_ESPERADOS), QStringLiteral("ecf_0011.txt"));
         QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
-        // Success is told after the file is stored in the closing, never before.
+        // The end is told after the file is stored in the closing, never before, with the check's
+        // findings: this closing holds none of the 0020 indicators and Y600 amounts the layout requires.
         QCOMPARE(eventos_, (QStringList{QStringLiteral("mostra 0 ECF"), QStringLiteral("grava"),
-                                        QStringLiteral("Apuração Contábil: O arquivo do SPED ECF foi gerado com sucesso!")}));
+                                        QStringLiteral("Apuração Contábil: O arquivo do SPED ECF foi gerado com sucesso! [29 erros]")}));
         QCOMPARE(sobras(), QStringList{QStringLiteral("ECF.txt")});
         const QStringList l = linhas(bytes);
 

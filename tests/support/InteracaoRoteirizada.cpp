@@ -24,7 +24,7 @@ QStringList InteracaoRoteirizada::textos(Tipo tipo) const
 
 void InteracaoRoteirizada::registra(Tipo tipo, const QString& texto, const QString& titulo, const QString& proposto)
 {
-    chamadas_.push_back({tipo, texto, titulo, proposto});
+    chamadas_.push_back({tipo, texto, titulo, proposto, {}});
     if (aoPerguntar) aoPerguntar(chamadas_.back());
 }
 
@@ -72,5 +72,12 @@ QString InteracaoRoteirizada::arquivoParaAbrir(const QString& titulo, const QStr
 
 void InteracaoRoteirizada::progresso(const QString& texto) { registra(Tipo::Progresso, texto, {}); }
 void InteracaoRoteirizada::foca(const QString& campo) { registra(Tipo::Foco, campo, {}); }
+
+bool InteracaoRoteirizada::listaProblemas(const QString& texto, const QStringList& problemas, const QString& titulo)
+{
+    chamadas_.push_back({Tipo::Lista, texto, titulo, {}, problemas});
+    if (aoPerguntar) aoPerguntar(chamadas_.back());
+    return proxima(Resposta::Nao) == Resposta::Sim;
+}
 
 } // namespace ui

@@ -15,12 +15,13 @@ namespace ui {
 // and an unscripted file choice gives up; both are recorded as such.
 class InteracaoRoteirizada : public Interacao {
 public:
-    enum class Tipo { Erro, Aviso, Informacao, Confirma, Pergunta, Arquivo, Progresso, Foco };
+    enum class Tipo { Erro, Aviso, Informacao, Confirma, Pergunta, Arquivo, Progresso, Foco, Lista };
     struct Chamada {
         Tipo tipo;
         QString texto;
         QString titulo;
         QString proposto; // the name a file choice offered
+        QStringList itens; // the problems a list showed
     };
 
     InteracaoRoteirizada();            // installs itself
@@ -47,6 +48,8 @@ public:
     QString arquivoParaAbrir(const QString& titulo, const QString& filtros) override;
     void progresso(const QString& texto) override;
     void foca(const QString& campo) override;
+    // Saves the list when the script answers Sim; closes it otherwise.
+    bool listaProblemas(const QString& texto, const QStringList& problemas, const QString& titulo = {}) override;
 
 private:
     void registra(Tipo tipo, const QString& texto, const QString& titulo, const QString& proposto = {});

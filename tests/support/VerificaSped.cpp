@@ -57,8 +57,6 @@ namespace {
 const QStringList FALHAS_CONHECIDAS{
     "0020.IND_*",         // ECF: required S/N indicators written empty when the closing holds none
     "Y600.VL_*",          // ECF: required partner amounts written empty when the closing holds none
-    "J930.IDENT_CPF_CNPJ",   // a signatory without CPF/CNPJ is written with the field empty
-    "J932.IDENT_CPF_CNPJ_T",
 };
 
 bool conhecida(const verifica::Problema& p)

@@ -93,7 +93,7 @@ private slots:
         QStringList ecf;
         for (const char* c : {"ADM_FUN_CLU", "AREA_COM", "ATIV_EXT", "ATIV_RURAL", "CAP_INF", "E_COM_TI", "FIN", "INOV_TEC", "LUC_EXP",
                               "OP_EXT", "OP_VINC", "PART_COLIG", "PART_CONS", "PART_EXT", "PGTO_EXT", "PGTO_REM", "PJ_ENQUAD", "POLO_AM",
-                              "PR_TRANSF", "QTE_SCP", "REC_EXT", "RED_ISEN", "REND_SERV", "ROY_PAG", "ROY_REC", "ZON_EXP"})
+                              "PR_TRANSF", "REC_EXT", "RED_ISEN", "REND_SERV", "ROY_PAG", "ROY_REC", "ZON_EXP"})
             ecf << QStringLiteral("0020.IND_") + QLatin1String(c);
         ecf << "Y600.VL_DEM_REND" << "Y600.VL_IR_RET" << "Y600.VL_JUR_CAP" << "Y600.VL_REM_TRAB";
         QTest::newRow("ecf_0011.txt") << QStringLiteral(PASTA_ESPERADOS_ECF "/ecf_0011.txt") << ecf;
@@ -182,6 +182,8 @@ private slots:
                                  "(\"COM\xC3\x89RCIO DEMONSTRA\xC3\x87\xC3\x83O LTDA\") (REGRA_IGUAL_NOME_REG0000)");
         QTest::newRow("REGRA_REGISTRO_DUPLICADO") << QByteArray("|I075|102|") << QByteArray("|102|") << QByteArray("|101|") << 0
             << "linha %1, registro I075, campo COD_HIST: \"101\" repetido (REGRA_REGISTRO_DUPLICADO)";
+        QTest::newRow("I200 repetido") << QByteArray("|I200|1825|") << QByteArray("|1825|") << QByteArray("|1095|") << 0
+            << "linha %1, registro I200, campo NUM_LCTO: número de lançamento repetido (o mesmo da linha 246) (REGRA_REGISTRO_DUPLICADO)";
         QTest::newRow("REGRA_COD_HIS_PAD_NO_HISTORICO_PADRAO") << QByteArray("|I250|3.1.01|20|415,15|") << QByteArray("|102|") << QByteArray("|999|") << 0
             << "linha %1, registro I250, campo COD_HIST_PAD: \"999\" não declarado no registro I075 (REGRA_COD_HIS_PAD_NO_HISTORICO_PADRAO)";
         QTest::newRow("REGRA_CCUS_NO_CENTRO_CUSTOS") << QByteArray("|I250|3.1.01|20|415,15|") << QByteArray("|20|") << QByteArray("|30|") << 0
@@ -199,6 +201,19 @@ private slots:
         QTest::newRow("REGRA_VALIDA_ATIVO_PASSIVO_FIN") << QByteArray("|J100|1|T|1|") << QByteArray("|864,7|C|") << QByteArray("|864,8|C|") << -1
             << QString::fromUtf8("linha %1, registro J005: ativo final -864,80 difere do passivo e patrimônio líquido finais -864,70 "
                                  "(REGRA_VALIDA_ATIVO_PASSIVO_FIN)");
+        QTest::newRow("REGRA_SOMA_DAS_PARCELAS_BALANCO_FIN") << QByteArray("|J100|1.1|") << QByteArray("|693,76|C|") << QByteArray("|693,77|C|") << 0
+            << QString::fromUtf8("linha %1, registro J100, campo VL_CTA_FIN: valor final -693,77 difere da soma das linhas de nível inferior "
+                                 "(-693,76) (REGRA_SOMA_DAS_PARCELAS_BALANCO_FIN)");
+        QTest::newRow("REGRA_SOMA_DAS_PARCELAS_BALANCO_INI") << QByteArray("|J100|1.1|") << QByteArray("|1130,74|D|") << QByteArray("|1130,75|D|") << 0
+            << QString::fromUtf8("linha %1, registro J100, campo VL_CTA_INI: valor inicial 1130,75 difere da soma das linhas de nível inferior "
+                                 "(1130,74) (REGRA_SOMA_DAS_PARCELAS_BALANCO_INI)");
+        QTest::newRow("REGRA_SOMA_NIVEIS_DRE") << QByteArray("|J150|2|3.1|") << QByteArray("|290,08|C|") << QByteArray("|290,09|C|") << 0
+            << QString::fromUtf8("linha %1, registro J150, campo VL_CTA_FIN: valor final -290,09 difere da soma das linhas de nível inferior "
+                                 "(-290,08) (REGRA_SOMA_NIVEIS_DRE)");
+        QTest::newRow("REGRA_VALIDA_NIVEL_AGL") << QByteArray("|J100|1|T|1|") << QByteArray("|T|") << QByteArray("|D|") << 0
+            << QString::fromUtf8("linha %1, registro J100, campo IND_COD_AGL: linha de nível 1 que não é totalizadora (REGRA_VALIDA_NIVEL_AGL)");
+        QTest::newRow("REGRA_COD_AGL_SUP_OBRIGATORIO") << QByteArray("|J100|1.1|") << QByteArray("|2|1|A|") << QByteArray("|2||A|") << 0
+            << QString::fromUtf8("linha %1, registro J100, campo COD_AGL_SUP: linha de nível 2 sem código superior (REGRA_COD_AGL_SUP_OBRIGATORIO)");
         QTest::newRow("REGRA_CODIGO_CONTA_NIVEL_SUPERIOR_INVALIDO") << QByteArray("|I050|01012015|01|A|3|1.1.01|") << QByteArray("|1.1|CAIXA|")
             << QByteArray("|1.9|CAIXA|") << 0
             << QString::fromUtf8("linha %1, registro I050, campo COD_CTA_SUP: conta superior \"1.9\" não declarada antes "

@@ -1,10 +1,18 @@
 #include "platform/ui/Interacao.h"
 
+#include "platform/db/Erro.h"
+
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -52,6 +60,78 @@ Resposta caixa(QMessageBox::Icon icone, const QString& titulo, const QString& te
 }
 
 } // namespace
+
+QStringList ArquivoVerificado::linhas() const
+{
+    QStringList r{resumo, QString()};
+    r += problemas;
+    if (naoListados > 0)
+        r << QApplication::translate("ui::Interacao", "... e mais %1 problemas não listados (apuracao verifica \"%2\" lista todos).")
+                 .arg(naoListados)
+                 .arg(QDir::toNativeSeparators(arquivo));
+    return r;
+}
+
+// The list replaces the file whole or leaves it as it was.
+void gravaProblemas(const ArquivoVerificado& verificacao, const QString& destino)
+{
+    QSaveFile arquivo(destino);
+    const QByteArray conteudo = (verificacao.linhas().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() || !arquivo.commit())
+        throw db::Erro(QApplication::translate("ui::Interacao", "Não foi possível gravar o arquivo \"%1\": %2.")
+                           .arg(QDir::toNativeSeparators(destino), arquivo.errorString()));
+}
+
+QString arquivoDeProblemas(const QString& arquivo)
+{
+    const QFileInfo f(arquivo);
+    return QDir(f.absolutePath()).filePath(f.completeBaseName() + QStringLiteral("-verificacao.txt"));
+}
+
+bool Interacao::listaProblemas(const QString& texto, const QStringList& problemas, const QString& titulo)
+{
+    aviso(texto + u'\r' + problemas.join(u'\r'), titulo);
+    return false;
+}
+
+void Interacao::arquivoGerado(const QString& concluido, const ArquivoVerificado& v, const QString& titulo)
+{
+    if (v.limpo()) {
+        informacao(concluido + QStringLiteral("\r\r")
+                       + QApplication::translate("ui::Interacao", "Verificação do arquivo: %1").arg(v.resumo),
+                   titulo);
+        return;
+    }
+    if (!v.verificado) {
+        // Written, but nobody looked at it: said so, never shown as a clean file.
+        aviso(concluido + QStringLiteral("\r\r")
+                  + QApplication::translate("ui::Interacao", "O arquivo não pôde ser verificado: %1").arg(v.resumo),
+              titulo);
+        return;
+    }
+    const QString texto = QApplication::translate("ui::Interacao", "O arquivo \"%1\" foi gerado, mas a verificação encontrou "
+                                                                   "problemas que o validador do SPED pode rejeitar.\r%2")
+                              .arg(QDir::toNativeSeparators(v.arquivo), v.resumo);
+    QStringList itens = v.problemas;
+    if (v.naoListados > 0) itens << v.linhas().constLast();
+    if (!listaProblemas(texto, itens, titulo)) return;
+    const QString destino = arquivoParaSalvar(QApplication::translate("ui::Interacao", "Salvar a lista de problemas"),
+                                              QApplication::translate("ui::Interacao", "Arquivo Texto (*.txt *.TXT);;Todos (*)"),
+                                              arquivoDeProblemas(v.arquivo), QStringLiteral("txt"));
+    if (destino.isEmpty()) return;
+    if (QFileInfo::exists(destino)
+        && confirma(QApplication::translate("ui::Interacao", "O arquivo \"%1\" já existe. Deseja substituí-lo?")
+                        .arg(QDir::toNativeSeparators(destino)),
+                    titulo)
+               != Resposta::Sim)
+        return;
+    try {
+        gravaProblemas(v, destino);
+    } catch (const db::Erro& e) {
+        // The generation is done and its file kept: a list that cannot be saved is only told.
+        erro(e.mensagem(), titulo);
+    }
+}
 
 Interacao& interacao()
 {
@@ -119,6 +199,38 @@ QString InteracaoQt::arquivoParaSalvar(const QString& titulo, const QString& fil
 QString InteracaoQt::arquivoParaAbrir(const QString& titulo, const QString& filtros)
 {
     return QFileDialog::getOpenFileName(janelaAtiva(), titulo, QString(), filtros);
+}
+
+// The problems in a list the person can read and copy, with a button to save it as a text file.
+bool InteracaoQt::listaProblemas(const QString& texto, const QStringList& problemas, const QString& titulo)
+{
+    QDialog dialogo(janelaAtiva());
+    dialogo.setObjectName(QStringLiteral("ListaProblemas"));
+    dialogo.setWindowTitle(tituloOu(titulo, QApplication::translate("ui::Interacao", "Aviso")));
+    auto* layout = new QVBoxLayout(&dialogo);
+    auto* rotulo = new QLabel(QString(texto).replace(u'\r', u'\n'), &dialogo);
+    rotulo->setWordWrap(true);
+    layout->addWidget(rotulo);
+    auto* lista = new QPlainTextEdit(&dialogo);
+    lista->setObjectName(QStringLiteral("Problemas"));
+    lista->setReadOnly(true);
+    lista->setLineWrapMode(QPlainTextEdit::NoWrap);
+    lista->setPlainText(problemas.join(u'\n'));
+    lista->setMinimumSize(640, 280);
+    layout->addWidget(lista);
+    auto* botoes = new QDialogButtonBox(&dialogo);
+    QPushButton* salvar = botoes->addButton(QApplication::translate("ui::Interacao", "&Salvar lista..."), QDialogButtonBox::ActionRole);
+    QPushButton* fechar = botoes->addButton(QApplication::translate("ui::Interacao", "&Fechar"), QDialogButtonBox::RejectRole);
+    fechar->setDefault(true);
+    layout->addWidget(botoes);
+    bool salva = false;
+    QObject::connect(salvar, &QPushButton::clicked, &dialogo, [&] {
+        salva = true;
+        dialogo.accept();
+    });
+    QObject::connect(fechar, &QPushButton::clicked, &dialogo, &QDialog::reject);
+    dialogo.exec();
+    return salva;
 }
 
 void InteracaoQt::progresso(const QString& texto)

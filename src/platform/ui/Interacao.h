@@ -11,6 +11,19 @@ namespace ui {
 
 enum class Resposta { Ok, Sim, Nao, Cancela };
 
+// What the check of a file just written found, as the person who generated it is shown it.
+struct ArquivoVerificado {
+    QString arquivo;            // the file checked
+    bool verificado = false;    // false: the check could not run (`resumo` says why)
+    qint64 erros = 0;
+    QString resumo;             // one line: the layout, the lines read and the errors found
+    QStringList problemas;      // one message each; a fault repeated on many lines is counted in one
+    qint64 naoListados = 0;     // messages past the list's bound
+    bool limpo() const { return verificado && erros == 0; }
+    // The list as a text file: the summary, then every problem, one a line.
+    QStringList linhas() const;
+};
+
 // What the logic asks a person: message boxes, questions, a file choice and a
 // progress notice. Forms use the real dialogs; tests install a scripted fake.
 class Interacao {
@@ -39,6 +52,15 @@ public:
     virtual void mostraMensagem(bool ativa, const QString& tipoArquivo) { (void)ativa, (void)tipoArquivo; }
     virtual void etapa(const QString& etapa, qint64 linhas) { (void)etapa, (void)linhas; }
     virtual void foca(const QString& campo) { (void)campo; }
+
+    // A list of problems under `texto`, with the offer to save it: true when the person asks to save.
+    // By default the list goes into a warning and nothing is saved.
+    virtual bool listaProblemas(const QString& texto, const QStringList& problemas, const QString& titulo = {});
+
+    // The end of a generation: the run's notice `concluido` with the check's summary when the file
+    // is clean; when it is not, no notice of success, but the problems, which the person may save
+    // to a text file (the file stays written either way). A run without a screen overrides it.
+    virtual void arquivoGerado(const QString& concluido, const ArquivoVerificado& verificacao, const QString& titulo = {});
 };
 
 // A run without a screen: a question answers No (or Cancel when offered), a file
@@ -55,6 +77,11 @@ public:
     QString arquivoParaAbrir(const QString&, const QString&) override { return {}; }
     void progresso(const QString&) override {}
 };
+
+// Where the list of problems of `arquivo` is offered or written: beside it, "<name>-verificacao.txt".
+QString arquivoDeProblemas(const QString& arquivo);
+// Writes the list (ArquivoVerificado::linhas, UTF-8) to `destino`; throws db::Erro when it cannot.
+void gravaProblemas(const ArquivoVerificado& verificacao, const QString& destino);
 
 // The interaction in use; the real dialogs unless a test installed another.
 Interacao& interacao();
@@ -83,6 +110,10 @@ public:
         return interacao().arquivoParaAbrir(titulo, filtros);
     }
     void progresso(const QString& texto) override { interacao().progresso(texto); }
+    bool listaProblemas(const QString& texto, const QStringList& problemas, const QString& titulo = {}) override
+    {
+        return interacao().listaProblemas(texto, problemas, titulo);
+    }
 };
 
 // The real dialogs, parented to the active window.
@@ -99,6 +130,7 @@ public:
                               const QString& extensao = {}) override;
     QString arquivoParaAbrir(const QString& titulo, const QString& filtros) override;
     void progresso(const QString& texto) override;
+    bool listaProblemas(const QString& texto, const QStringList& problemas, const QString& titulo = {}) override;
 
 private:
     struct Progresso;
