@@ -285,6 +285,14 @@ struct Verificador::Estado {
             for (const QByteArray& v : p.valores) p.caracteres += v;
         for (const QString& nomeRegra : c.regras.split(u' ', Qt::SkipEmptyParts))
             if (const RegraDeCampo* g = deCampo.value(nomeRegra)) p.regras.push_back(g);
+        // The ECF tables name no rule on their identity numbers, yet the validator refuses a
+        // CNPJ or CPF whose check digits are wrong: a numeric field of a CNPJ's or a CPF's
+        // width named after one of them (not both: such a field takes either) is checked as one.
+        if (c.regras.isEmpty() && c.tipo == 'N') {
+            const bool cnpj = c.nome.contains(QLatin1String("CNPJ")), cpf = c.nome.contains(QLatin1String("CPF"));
+            if (cnpj && !cpf && c.tamanho == 14) p.regras.push_back(deCampo.value(QStringLiteral("REGRA_VALIDA_CNPJ")));
+            if (cpf && !cnpj && c.tamanho == 11) p.regras.push_back(deCampo.value(QStringLiteral("REGRA_VALIDA_CPF")));
+        }
         preparados.push_back(std::move(p));
         indicePreparado.insert(&c, int(preparados.size()) - 1);
         return int(preparados.size()) - 1;

@@ -99,7 +99,7 @@ void cria()
         executa(QStringLiteral("INSERT INTO KELMA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, UF, CEP, ENDERECO, NUMERO,"
                                " BAIRRO, E_MAIL, NATUREZA_ESTABELECIMENTO, CNAE) VALUES (:c, :r, :cgc, 'SP', '01001-000',"
                                " 'Praça da Sé', '1000', 'Sé', 'contato@exemplo.com.br', '2062', '4639701')"),
-                {e, QStringLiteral("Comércio Exemplo Ltda %1").arg(e), QStringLiteral("12.345.678/000%1-90").arg(e)});
+                {e, QStringLiteral("Comércio Exemplo Ltda %1").arg(e), e == EMPRESA ? QStringLiteral("12.345.678/0001-95") : QStringLiteral("12.345.678/0002-76")});
     // Branch 1 of company 1 (active) and branch 2 (inactive, left out of the set).
     executa(QStringLiteral("INSERT INTO KELMA_FIS.FILIAL (ID_FILIAL, CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL, CODIGO_FILIAL,"
                            " COLIGADA, ATIVO) VALUES (1, 1, 2, 1, 0, 1), (2, 1, 2, 2, 0, 0)"));

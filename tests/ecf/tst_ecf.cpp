@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(sobras(), QStringList{QStringLiteral("ECF.txt")});
         const QStringList l = linhas(bytes);
 
-        QCOMPARE(l.first(), QStringLiteral("0000|LECF|0011|12345678000190|Comércio Exemplo Ltda 1|0|0|||01012023|31122023|N||0|"));
+        QCOMPARE(l.first(), QStringLiteral("0000|LECF|0011|12345678000195|Comércio Exemplo Ltda 1|0|0|||01012023|31122023|N||0|"));
         QCOMPARE(doRegistro(l, QStringLiteral("0010")),
                  QStringList{QStringLiteral("0010||N|1|A|01|RRRR|BBBBBBBBBBBB|C||||")});
         QCOMPARE(doRegistro(l, QStringLiteral("0020")).value(0).count(u'|'), 30);

@@ -250,6 +250,8 @@ private slots:
                                  "12700,25, mas o saldo final é 12700,26");
         QTest::newRow("K155 com conta fora do J050") << QByteArray("|K155|1.01|") << QByteArray("|1.01|") << QByteArray("|1.09|") << 0
             << QString::fromUtf8("linha %1, registro K155, campo COD_CTA: conta \"1.09\" não declarada no plano de contas");
+        QTest::newRow("CNPJ do 0000") << QByteArray("|0000|LECF|") << QByteArray("|12345678000195|") << QByteArray("|12345678000196|") << 0
+            << QString::fromUtf8("linha %1, registro 0000, campo CNPJ: CNPJ \"12345678000196\" com dígitos verificadores errados (REGRA_VALIDA_CNPJ)");
         QTest::newRow("9900 do K155") << QByteArray("|9900|K155|") << QByteArray("|9900|K155|") << QByteArray("|9900|K155|9") << 0
             << QString::fromUtf8("linha %1, registro 9900, campo QTD_REG_BLC: 928 registros K155 declarados, o arquivo tem 28 (REGRA_QTD_REG_BLC)");
     }
