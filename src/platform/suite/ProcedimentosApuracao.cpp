@@ -345,6 +345,21 @@ void Rotinas::geraNovoRegistro(qint64 anterior, qint64 nova, const QDate& dataIn
 
 void Rotinas::saldoContaDre(const QDate& inicio, const QDate& fim, qint64 codigoEmpresa)
 {
+    // The journal items themselves, closing entries left out of the year.
+    const QString itens = QStringLiteral(
+        "SELECT I.CODIGO_CONTA_CONTABIL, CASE WHEN I.TIPO = 'C' THEN -I.VALOR ELSE I.VALOR END AS VALOR"
+        " FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I JOIN KELMA_FIS.LANCAMENTO_CONTABIL L"
+        " ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL WHERE %1");
+    numaTransacao([&] {
+        saldoContaDreDe(inicio, fim, codigoEmpresa, PlanoComElosSemSeparador(),
+                        itens.arg(QStringLiteral("(L.DATA < :ini OR (L.DATA <= :enc AND COALESCE(L.ORIGEM, 0) <> 9))")),
+                        itens.arg(QStringLiteral("L.DATA < :ini")));
+    });
+}
+
+void Rotinas::saldoContaDreDe(const QDate& inicio, const QDate& fim, qint64 codigoEmpresa, bool elos,
+                              const QString& movimentosFecha, const QString& movimentosAbre)
+{
     // The year's closing date is its valid year-end closing, else the year's end.
     db::Query enc(QStringLiteral(
         "SELECT MAX(E.DATA_BASE) FROM KELMA_FIS.CONFIGURACAO_EXERCICIO CE JOIN KELMA_FIS.ENCERRAMENTO_EXERCICIO E "
@@ -356,35 +371,29 @@ void Rotinas::saldoContaDre(const QDate& inicio, const QDate& fim, qint64 codigo
     const QDate encerramento = enc.nulo(0) ? fim : enc.data(0);
     // Per result account (its descendants included): 21 the opening balance, 20
     // the opening plus the year's movement up to the closing date, closing entries
-    // left out. The items are summed once per analytic account, then rolled up the
+    // left out. The movements are summed once per analytic account, then rolled up the
     // chart's structure (3.1.1 does not hold 3.1.10), so the cost does not grow with
     // the number of result accounts.
     // MATERIALIZED: the sums are computed once, whatever the planner guesses.
     const QString saldo = QStringLiteral(
         "WITH M AS MATERIALIZED ("
-        " SELECT F.CODIGO_CONTA_CONTABIL, F.CLASSIFICACAO, SUM(CASE WHEN I.TIPO = 'C' THEN -I.VALOR ELSE I.VALOR END) VALOR"
-        " FROM KELMA_FIS.CONTA_CONTABIL F JOIN KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I"
-        " ON I.CODIGO_CONTA_CONTABIL = F.CODIGO_CONTA_CONTABIL JOIN KELMA_FIS.LANCAMENTO_CONTABIL L"
-        " ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL"
-        " WHERE F.CODIGO_EMPRESA = :e AND %2 GROUP BY F.CODIGO_CONTA_CONTABIL, F.CLASSIFICACAO) "
+        " SELECT F.CODIGO_CONTA_CONTABIL, F.CLASSIFICACAO, SUM(X.VALOR) VALOR"
+        " FROM KELMA_FIS.CONTA_CONTABIL F JOIN (%2) X ON X.CODIGO_CONTA_CONTABIL = F.CODIGO_CONTA_CONTABIL"
+        " WHERE F.CODIGO_EMPRESA = :e GROUP BY F.CODIGO_CONTA_CONTABIL, F.CLASSIFICACAO) "
         "INSERT INTO KELMA.CLAUSULA_IN (CHAVE, CARACTER, DATA, NUMERO) "
         "SELECT %1, C.CLASSIFICACAO, %3, COALESCE(SUM(M.VALOR), 0) "
         "FROM KELMA_FIS.CONTA_CONTABIL C LEFT JOIN M ON %4 "
         "WHERE C.CODIGO_EMPRESA = :e AND C.GRUPO_CONTAS = 4 GROUP BY C.CLASSIFICACAO");
-    const QString descendente = Descendente(QStringLiteral("C"), QStringLiteral("M"), PlanoComElosSemSeparador());
-    numaTransacao([&] {
-        const QString data = db::conexao().dialeto().comoData(QStringLiteral(":enc"));
-        db::Query fecha(saldo.arg(QStringLiteral("20"),
-                                  QStringLiteral("(L.DATA < :ini OR (L.DATA <= :enc AND COALESCE(L.ORIGEM, 0) <> 9))"), data,
-                                  descendente));
-        db::Query abre(saldo.arg(QStringLiteral("21"), QStringLiteral("L.DATA < :ini"), data, descendente));
-        for (db::Query* q : {&fecha, &abre}) {
-            q->bindData(QStringLiteral("enc"), encerramento);
-            q->bindData(QStringLiteral("ini"), inicio);
-            q->bindInteiro(QStringLiteral("e"), codigoEmpresa);
-            q->executa();
-        }
-    });
+    const QString descendente = Descendente(QStringLiteral("C"), QStringLiteral("M"), elos);
+    const QString data = db::conexao().dialeto().comoData(QStringLiteral(":enc"));
+    db::Query fecha(saldo.arg(QStringLiteral("20"), movimentosFecha, data, descendente));
+    db::Query abre(saldo.arg(QStringLiteral("21"), movimentosAbre, data, descendente));
+    for (db::Query* q : {&fecha, &abre}) {
+        q->bindData(QStringLiteral("enc"), encerramento);
+        q->bindData(QStringLiteral("ini"), inicio);
+        q->bindInteiro(QStringLiteral("e"), codigoEmpresa);
+        q->executa();
+    }
 }
 
 } // namespace suite

@@ -78,6 +78,12 @@ public:
     // KELMA_FIS.PKG_CONTA_CONTABIL.SALDO_CONTA_DRE: fills KELMA.CLAUSULA_IN keys 20
     // (closing) and 21 (opening) with the result accounts' balances of the year.
     static void saldoContaDre(const QDate& inicioExercicio, const QDate& fimExercicio, qint64 codigoEmpresa);
+    // The same balances from another source of the accounts' signed movements: each of
+    // `movimentosFecha` (up to the closing date, closing entries left out) and
+    // `movimentosAbre` (before the year) selects CODIGO_CONTA_CONTABIL and VALOR and may
+    // use :e (the company), :ini (the year's start) and :enc (its closing date).
+    static void saldoContaDreDe(const QDate& inicioExercicio, const QDate& fimExercicio, qint64 codigoEmpresa,
+                                bool elos, const QString& movimentosFecha, const QString& movimentosAbre);
 };
 
 } // namespace suite
