@@ -3289,6 +3289,10 @@
         <source>Verificando o arquivo...</source>
         <translation>Checking the file...</translation>
     </message>
+    <message>
+        <source>Verificando o arquivo... %1%</source>
+        <translation>Checking the file... %1%</translation>
+    </message>
 </context>
 <context>
     <name>suite</name>

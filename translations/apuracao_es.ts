@@ -3289,6 +3289,10 @@
         <source>Verificando o arquivo...</source>
         <translation>Verificando el archivo...</translation>
     </message>
+    <message>
+        <source>Verificando o arquivo... %1%</source>
+        <translation>Verificando el archivo... %1%</translation>
+    </message>
 </context>
 <context>
     <name>suite</name>

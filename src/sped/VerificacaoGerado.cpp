@@ -27,10 +27,13 @@ void anunciaArquivoGerado(ui::Interacao& interacao, const QString& arquivo, cons
         return;
     }
     ui::ArquivoVerificado v;
-    // A large file takes a while to read again: the person sees what is going on.
+    // A large file takes a while to read again: the person sees how far it went.
     interacao.progresso(QCoreApplication::translate("sped::VerificacaoGerado", "Verificando o arquivo..."));
+    const auto aoAvancar = [&](int percentual) {
+        interacao.progresso(QCoreApplication::translate("sped::VerificacaoGerado", "Verificando o arquivo... %1%").arg(percentual));
+    };
     try {
-        v = instalada()(arquivo);
+        v = instalada()(arquivo, aoAvancar);
     } catch (const std::exception& e) {
         v = {};
         v.arquivo = arquivo;

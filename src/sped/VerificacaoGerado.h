@@ -10,7 +10,9 @@ namespace sped {
 // The check of a file a generator has just written. The checker sits above the generators
 // (it reads their layout descriptions), so it installs itself here when the module loads;
 // without one (a benchmark timing the generator alone) files are not checked.
-using VerificacaoDeArquivo = std::function<ui::ArquivoVerificado(const QString& arquivo)>;
+// It tells how far it has read, in percent, through `aoAvancar`.
+using AoAvancarVerificacao = std::function<void(int percentual)>;
+using VerificacaoDeArquivo = std::function<ui::ArquivoVerificado(const QString& arquivo, const AoAvancarVerificacao& aoAvancar)>;
 
 // Installs `verificacao` and returns the one it replaces.
 VerificacaoDeArquivo defineVerificacaoDeArquivo(VerificacaoDeArquivo verificacao);

@@ -3,6 +3,7 @@
 #include "platform/ui/Interacao.h"
 
 #include <QString>
+#include <functional>
 
 namespace verifica {
 
@@ -12,6 +13,7 @@ constexpr int PROBLEMAS_LISTADOS = 5000;
 // The check of a file just generated, as the person is shown it: the summary and the problems,
 // a fault repeated on many lines shown a few times and then counted in one message.
 // Throws db::Erro when the file cannot be read or names no layout the checker knows.
-ui::ArquivoVerificado verificaGerado(const QString& arquivo);
+// `aoAvancar` is told how far the reading went, in percent.
+ui::ArquivoVerificado verificaGerado(const QString& arquivo, const std::function<void(int percentual)>& aoAvancar = {});
 
 } // namespace verifica

@@ -462,7 +462,8 @@ std::pair<QString, QString> leiauteDoArquivo(QIODevice& arquivo)
 
 namespace {
 
-Resumo verifica(QIODevice& dispositivo, const QString& leiaute, const AoEncontrar& aoEncontrar, int limite)
+Resumo verifica(QIODevice& dispositivo, const QString& leiaute, const AoEncontrar& aoEncontrar, int limite,
+                const AoAvancar& aoAvancar = {})
 {
     auto [arquivo, versao] = leiauteDoArquivo(dispositivo);
     if (!leiaute.isEmpty()) {
@@ -481,7 +482,13 @@ Resumo verifica(QIODevice& dispositivo, const QString& leiaute, const AoEncontra
     // document, a long history) grows it. Memory stays that of the longest line.
     QByteArray bloco(qsizetype(1) << 20, Qt::Uninitialized);
     qsizetype cheio = 0;
+    const qint64 tamanho = dispositivo.size();
+    int percentual = 0;
     while (true) {
+        if (aoAvancar && tamanho > 0) {
+            const int agora = int(dispositivo.pos() * 100 / tamanho);
+            if (agora != percentual) aoAvancar(percentual = agora);
+        }
         if (cheio == bloco.size()) bloco.resize(bloco.size() * 2);
         const qint64 lidos = dispositivo.read(bloco.data() + cheio, bloco.size() - cheio);
         if (lidos < 0)
@@ -508,12 +515,13 @@ Resumo verifica(QIODevice& dispositivo, const QString& leiaute, const AoEncontra
 
 } // namespace
 
-Resumo verificaArquivo(const QString& caminho, const QString& leiaute, const AoEncontrar& aoEncontrar, int limite)
+Resumo verificaArquivo(const QString& caminho, const QString& leiaute, const AoEncontrar& aoEncontrar, int limite,
+                       const AoAvancar& aoAvancar)
 {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw db::Erro(QCoreApplication::translate("Verificador", "Não foi possível abrir o arquivo \"%1\": %2").arg(caminho, f.errorString()));
-    return verifica(f, leiaute, aoEncontrar, limite);
+    return verifica(f, leiaute, aoEncontrar, limite, aoAvancar);
 }
 
 Resumo verificaBytes(const QByteArray& bytes, const QString& leiaute, const AoEncontrar& aoEncontrar, int limite)

@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace verifica {
@@ -48,9 +49,13 @@ private:
 // its first line is not a 0000 of either. Reads from the device's current position.
 std::pair<QString, QString> leiauteDoArquivo(QIODevice& arquivo);
 
+// How far a check has read, in percent of the file; told only when the figure changes.
+using AoAvancar = std::function<void(int percentual)>;
+
 // Checks a file or bytes: the layout forced by `leiaute` ("9.00", "0011") or the one the
 // file names. Throws db::Erro when the file cannot be read or its layout is unknown.
-Resumo verificaArquivo(const QString& caminho, const QString& leiaute, const AoEncontrar& aoEncontrar, int limitePorProblema = 10);
+Resumo verificaArquivo(const QString& caminho, const QString& leiaute, const AoEncontrar& aoEncontrar, int limitePorProblema = 10,
+                       const AoAvancar& aoAvancar = {});
 Resumo verificaBytes(const QByteArray& bytes, const QString& leiaute, const AoEncontrar& aoEncontrar, int limitePorProblema = 10);
 
 } // namespace verifica

@@ -149,10 +149,21 @@ void cria()
         " VALUES (:id, :e, :ini, :fim, 'Apuração 2023', 0, 0, 'N', 0, 'N', 1, 'A', '01', 'R', 'B', 'C', 1, 2, '1', 'N',"
         " 'Maria Contadora', '12345678909', 900, '1SP123456', 'contabil@exemplo.com.br', '1133334444', 'KELMA', :fech)"),
         {APURACAO, EMPRESA, QDate(2023, 1, 1), QDate(2023, 12, 31), QDate(2024, 2, 1)});
+    // The questionnaire answered: the file requires every S/N indicator of 0020.
+    QStringList respostas;
+    for (const char* f : {"ADM_FUN_CLU", "PART_CONS", "OP_EXT", "OP_VINC", "PJ_ENQUAD", "PART_EXT", "ATIV_RURAL",
+                          "LUC_EXP", "RED_ISEN", "FIN", "DOA_ELEIT", "PART_COLIG", "VEND_EXP", "REC_EXT", "ATIV_EXT",
+                          "COM_EXP", "PGTO_EXT", "ECOM_TI", "ROY_REC", "ROY_PAG", "REND_SERV", "PGTO_REM", "INOV_TEC",
+                          "CAP_INF", "POLO_AM", "ZON_EXP", "AREA_COM", "DEREX", "PAIS_A_PAIS", "PR_TRANSF"})
+        respostas << QStringLiteral("ECF_IND_%1 = 'N'").arg(QLatin1String(f));
+    executa(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET %1 WHERE ID_APURACAO_CONTABIL = :id")
+                .arg(respostas.join(QStringLiteral(", "))),
+            {APURACAO});
 
     executa(QStringLiteral("INSERT INTO KELMA_FIS.APURACAO_CONTABIL_SOCIOS (ID_APURACAO_CONTABIL_SOCIOS, ID_APURACAO_CONTABIL,"
                            " DT_ALT_SOC, ID_PAIS, IND_QUALIF, CPF_CNPJ, NOM_EMP, QUALIF, PERC_CAP_TOT, PERC_CAP_VOT,"
-                           " VL_LUC_DIV) VALUES (1, :ap, :d, 1, 'PF', '12345678909', 'Ana Sócia', '05', 62.5, 62.5, 1000050)"),
+                           " VL_REM_TRAB, VL_LUC_DIV, VL_JUR_CAP, VL_DEM_REND, VL_IR_RET)"
+                           " VALUES (1, :ap, :d, 1, 'PF', '12345678909', 'Ana Sócia', '05', 62.5, 62.5, 0, 1000050, 0, 0, 0)"),
             {APURACAO, QDate(2010, 1, 4)});
 }
 

@@ -137,10 +137,9 @@ private slots:
         QCOMPARE(guardado(), bytes);
         const QString diferenca = teste::comparaComEsperado(bytes, QStringLiteral(PASTA_ESPERADOS), QStringLiteral("ecf_0011.txt"));
         QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
-        // The end is told after the file is stored in the closing, never before, with the check's
-        // findings: this closing holds none of the 0020 indicators and Y600 amounts the layout requires.
+        // The end is told after the file is stored in the closing, never before, with the check's findings.
         QCOMPARE(eventos_, (QStringList{QStringLiteral("mostra 0 ECF"), QStringLiteral("grava"),
-                                        QStringLiteral("Apuração Contábil: O arquivo do SPED ECF foi gerado com sucesso! [29 erros]")}));
+                                        QStringLiteral("Apuração Contábil: O arquivo do SPED ECF foi gerado com sucesso! [0 erros]")}));
         QCOMPARE(sobras(), QStringList{QStringLiteral("ECF.txt")});
         const QStringList l = linhas(bytes);
 
@@ -204,7 +203,7 @@ private slots:
                  (QStringList{"V001", "V990", "W001", "W990", "Y001", "Y600", "Y990"}));
         QVERIFY(l.contains(QStringLiteral("V990|2")));
         QVERIFY(l.contains(QStringLiteral("W990|2")));
-        QVERIFY(l.contains(QStringLiteral("Y600|04012010||105|PF|12345678909|Ana Sócia|05|62,5|62,5||||10000,5|||")));
+        QVERIFY(l.contains(QStringLiteral("Y600|04012010||105|PF|12345678909|Ana Sócia|05|62,5|62,5|||0|10000,5|0|0|0")));
         QVERIFY(l.contains(QStringLiteral("Y990|3")));
         const QStringList r9900 = doRegistro(l, QStringLiteral("9900"));
         QCOMPARE(r9900.first(), QStringLiteral("9900|0000|1||"));

@@ -51,29 +51,11 @@ QList<QStringList> ArquivoSped::doTipo(const QString& reg) const
 
 namespace {
 
-// Faults the checker finds in what the generators write today, by record and field: each one
-// reported to be fixed in the generator, and ignored here so that any other fault fails the test.
-// "REG.CAMPO", or "REG.PREFIXO*" for every field whose name starts so.
-const QStringList FALHAS_CONHECIDAS{
-    "0020.IND_*",         // ECF: required S/N indicators written empty when the closing holds none
-    "Y600.VL_*",          // ECF: required partner amounts written empty when the closing holds none
-};
-
-bool conhecida(const verifica::Problema& p)
-{
-    const QString chave = p.registro + u'.' + p.campo;
-    return std::any_of(FALHAS_CONHECIDAS.begin(), FALHAS_CONHECIDAS.end(), [&](const QString& f) {
-        return f.endsWith(u'*') ? chave.startsWith(f.chopped(1)) && !p.campo.isEmpty() : chave == f;
-    });
-}
-
 QStringList problemas(const std::function<verifica::Resumo(const verifica::AoEncontrar&)>& verifica)
 {
     QStringList r;
     try {
-        verifica([&](const verifica::Problema& p) {
-            if (!conhecida(p)) r << p.mensagem();
-        });
+        verifica([&](const verifica::Problema& p) { r << p.mensagem(); });
     } catch (const std::exception& e) {
         r << QString::fromUtf8(e.what());
     }

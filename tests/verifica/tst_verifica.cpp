@@ -74,10 +74,8 @@ class TstVerifica : public QObject {
     Q_OBJECT
 
 private slots:
-    // What the generators write checks clean in its own layout, but for the faults the
-    // checker found in them: listed here by record and field, each one reported to be
-    // fixed in the generator (a field of blanks where the layout wants a number or a
-    // date; required ECF indicators and amounts left empty).
+    // What the generators write checks clean in its own layout, but for what the data
+    // behind a file leave out: listed here by record and field.
     void arquivosGerados_data()
     {
         QTest::addColumn<QString>("arquivo");
@@ -90,13 +88,7 @@ private slots:
                                             << ecd + QStringList{"J930.IDENT_CPF_CNPJ", "J932.IDENT_CPF_CNPJ_T"};
         for (const char* a : {"ecd_B.txt", "ecd_Z.txt"})  // no journal: no I200
             QTest::newRow(a) << QStringLiteral(PASTA_ESPERADOS_ECD "/") + QLatin1String(a) << QStringList{};
-        QStringList ecf;
-        for (const char* c : {"ADM_FUN_CLU", "AREA_COM", "ATIV_EXT", "ATIV_RURAL", "CAP_INF", "E_COM_TI", "FIN", "INOV_TEC", "LUC_EXP",
-                              "OP_EXT", "OP_VINC", "PART_COLIG", "PART_CONS", "PART_EXT", "PGTO_EXT", "PGTO_REM", "PJ_ENQUAD", "POLO_AM",
-                              "PR_TRANSF", "REC_EXT", "RED_ISEN", "REND_SERV", "ROY_PAG", "ROY_REC", "ZON_EXP"})
-            ecf << QStringLiteral("0020.IND_") + QLatin1String(c);
-        ecf << "Y600.VL_DEM_REND" << "Y600.VL_IR_RET" << "Y600.VL_JUR_CAP" << "Y600.VL_REM_TRAB";
-        QTest::newRow("ecf_0011.txt") << QStringLiteral(PASTA_ESPERADOS_ECF "/ecf_0011.txt") << ecf;
+        QTest::newRow("ecf_0011.txt") << QStringLiteral(PASTA_ESPERADOS_ECF "/ecf_0011.txt") << QStringList{};
     }
     void arquivosGerados()
     {

@@ -54,13 +54,39 @@ private slots:
     {
         InteracaoRoteirizada pessoa;
         sped::anunciaArquivoGerado(pessoa, QStringLiteral(PASTA_ESPERADOS_ECD "/ecd_G.txt"), CONCLUIDO, QStringLiteral("Título"));
-        // A notice while the file is read again, gone before the result.
-        QCOMPARE(int(pessoa.chamadas().size()), 3);
-        QCOMPARE(pessoa.textos(Tipo::Progresso), (QStringList{QStringLiteral("Verificando o arquivo..."), QString()}));
+        // A notice while the file is read again, telling how far it went, gone before the result.
+        QCOMPARE(int(pessoa.chamadas().size()), 4);
+        QCOMPARE(pessoa.textos(Tipo::Progresso), (QStringList{QStringLiteral("Verificando o arquivo..."),
+                                                              QStringLiteral("Verificando o arquivo... 100%"), QString()}));
         QCOMPARE(pessoa.chamadas().back().tipo, Tipo::Informacao);
         QCOMPARE(pessoa.chamadas().back().texto,
                  CONCLUIDO + QStringLiteral("\r\rVerificação do arquivo: ECD 9.00: 3039 linhas, 3039 registros: nenhum erro encontrado."));
         QCOMPARE(pessoa.chamadas().back().titulo, QStringLiteral("Título"));
+    }
+
+    // A file of several megabytes: the notice moves as the reading goes, up to the whole file.
+    void progressoDeArquivoGrande()
+    {
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("ECD.txt"));
+        QByteArray b = le(QStringLiteral(PASTA_ESPERADOS_ECD "/ecd_G.txt"));
+        b.append(QByteArray(40, 'x').append("\r\n").repeated(100000));
+        grava(arquivo, b);
+        InteracaoRoteirizada pessoa;
+        pessoa.responde(Resposta::Nao);
+        sped::anunciaArquivoGerado(pessoa, arquivo, CONCLUIDO);
+        QStringList passos = pessoa.textos(Tipo::Progresso);
+        QCOMPARE(passos.takeFirst(), QStringLiteral("Verificando o arquivo..."));
+        QCOMPARE(passos.takeLast(), QString());
+        QVERIFY2(passos.size() >= 3, qPrintable(passos.join(u',')));
+        int antes = 0;
+        for (const QString& p : passos) {
+            QVERIFY(p.startsWith(QStringLiteral("Verificando o arquivo... ")) && p.endsWith(u'%'));
+            const int agora = p.mid(25).chopped(1).toInt();
+            QVERIFY2(agora > antes, qPrintable(passos.join(u',')));
+            antes = agora;
+        }
+        QCOMPARE(antes, 100);
     }
 
     // No notice of success: the problems, each with its line, and the offer to save them. The
