@@ -1,5 +1,7 @@
 #include "verifica/RegrasVerifica.h"
 
+#include "lalur/FormulasParteA.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
@@ -421,6 +423,53 @@ void leK155(EstadoRegras& s, const RegistroLido& r)
 
 void leK355(EstadoRegras& s, const RegistroLido& r) { contaDeLancamento(s, r, nullptr); }
 
+// ---- the ECF's e-LALUR and e-LACS: each computed line against its formula over the period's lines
+
+void le0010(EstadoRegras& s, const RegistroLido& r)
+{
+    // The formulas number the lines as the table of the companies in general (COD_QUALIF_PJ 01)
+    // taxed on their actual profit does; the tables of financial and insurance companies, and the
+    // older layouts' tables, number them otherwise, and a file of those is left alone.
+    const QByteArray forma = r.valor("FORMA_TRIB");
+    s.formulasDaParteA = s.tabelaPropria && r.valor("COD_QUALIF_PJ") == "01" && forma.size() == 1 && forma.front() >= '1'
+                         && forma.front() <= '4';
+}
+
+void confereLivro(EstadoRegras& s, lalur::Livro livro, std::vector<EstadoRegras::LinhaDoLivro>& linhas)
+{
+    lalur::LinhasParteA x;
+    for (const auto& l : linhas) x.soma(l.numero, l.valor);
+    for (const int n : lalur::FormulasParteA::linhasCalculadas()) {
+        const auto l = std::find_if(linhas.begin(), linhas.end(), [n](const EstadoRegras::LinhaDoLivro& k) { return k.numero == n; });
+        if (l == linhas.end()) continue;  // a line the period leaves out is not judged
+        const qint64 escrito = x.v(n), esperado = lalur::FormulasParteA::total(livro, n, x);
+        if (escrito != esperado)
+            s.erro(l->linha, livro == lalur::Livro::Lalur ? "M300" : "M350", "VALOR",
+                   QCoreApplication::translate("Verificador", "linha calculada %1: %2 no arquivo, %3 pela sua fórmula")
+                       .arg(texto(l->codigo), numero(escrito), numero(esperado)),
+                   nullptr);
+    }
+    linhas.clear();
+}
+
+void fechaParteA(EstadoRegras& s)
+{
+    confereLivro(s, lalur::Livro::Lalur, s.linhasLalur);
+    confereLivro(s, lalur::Livro::Lacs, s.linhasLacs);
+}
+
+void leParteA(EstadoRegras& s, const RegistroLido& r)
+{
+    if (!eh(r, "M300") && !eh(r, "M350")) return fechaParteA(s);  // M030 opens a period, M990 ends the last
+    if (!s.formulasDaParteA) return;
+    const QByteArray codigo = r.valor("CODIGO");
+    const auto n = lalur::FormulasParteA::numeroDaLinha(QString::fromLatin1(codigo));
+    if (!n) return;
+    qint64 valor = 0;
+    centavos(r.valor("VALOR"), valor);  // signed in the layout: no indicator beside it
+    (eh(r, "M300") ? s.linhasLalur : s.linhasLacs).push_back({r.linha, copia(codigo), *n, valor});
+}
+
 // ---- counts: blocks, 9900, 9990, 9999
 
 void conta(EstadoRegras& s, const RegistroLido& r)
@@ -642,6 +691,8 @@ const std::vector<Regra>& regrasEntreRegistros()
         {"REGRA_COD_AGL_DE_NIVEL_SUPERIOR_INVALIDO", "ECD", {"J150"}, leJ150, nullptr},
         {nullptr, "ECF", {"K155"}, leK155, nullptr},
         {nullptr, "ECF", {"K355"}, leK355, nullptr},
+        {nullptr, "ECF", {"0010"}, le0010, nullptr},
+        {nullptr, "ECF", {"M030", "M300", "M350", "M990"}, leParteA, fechaParteA},
     };
     return regras;
 }

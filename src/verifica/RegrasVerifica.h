@@ -71,6 +71,18 @@ struct EstadoRegras {
     QHash<QByteArray, Totalizador> totalizadores;
     QHash<QByteArray, Soma> somasPorSuperior;
 
+    // The e-LALUR (M300) and e-LACS (M350) lines of the open M030, kept only when the file's
+    // table of lines is the one whose computed lines lalur::FormulasParteA knows.
+    bool tabelaPropria = true;                // the layout's own table, not one derived from a newer
+    bool formulasDaParteA = false;
+    struct LinhaDoLivro {
+        qint64 linha = 0;
+        QByteArray codigo;
+        double numero = 0;
+        qint64 valor = 0;
+    };
+    std::vector<LinhaDoLivro> linhasLalur, linhasLacs;
+
     qint64 registros = 0;                     // records read so far
     std::vector<qint64> porIndice;            // records per type of the layout (TipoRegistro::indice)
     std::vector<QByteArray> nomesPorIndice;

@@ -96,6 +96,7 @@ struct Verificador::Estado {
         }
         regras.porIndice.assign(regras.nomesPorIndice.size(), 0);
         regras.arquivo = tabela.arquivo;
+        regras.tabelaPropria = tabela.propria;
         regras.erro = [this](qint64 linha, const QByteArray& reg, const QByteArray& campo, const QString& texto, const char* regra) {
             relata(linha, reg, campo, texto, regra);
         };
