@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <cstring>
 #include <vector>
 
 namespace verifica {
@@ -47,21 +48,42 @@ private:
     mutable std::vector<std::pair<const char*, int>> atalhosCompleto, atalhosSemMoedaFuncional;
 };
 
+// A record code against a literal one ("I250"), without measuring the literal on every line.
+inline bool mesmoRegistro(const QByteArray& reg, const char (&codigo)[5])
+{
+    return reg.size() == 4 && std::memcmp(reg.constData(), codigo, 4) == 0;
+}
+
+// A record code of four characters ending as `fim` ("001", "990").
+inline bool registroTerminaEm(const QByteArray& reg, const char (&fim)[4])
+{
+    return reg.size() == 4 && std::memcmp(reg.constData() + 1, fim, 3) == 0;
+}
+
 // One record as read: Windows-1252 bytes, split at "|", REG first. The fields point into the
-// line read (see copia).
+// line read (see copia). The list keeps its room from line to line.
 struct RegistroLido {
     qint64 linha = 0;                 // the physical line where it starts
-    QList<QByteArray> campos;
+    std::vector<QByteArray> campos;
     const TipoRegistro* tipo = nullptr;  // null: a record the layout does not know
     bool semMoedaFuncional = false;
 
     const QByteArray& reg() const { return campos.front(); }
-    // The value of a field by its name; empty when the record has no such field.
-    QByteArray valor(const char* nome) const
+    qsizetype quantos() const { return qsizetype(campos.size()); }
+    // The field at `i`; null when the record has fewer.
+    const QByteArray& campo(qsizetype i) const { return i >= 0 && i < quantos() ? campos[std::size_t(i)] : nenhum(); }
+    // The value of a field by its name; null when the record has no such field.
+    const QByteArray& valor(const char* nome) const
     {
-        if (!tipo) return {};
-        const int i = tipo->indiceDe(nome, semMoedaFuncional);
-        return i < 0 || i >= campos.size() ? QByteArray() : campos.at(i);
+        if (!tipo) return nenhum();
+        return campo(tipo->indiceDe(nome, semMoedaFuncional));
+    }
+
+private:
+    static const QByteArray& nenhum()
+    {
+        static const QByteArray vazio;
+        return vazio;
     }
 };
 

@@ -31,7 +31,7 @@ qint64 comSinal(const QByteArray& valor, const QByteArray& indicador)
 
 qint64 inteiro(const QByteArray& valor) { return valor.toLongLong(); }
 
-bool eh(const RegistroLido& r, const char* reg) { return r.reg() == reg; }
+bool eh(const RegistroLido& r, const char (&reg)[5]) { return mesmoRegistro(r.reg(), reg); }
 
 // ---- the file's own facts
 
@@ -55,7 +55,7 @@ void totalDoArquivo(EstadoRegras& s, const RegistroLido& r, const char* regra)
 
 void igualA0000(EstadoRegras& s, const RegistroLido& r, const char* campo, const QByteArray& esperado, const char* regra)
 {
-    const QByteArray v = r.valor(campo);
+    const QByteArray& v = r.valor(campo);
     if (v != esperado)
         s.falha(r, campo, QCoreApplication::translate("Verificador", "\"%1\" difere do registro 0000 (\"%2\")").arg(texto(v), texto(esperado)), regra);
 }
@@ -94,12 +94,12 @@ void fimTotais(EstadoRegras& s)
 
 // ---- names declared once and looked up later
 
-void unico(EstadoRegras& s, QSet<QByteArray>& conjunto, const RegistroLido& r, const char* campo)
+void unico(EstadoRegras& s, EstadoRegras::Nomes& conjunto, const RegistroLido& r, const char* campo)
 {
-    const QByteArray v = r.valor(campo);
-    if (conjunto.contains(v))
+    const QByteArray& v = r.valor(campo);
+    if (conjunto.contem(v))
         s.falha(r, campo, QCoreApplication::translate("Verificador", "\"%1\" repetido").arg(texto(v)), "REGRA_REGISTRO_DUPLICADO");
-    conjunto.insert(copia(v));
+    conjunto.insere(v);
 }
 
 void le0020(EstadoRegras& s, const RegistroLido& r)
@@ -111,7 +111,7 @@ void le0020(EstadoRegras& s, const RegistroLido& r)
 
 void le0150(EstadoRegras& s, const RegistroLido& r) { unico(s, s.participantes, r, "COD_PART"); }
 void leI075(EstadoRegras& s, const RegistroLido& r) { unico(s, s.historicos, r, "COD_HIST"); }
-void leI100(EstadoRegras& s, const RegistroLido& r) { s.centrosDeCusto.insert(copia(r.valor("COD_CCUS"))); }
+void leI100(EstadoRegras& s, const RegistroLido& r) { s.centrosDeCusto.insere(r.valor("COD_CCUS")); }
 
 void lePlanoDeContas(EstadoRegras& s, const RegistroLido& r)
 {
@@ -144,7 +144,7 @@ void lePlanoDeContas(EstadoRegras& s, const RegistroLido& r)
 // The account of a balance or an entry: in the chart, and analytic.
 void contaDeLancamento(EstadoRegras& s, const RegistroLido& r, const char* regra)
 {
-    const QByteArray conta = r.valor("COD_CTA");
+    const QByteArray& conta = r.valor("COD_CTA");
     const auto c = s.contas.constFind(conta);
     if (c == s.contas.cend())
         s.falha(r, "COD_CTA", QCoreApplication::translate("Verificador", "conta \"%1\" não declarada no plano de contas").arg(texto(conta)), regra);
@@ -152,11 +152,11 @@ void contaDeLancamento(EstadoRegras& s, const RegistroLido& r, const char* regra
         s.falha(r, "COD_CTA", QCoreApplication::translate("Verificador", "conta \"%1\" não é analítica").arg(texto(conta)), regra);
 }
 
-void referencia(EstadoRegras& s, const RegistroLido& r, const char* campo, const QSet<QByteArray>& conjunto, const char* tabela,
+void referencia(EstadoRegras& s, const RegistroLido& r, const char* campo, EstadoRegras::Nomes& conjunto, const char* tabela,
                 const char* regra)
 {
-    const QByteArray v = r.valor(campo);
-    if (!v.isEmpty() && !conjunto.contains(v))
+    const QByteArray& v = r.valor(campo);
+    if (!v.isEmpty() && !conjunto.contem(v))
         s.falha(r, campo, QCoreApplication::translate("Verificador", "\"%1\" não declarado no registro %2").arg(texto(v), QLatin1String(tabela)), regra);
 }
 
@@ -242,13 +242,19 @@ void fechaLancamento(EstadoRegras& s)
 
 void leI200(EstadoRegras& s, const RegistroLido& r)
 {
-    const QByteArray num = r.valor("NUM_LCTO");
+    const QByteArray& num = r.valor("NUM_LCTO");
     // 64 bits of each number and its line, compared when the file ends: a million entries cost
     // 16 MB and collide by chance about once in ten million files.
     s.lancamentos.push_back({std::hash<std::string_view>{}(std::string_view(num.constData(), std::size_t(num.size()))), r.linha});
-    qint64 valor = 0;
-    centavos(r.valor("VL_LCTO"), valor);
-    s.lancamento = {r.linha, copia(num), valor, 0, 0, true};
+    auto& l = s.lancamento;
+    l.valor = 0;
+    centavos(r.valor("VL_LCTO"), l.valor);
+    l.linha = r.linha;
+    l.debitos = l.creditos = 0;
+    l.aberto = true;
+    // Kept for the message of a fault at the entry's end, in the room of the previous number.
+    l.numero.resize(num.size());
+    std::memcpy(l.numero.data(), num.constData(), std::size_t(num.size()));
 }
 
 void fimI200(EstadoRegras& s)
@@ -316,7 +322,7 @@ void fechaSomas(EstadoRegras& s)
         const auto& t = s.totalizadores[chave];
         const EstadoRegras::Soma soma = s.somasPorSuperior.value(chave);
         const QByteArray reg = chave.left(4);
-        const bool balanco = reg == "J100";
+        const bool balanco = mesmoRegistro(reg, "J100");
         if (t.comInicial && soma.inicial != t.inicial)
             s.erro(t.linha, reg, "VL_CTA_INI",
                    QCoreApplication::translate("Verificador", "valor inicial %1 difere da soma das linhas de nível inferior (%2)")
@@ -341,7 +347,7 @@ void fimJ005(EstadoRegras& s)
 // A line of J100 or J150 into the sums of its J005; `ini` and `fin` signed by their indicators.
 void somaAglutinacao(EstadoRegras& s, const RegistroLido& r, qint64 ini, qint64 fin, bool comInicial)
 {
-    const QByteArray tipo = r.valor("IND_COD_AGL");
+    const QByteArray& tipo = r.valor("IND_COD_AGL");
     if (tipo.isNull()) return;  // the layouts before 7.00 neither total nor link their lines
     const QByteArray nivel = r.valor("NIVEL_AGL"), sup = r.valor("COD_AGL_SUP");
     if (nivel == "1" && tipo != "T")
@@ -395,7 +401,7 @@ void leJ100(EstadoRegras& s, const RegistroLido& r)
     const qint64 fin = comSinal(campo("VL_CTA_FIN", "VL_CTA"), campo("IND_DC_CTA_FIN", "IND_DC_BAL"));
     somaAglutinacao(s, r, ini, fin, true);
     if (r.valor("NIVEL_AGL") != "1") return;
-    const QByteArray grupo = r.valor("IND_GRP_BAL");
+    const QByteArray& grupo = r.valor("IND_GRP_BAL");
     if (grupo == "A" || grupo == "1") {  // "1"/"2" in the layouts before 7.00
         s.balanco.ativoInicial += ini;
         s.balanco.ativoFinal += fin;
@@ -430,7 +436,7 @@ void le0010(EstadoRegras& s, const RegistroLido& r)
     // The formulas number the lines as the table of the companies in general (COD_QUALIF_PJ 01)
     // taxed on their actual profit does; the tables of financial and insurance companies, and the
     // older layouts' tables, number them otherwise, and a file of those is left alone.
-    const QByteArray forma = r.valor("FORMA_TRIB");
+    const QByteArray& forma = r.valor("FORMA_TRIB");
     s.formulasDaParteA = s.tabelaPropria && r.valor("COD_QUALIF_PJ") == "01" && forma.size() == 1 && forma.front() >= '1'
                          && forma.front() <= '4';
 }
@@ -462,7 +468,7 @@ void leParteA(EstadoRegras& s, const RegistroLido& r)
 {
     if (!eh(r, "M300") && !eh(r, "M350")) return fechaParteA(s);  // M030 opens a period, M990 ends the last
     if (!s.formulasDaParteA) return;
-    const QByteArray codigo = r.valor("CODIGO");
+    const QByteArray& codigo = r.valor("CODIGO");
     const auto n = lalur::FormulasParteA::numeroDaLinha(QString::fromLatin1(codigo));
     if (!n) return;
     qint64 valor = 0;
@@ -479,17 +485,17 @@ void conta(EstadoRegras& s, const RegistroLido& r)
     else ++s.porTipoDesconhecido[copia(r.reg())];
     const char bloco = r.reg().isEmpty() ? '\0' : r.reg().front();
     const qint64 noBloco = ++s.porBloco[static_cast<unsigned char>(bloco)];
-    if (r.reg().size() == 4 && r.reg().endsWith("001"))
-        s.indicadoresDeDados.insert(QByteArray(1, bloco), {r.linha, inteiro(r.campos.value(1)), {}});
-    if (!r.reg().endsWith("990") || r.reg().size() != 4) return;
+    if (registroTerminaEm(r.reg(), "001"))
+        s.indicadoresDeDados.insert(QByteArray(1, bloco), {r.linha, inteiro(r.campo(1)), {}});
+    if (!registroTerminaEm(r.reg(), "990")) return;
     const bool descrito = r.tipo && r.tipo->completo.size() > 1;
     const QByteArray regra = descrito ? r.tipo->completo[1]->regras.toLatin1() : QByteArray();
     const QByteArray campo = descrito ? r.tipo->completo[1]->nome.toLatin1() : QByteArray();
     if (bloco == '9') {
-        s.quantidadeBloco9 = {r.linha, inteiro(r.campos.value(1)), regra};
+        s.quantidadeBloco9 = {r.linha, inteiro(r.campo(1)), regra};
         return;
     }
-    const qint64 declarado = inteiro(r.campos.value(1));
+    const qint64 declarado = inteiro(r.campo(1));
     if (declarado != noBloco)
         s.erro(r.linha, r.reg(), campo, QCoreApplication::translate("Verificador", "%1 linhas declaradas, o bloco %2 tem %3").arg(declarado).arg(QLatin1Char(bloco)).arg(noBloco),
                 regra.isEmpty() ? nullptr : regra.constData());
@@ -502,7 +508,7 @@ void conta(EstadoRegras& s, const RegistroLido& r)
 
 void le9900(EstadoRegras& s, const RegistroLido& r)
 {
-    const QByteArray tipo = r.valor("REG_BLC");
+    const QByteArray& tipo = r.valor("REG_BLC");
     if (s.declarados9900.contains(tipo))
         s.falha(r, "REG_BLC", QCoreApplication::translate("Verificador", "registro %1 declarado mais de uma vez").arg(texto(tipo)),
                 "REGRA_REG_BLC_DUPLICIDADE");

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <unordered_set>
 #include <vector>
@@ -28,7 +29,26 @@ struct EstadoRegras {
         int nivel = 0;
     };
     QHash<QByteArray, Conta> contas;          // I050 (ECD) or J050 (ECF)
-    QSet<QByteArray> centrosDeCusto, historicos, participantes, cnpjsDescentralizados;
+    // Names declared once and looked up by later records; the last name found is kept, since
+    // the items of a journal name the same history or cost centre line after line.
+    class Nomes {
+    public:
+        bool contem(const QByteArray& v)
+        {
+            if (v.size() == ultimo_.size() && !ultimo_.isNull() && std::memcmp(v.constData(), ultimo_.constData(), std::size_t(v.size())) == 0)
+                return true;
+            if (!conjunto_.contains(v)) return false;
+            ultimo_.resize(v.size());  // the room of the last one is reused: no allocation per line
+            std::memcpy(ultimo_.data(), v.constData(), std::size_t(v.size()));
+            return true;
+        }
+        void insere(const QByteArray& v) { conjunto_.insert(copia(v)); }
+
+    private:
+        QSet<QByteArray> conjunto_;
+        QByteArray ultimo_;
+    };
+    Nomes centrosDeCusto, historicos, participantes, cnpjsDescentralizados;
     std::vector<std::pair<quint64, qint64>> lancamentos;  // a 64-bit digest of each I200.NUM_LCTO, its line
 
     struct Total {                            // a value the end of the file confirms
