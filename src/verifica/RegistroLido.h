@@ -61,15 +61,17 @@ inline bool registroTerminaEm(const QByteArray& reg, const char (&fim)[4])
 }
 
 // One record as read: Windows-1252 bytes, split at "|", REG first. The fields point into the
-// line read (see copia). The list keeps its room from line to line.
+// line read (see copia). The list keeps its elements from line to line: only the first
+// `quantidade` are the record's.
 struct RegistroLido {
     qint64 linha = 0;                 // the physical line where it starts
     std::vector<QByteArray> campos;
+    qsizetype quantidade = 0;
     const TipoRegistro* tipo = nullptr;  // null: a record the layout does not know
     bool semMoedaFuncional = false;
 
     const QByteArray& reg() const { return campos.front(); }
-    qsizetype quantos() const { return qsizetype(campos.size()); }
+    qsizetype quantos() const { return quantidade; }
     // The field at `i`; null when the record has fewer.
     const QByteArray& campo(qsizetype i) const { return i >= 0 && i < quantos() ? campos[std::size_t(i)] : nenhum(); }
     // The value of a field by its name; null when the record has no such field.

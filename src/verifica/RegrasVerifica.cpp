@@ -127,8 +127,8 @@ void lePlanoDeContas(EstadoRegras& s, const RegistroLido& r)
         s.falha(r, "COD_CTA_SUP", QCoreApplication::translate("Verificador", "conta de nível 1 com conta superior"),
                 "REGRA_CONTA_SUPERIOR_NAO_SE_APLICA");
     else if (!superior.isEmpty()) {
-        const auto sup = s.contas.constFind(superior);
-        if (sup == s.contas.cend())
+        const auto* sup = s.contas.procura(superior);
+        if (!sup)
             s.falha(r, "COD_CTA_SUP", QCoreApplication::translate("Verificador", "conta superior \"%1\" não declarada antes").arg(texto(superior)),
                     "REGRA_CODIGO_CONTA_NIVEL_SUPERIOR_INVALIDO");
         else if (sup->analitica)
@@ -138,15 +138,15 @@ void lePlanoDeContas(EstadoRegras& s, const RegistroLido& r)
             s.falha(r, "NIVEL", QCoreApplication::translate("Verificador", "nível %1 não é maior que o da conta superior (%2)").arg(nivel).arg(sup->nivel),
                     "REGRA_NIVEL_DE_CONTA_NIVEL_SUPERIOR_INVALIDO");
     }
-    s.contas.insert(copia(conta), {r.valor("IND_CTA") == "A", nivel});
+    s.contas.insere(conta, {r.valor("IND_CTA") == "A", nivel});
 }
 
 // The account of a balance or an entry: in the chart, and analytic.
 void contaDeLancamento(EstadoRegras& s, const RegistroLido& r, const char* regra)
 {
     const QByteArray& conta = r.valor("COD_CTA");
-    const auto c = s.contas.constFind(conta);
-    if (c == s.contas.cend())
+    const auto* c = s.contas.procura(conta);
+    if (!c)
         s.falha(r, "COD_CTA", QCoreApplication::translate("Verificador", "conta \"%1\" não declarada no plano de contas").arg(texto(conta)), regra);
     else if (!c->analitica)
         s.falha(r, "COD_CTA", QCoreApplication::translate("Verificador", "conta \"%1\" não é analítica").arg(texto(conta)), regra);
@@ -260,13 +260,31 @@ void leI200(EstadoRegras& s, const RegistroLido& r)
 void fimI200(EstadoRegras& s)
 {
     fechaLancamento(s);
+    // Equal digests meet in one pass by their top 16 bits, each of the 65536 runs then sorted
+    // on its own (a few entries each): a whole sort of a million entries costs several times more.
     auto& l = s.lancamentos;
-    std::sort(l.begin(), l.end());
-    for (std::size_t i = 1; i < l.size(); ++i)
-        if (l[i].first == l[i - 1].first)
-            s.erro(l[i].second, "I200", "NUM_LCTO",
-                   QCoreApplication::translate("Verificador", "número de lançamento repetido (o mesmo da linha %1)").arg(l[i - 1].second),
-                   "REGRA_REGISTRO_DUPLICADO");
+    std::vector<std::uint32_t> inicio((1u << 16) + 1, 0);
+    for (const auto& x : l) ++inicio[std::size_t(x.first >> 48) + 1];
+    for (std::size_t i = 1; i < inicio.size(); ++i) inicio[i] += inicio[i - 1];
+    std::vector<std::pair<quint64, qint64>> ordem(l.size());
+    {
+        std::vector<std::uint32_t> proximo(inicio.begin(), inicio.end() - 1);
+        for (const auto& x : l) ordem[proximo[std::size_t(x.first >> 48)]++] = x;
+    }
+    l = {};
+    std::vector<std::pair<qint64, qint64>> repetidos;  // line, line of the first
+    for (std::size_t b = 0; b + 1 < inicio.size(); ++b) {
+        const auto de = ordem.begin() + inicio[b], ate = ordem.begin() + inicio[b + 1];
+        if (ate - de < 2) continue;
+        std::sort(de, ate);
+        for (auto i = de + 1; i < ate; ++i)
+            if (i->first == (i - 1)->first) repetidos.push_back({i->second, (i - 1)->second});
+    }
+    std::sort(repetidos.begin(), repetidos.end());
+    for (const auto& [linha, primeira] : repetidos)
+        s.erro(linha, "I200", "NUM_LCTO",
+               QCoreApplication::translate("Verificador", "número de lançamento repetido (o mesmo da linha %1)").arg(primeira),
+               "REGRA_REGISTRO_DUPLICADO");
 }
 
 void leI250(EstadoRegras& s, const RegistroLido& r)
@@ -277,7 +295,8 @@ void leI250(EstadoRegras& s, const RegistroLido& r)
     referencia(s, r, "COD_HIST_PAD", s.historicos, "I075", "REGRA_COD_HIS_PAD_NO_HISTORICO_PADRAO");
     qint64 v = 0;
     centavos(r.valor("VL_DC"), v);
-    (r.valor("IND_DC") == "D" ? s.lancamento.debitos : s.lancamento.creditos) += v;
+    const QByteArray& indicador = r.valor("IND_DC");
+    (indicador.size() == 1 && indicador.front() == 'D' ? s.lancamento.debitos : s.lancamento.creditos) += v;
 }
 
 void leContaDeSaldo(EstadoRegras& s, const RegistroLido& r)

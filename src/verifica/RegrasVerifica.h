@@ -1,6 +1,7 @@
 #pragma once
 
 #include "verifica/RegistroLido.h"
+#include "verifica/TabelaDeNomes.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -28,7 +29,7 @@ struct EstadoRegras {
         bool analitica = false;
         int nivel = 0;
     };
-    QHash<QByteArray, Conta> contas;          // I050 (ECD) or J050 (ECF)
+    TabelaDeNomes<Conta> contas;              // I050 (ECD) or J050 (ECF)
     // Names declared once and looked up by later records; the last name found is kept, since
     // the items of a journal name the same history or cost centre line after line.
     class Nomes {
@@ -37,15 +38,15 @@ struct EstadoRegras {
         {
             if (v.size() == ultimo_.size() && !ultimo_.isNull() && std::memcmp(v.constData(), ultimo_.constData(), std::size_t(v.size())) == 0)
                 return true;
-            if (!conjunto_.contains(v)) return false;
+            if (!conjunto_.contem(v)) return false;
             ultimo_.resize(v.size());  // the room of the last one is reused: no allocation per line
             std::memcpy(ultimo_.data(), v.constData(), std::size_t(v.size()));
             return true;
         }
-        void insere(const QByteArray& v) { conjunto_.insert(copia(v)); }
+        void insere(const QByteArray& v) { conjunto_.insere(v, true); }
 
     private:
-        QSet<QByteArray> conjunto_;
+        TabelaDeNomes<bool> conjunto_;
         QByteArray ultimo_;
     };
     Nomes centrosDeCusto, historicos, participantes, cnpjsDescentralizados;

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -233,6 +234,7 @@ struct Verificador::Estado {
         for (const QByteArray& c : documentoLido.mid(1, p - 1).split('|')) lido.campos.push_back(c);
         lido.campos.push_back(documentoLido.mid(p + 1, fim - p - 1));
         lido.campos.push_back(QByteArrayLiteral("J801FIM"));
+        lido.quantidade = qsizetype(lido.campos.size());
         linhaSuspeita = true;
         registro(inicioDocumento, true);
     }
@@ -252,7 +254,7 @@ struct Verificador::Estado {
             else campos.push_back(QByteArray::fromRawData(de, ate - de));
             ++k;
         });
-        campos.resize(k);
+        lido.quantidade = qsizetype(k);
         registro(numero, false);
     }
 
@@ -320,6 +322,8 @@ struct Verificador::Estado {
         QByteArray nome;
         QList<QByteArray> valores;
         bool porCaractere = false;  // several one-character values, one per quarter or month
+        bool deUmCaractere = false; // every value is one character: looked up in `aceitos`
+        std::array<bool, 256> aceitos{};
         QByteArray caracteres;      // those characters
         std::vector<const RegraDeCampo*> regras;
     };
@@ -338,6 +342,10 @@ struct Verificador::Estado {
                          && std::all_of(p.valores.begin(), p.valores.end(), [](const QByteArray& x) { return x.size() == 1; });
         if (p.porCaractere)
             for (const QByteArray& v : p.valores) p.caracteres += v;
+        p.deUmCaractere = !p.valores.isEmpty()
+                          && std::all_of(p.valores.begin(), p.valores.end(), [](const QByteArray& x) { return x.size() == 1; });
+        for (const QByteArray& v : p.valores)
+            if (v.size() == 1) p.aceitos[static_cast<unsigned char>(v.front())] = true;
         for (const QString& nomeRegra : c.regras.split(u' ', Qt::SkipEmptyParts))
             if (const RegraDeCampo* g = deCampo.value(nomeRegra)) p.regras.push_back(g);
         // The ECF tables name no rule on their identity numbers, yet the validator refuses a
@@ -412,8 +420,10 @@ struct Verificador::Estado {
                              "REGRA_TAMANHO_CAMPO_INVALIDO");
         }
         if (!p.valores.isEmpty()) {
-            const bool aceito = p.porCaractere ? std::all_of(v.begin(), v.end(), [&](char ch) { return p.caracteres.contains(ch); })
-                                               : p.valores.contains(v);
+            const auto aceitoChar = [&](char ch) { return p.aceitos[static_cast<unsigned char>(ch)]; };
+            const bool aceito = p.porCaractere    ? std::all_of(v.begin(), v.end(), aceitoChar)
+                                : p.deUmCaractere ? v.size() == 1 && aceitoChar(v.front())
+                                                  : p.valores.contains(v);
             if (!aceito)
                 return falha(QCoreApplication::translate("Verificador", "\"%1\" não é um dos valores válidos (%2)")
                                  .arg(valor(), QString(c.valores).replace(u'|', QLatin1String(", "))),
