@@ -55,13 +55,26 @@ private:
         bool usado = false;
     };
 
-    // FNV-1a, then mixed so that the low bits (the slot) depend on every byte.
+    // Eight bytes at a time, each word mixed in by a multiplication, the length last: names are
+    // short, and the low bits (the slot) must depend on every byte.
     static quint64 hash(QByteArrayView nome)
     {
-        quint64 h = 0xcbf29ce484222325ULL;
-        for (const char c : nome) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
-        h ^= h >> 32;
-        h *= 0xd6e8feb86659fd93ULL;
+        quint64 h = 0x9E3779B97F4A7C15ULL;
+        const char* p = nome.data();
+        qsizetype n = nome.size();
+        for (; n >= 8; p += 8, n -= 8) {
+            quint64 w;
+            std::memcpy(&w, p, 8);
+            h = (h ^ w) * 0xd6e8feb86659fd93ULL;
+            h ^= h >> 29;
+        }
+        if (n > 0) {
+            quint64 w = 0;
+            std::memcpy(&w, p, std::size_t(n));
+            h = (h ^ w) * 0xd6e8feb86659fd93ULL;
+            h ^= h >> 29;
+        }
+        h = (h ^ quint64(nome.size())) * 0x9E3779B97F4A7C15ULL;
         return h ^ (h >> 32);
     }
 
