@@ -260,26 +260,13 @@ void leI200(EstadoRegras& s, const RegistroLido& r)
 void fimI200(EstadoRegras& s)
 {
     fechaLancamento(s);
-    // Equal digests meet in one pass by their top 16 bits, each of the 65536 runs then sorted
-    // on its own (a few entries each): a whole sort of a million entries costs several times more.
+    // Sorted in place: a copy would double what the entries of a large journal already hold.
     auto& l = s.lancamentos;
-    std::vector<std::uint32_t> inicio((1u << 16) + 1, 0);
-    for (const auto& x : l) ++inicio[std::size_t(x.first >> 48) + 1];
-    for (std::size_t i = 1; i < inicio.size(); ++i) inicio[i] += inicio[i - 1];
-    std::vector<std::pair<quint64, qint64>> ordem(l.size());
-    {
-        std::vector<std::uint32_t> proximo(inicio.begin(), inicio.end() - 1);
-        for (const auto& x : l) ordem[proximo[std::size_t(x.first >> 48)]++] = x;
-    }
+    std::sort(l.begin(), l.end());
+    std::vector<std::pair<qint64, qint64>> repetidos;  // line, line of the one before
+    for (std::size_t i = 1; i < l.size(); ++i)
+        if (l[i].first == l[i - 1].first) repetidos.push_back({l[i].second, l[i - 1].second});
     l = {};
-    std::vector<std::pair<qint64, qint64>> repetidos;  // line, line of the first
-    for (std::size_t b = 0; b + 1 < inicio.size(); ++b) {
-        const auto de = ordem.begin() + inicio[b], ate = ordem.begin() + inicio[b + 1];
-        if (ate - de < 2) continue;
-        std::sort(de, ate);
-        for (auto i = de + 1; i < ate; ++i)
-            if (i->first == (i - 1)->first) repetidos.push_back({i->second, (i - 1)->second});
-    }
     std::sort(repetidos.begin(), repetidos.end());
     for (const auto& [linha, primeira] : repetidos)
         s.erro(linha, "I200", "NUM_LCTO",
