@@ -612,6 +612,79 @@ bool dentroDoPeriodo(const EstadoRegras& s, const CampoTabela&, const QByteArray
     return !d.isValid() || !s.inicio.isValid() || !s.fim.isValid() || (d >= s.inicio && d <= s.fim);
 }
 
+// ---- registries: the states, the municipalities, the referential chart
+
+// The IBGE code of each state: the first two digits of its municipalities' codes.
+int codigoDaUf(const QByteArray& uf)
+{
+    static const std::pair<const char*, int> ufs[] = {
+        {"RO", 11}, {"AC", 12}, {"AM", 13}, {"RR", 14}, {"PA", 15}, {"AP", 16}, {"TO", 17}, {"MA", 21}, {"PI", 22},
+        {"CE", 23}, {"RN", 24}, {"PB", 25}, {"PE", 26}, {"AL", 27}, {"SE", 28}, {"BA", 29}, {"MG", 31}, {"ES", 32},
+        {"RJ", 33}, {"SP", 35}, {"PR", 41}, {"SC", 42}, {"RS", 43}, {"MS", 50}, {"MT", 51}, {"GO", 52}, {"DF", 53}};
+    for (const auto& [sigla, codigo] : ufs)
+        if (uf == sigla) return codigo;
+    return 0;
+}
+
+bool ufValida(const EstadoRegras&, const CampoTabela&, const QByteArray& v) { return codigoDaUf(v) != 0; }
+
+bool municipioNaTabela(const EstadoRegras& s, qint64 codigo)
+{
+    const QByteArray chave = QByteArray::number(codigo);
+    if (const char* ja = s.municipios.procura(chave)) return *ja != 0;
+    const bool existe = s.cadastros->municipioExiste(codigo);
+    s.municipios.insere(chave, existe ? 1 : 0);
+    return existe;
+}
+
+// Checked only against the registry; without one, nothing is said.
+bool municipioValido(const EstadoRegras& s, const CampoTabela&, const QByteArray& v)
+{
+    return !s.cadastros || !soDigitos(v) || municipioNaTabela(s, v.toLongLong());
+}
+
+// The company's state and municipality: the municipality of the state named beside it (its code
+// starts with the state's) and, in the ECF, whose tables name no rule on them, the checks the
+// ECD's fields name.
+void leMunicipio(EstadoRegras& s, const RegistroLido& r)
+{
+    const bool ecd = s.arquivo == QLatin1String("ECD");
+    const QByteArray &uf = r.valor("UF"), &municipio = r.valor("COD_MUN");
+    const int codigoUf = codigoDaUf(uf);
+    if (!ecd && !uf.isEmpty() && !codigoUf)
+        s.falha(r, "UF", QCoreApplication::translate("Verificador", "UF \"%1\" inexistente").arg(texto(uf)));
+    if (municipio.size() != 7 || !soDigitos(municipio)) return;  // the field's own check tells what is wrong
+    if (codigoUf && municipio.left(2).toInt() != codigoUf)
+        s.falha(r, "COD_MUN", QCoreApplication::translate("Verificador", "o município %1 não pertence à UF %2").arg(texto(municipio), texto(uf)),
+                ecd ? "REGRA_COD_MUN_INV_UF" : nullptr);
+    if (!ecd && s.cadastros && !municipioNaTabela(s, municipio.toLongLong()))
+        s.falha(r, "COD_MUN", QCoreApplication::translate("Verificador", "município %1 não consta da tabela de municípios").arg(texto(municipio)));
+}
+
+// A referential account: in the chart, and valid during the file's period. Each code is asked
+// of the registry once.
+void leReferencial(EstadoRegras& s, const RegistroLido& r)
+{
+    const QByteArray& codigo = r.valor("COD_CTA_REF");
+    if (!s.cadastros || codigo.isEmpty()) return;
+    char situacao = 0;
+    if (const char* ja = s.referenciais.procura(codigo)) {
+        situacao = *ja;
+    } else {
+        situacao = char(s.cadastros->contaReferencial(codigo, s.inicio, s.fim));
+        s.referenciais.insere(codigo, situacao);
+    }
+    const bool ecd = s.arquivo == QLatin1String("ECD");
+    if (situacao == char(Cadastros::Referencial::Inexistente))
+        s.falha(r, "COD_CTA_REF", QCoreApplication::translate("Verificador", "conta \"%1\" não consta do plano de contas referencial").arg(texto(codigo)),
+                ecd ? "REGRA_NAO_EXISTE_COD_CTA_PAD" : nullptr);
+    else if (situacao == char(Cadastros::Referencial::ForaDaValidade))
+        s.falha(r, "COD_CTA_REF",
+                QCoreApplication::translate("Verificador", "conta referencial \"%1\" sem validade no período do arquivo (%2 a %3)")
+                    .arg(texto(codigo), data(s.inicio), data(s.fim)),
+                ecd ? "REGRA_VALIDADE_COD_CTA_PAD" : nullptr);
+}
+
 } // namespace
 
 bool centavos(const QByteArray& valor, qint64& resultado)
@@ -704,6 +777,9 @@ const std::vector<Regra>& regrasEntreRegistros()
         {nullptr, "ECF", {"K155"}, leK155, nullptr},
         {nullptr, "ECF", {"K355"}, leK355, nullptr},
         {nullptr, "ECF", {"0010"}, le0010, nullptr},
+        {"REGRA_COD_MUN_INV_UF", "ECD", {"0000"}, leMunicipio, nullptr},
+        {nullptr, "ECF", {"0030"}, leMunicipio, nullptr},
+        {nullptr, nullptr, {"I051", "J051"}, leReferencial, nullptr},
         {nullptr, "ECF", {"M030", "M300", "M350", "M990"}, leParteA, fechaParteA},
     };
     return regras;
@@ -718,6 +794,8 @@ const std::vector<RegraDeCampo>& regrasDeCampo()
         {"REGRA_VALIDA_HEXADECIMAL", hexadecimal, QT_TRANSLATE_NOOP("Verificador", "\"%1\" não é hexadecimal")},
         {"REGRA_MAIOR_QUE_ZERO", maiorQueZero, QT_TRANSLATE_NOOP("Verificador", "\"%1\" não é maior que zero")},
         {"REGRA_MAIOR_QUE_UM", maiorOuIgualAUm, QT_TRANSLATE_NOOP("Verificador", "nível \"%1\" menor que 1")},
+        {"REGRA_TABELA_UF", ufValida, QT_TRANSLATE_NOOP("Verificador", "UF \"%1\" inexistente")},
+        {"REGRA_TABELA_MUNICIPIO", municipioValido, QT_TRANSLATE_NOOP("Verificador", "município %1 não consta da tabela de municípios")},
         {"REGRA_DT_INI_INICIO_MES", inicioDoMes, QT_TRANSLATE_NOOP("Verificador", "%1 não é o primeiro dia do mês")},
         {"REGRA_DT_FIN_FIM_MES", fimDoMes, QT_TRANSLATE_NOOP("Verificador", "%1 não é o último dia do mês")},
         {"REGRA_DATA_INTERVALO_DO_ARQUIVO", dentroDoPeriodo, QT_TRANSLATE_NOOP("Verificador", "data %1 fora do período do arquivo")},
@@ -725,8 +803,16 @@ const std::vector<RegraDeCampo>& regrasDeCampo()
     return regras;
 }
 
+const std::vector<const char*>& regrasComCadastro()
+{
+    static const std::vector<const char*> r{"REGRA_TABELA_MUNICIPIO", "REGRA_NAO_EXISTE_COD_CTA_PAD", "REGRA_VALIDADE_COD_CTA_PAD"};
+    return r;
+}
+
 QStringList situacaoDasRegras()
 {
+    QSet<QString> comCadastro;
+    for (const char* n : regrasComCadastro()) comCadastro.insert(QLatin1String(n));
     QSet<QString> verificadas;
     for (const Regra& r : regrasEntreRegistros())
         if (r.nome) verificadas.insert(QLatin1String(r.nome));
@@ -760,7 +846,9 @@ QStringList situacaoDasRegras()
     for (const char* nome : regrasDoManualEcd()) {
         const QString n = QLatin1String(nome);
         QString situacao;
-        if (verificadas.contains(n)) {
+        if (comCadastro.contains(n)) {
+            situacao = QCoreApplication::translate("Verificador", "verificada com --db (cadastros do sistema); sem ele, não verificada");
+        } else if (verificadas.contains(n)) {
             situacao = QCoreApplication::translate("Verificador", "verificada");
         } else {
             const char* motivo = QT_TRANSLATE_NOOP("Verificador", "ainda não implementada");

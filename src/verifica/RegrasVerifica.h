@@ -1,5 +1,6 @@
 #pragma once
 
+#include "verifica/Cadastros.h"
 #include "verifica/RegistroLido.h"
 #include "verifica/TabelaDeNomes.h"
 
@@ -104,6 +105,10 @@ struct EstadoRegras {
     };
     std::vector<LinhaDoLivro> linhasLalur, linhasLacs;
 
+    // The suite's registries (apuracao verifica --db); null: the rules that need them are not checked.
+    Cadastros* cadastros = nullptr;
+    mutable TabelaDeNomes<char> municipios, referenciais;  // the registries' answers, by code
+
     qint64 registros = 0;                     // records read so far
     std::vector<qint64> porIndice;            // records per type of the layout (TipoRegistro::indice)
     std::vector<QByteArray> nomesPorIndice;
@@ -146,7 +151,10 @@ struct RegraDeCampo {
 const std::vector<Regra>& regrasEntreRegistros();
 const std::vector<RegraDeCampo>& regrasDeCampo();
 
-// The manual's rule names, each with "verificada" or "não verificada: <why>".
+// The rules checked only against the suite's registries (--db).
+const std::vector<const char*>& regrasComCadastro();
+
+// The manual's rule names, each with "verificada", "verificada com --db..." or "não verificada: <why>".
 QStringList situacaoDasRegras();
 
 // An amount of the file in hundredths ("1234,5" → 123450); false when it is not one.

@@ -498,10 +498,11 @@ struct Verificador::Estado {
     }
 };
 
-Verificador::Verificador(const TabelaLeiaute& tabela, AoEncontrar aoEncontrar, int limitePorProblema)
+Verificador::Verificador(const TabelaLeiaute& tabela, AoEncontrar aoEncontrar, int limitePorProblema, Cadastros* cadastros)
     : e_(std::make_unique<Estado>(tabela, std::move(aoEncontrar)))
 {
     e_->limite = limitePorProblema;
+    e_->regras.cadastros = cadastros;
 }
 
 Verificador::~Verificador() = default;
@@ -527,7 +528,7 @@ std::pair<QString, QString> leiauteDoArquivo(QIODevice& arquivo)
 
 namespace {
 
-Resumo verifica(QIODevice& dispositivo, const QString& leiaute, const AoEncontrar& aoEncontrar, int limite)
+Resumo verifica(QIODevice& dispositivo, const QString& leiaute, const AoEncontrar& aoEncontrar, int limite, Cadastros* cadastros)
 {
     auto [arquivo, versao] = leiauteDoArquivo(dispositivo);
     if (!leiaute.isEmpty()) {
@@ -541,7 +542,7 @@ Resumo verifica(QIODevice& dispositivo, const QString& leiaute, const AoEncontra
         throw db::Erro(QCoreApplication::translate("Verificador", "Leiaute %1 \"%2\" desconhecido; conhecidos: %3.")
                            .arg(arquivo, versao, leiautesConhecidos().join(QStringLiteral(", "))));
     dispositivo.seek(0);
-    Verificador v(*tabela, aoEncontrar, limite);
+    Verificador v(*tabela, aoEncontrar, limite, cadastros);
     // Large blocks, each line handed over where it lies; a line longer than the block (a J801
     // document, a long history) grows it. Memory stays that of the longest line.
     QByteArray bloco(qsizetype(1) << 20, Qt::Uninitialized);
@@ -573,20 +574,20 @@ Resumo verifica(QIODevice& dispositivo, const QString& leiaute, const AoEncontra
 
 } // namespace
 
-Resumo verificaArquivo(const QString& caminho, const QString& leiaute, const AoEncontrar& aoEncontrar, int limite)
+Resumo verificaArquivo(const QString& caminho, const QString& leiaute, const AoEncontrar& aoEncontrar, int limite, Cadastros* cadastros)
 {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw db::Erro(QCoreApplication::translate("Verificador", "Não foi possível abrir o arquivo \"%1\": %2").arg(caminho, f.errorString()));
-    return verifica(f, leiaute, aoEncontrar, limite);
+    return verifica(f, leiaute, aoEncontrar, limite, cadastros);
 }
 
-Resumo verificaBytes(const QByteArray& bytes, const QString& leiaute, const AoEncontrar& aoEncontrar, int limite)
+Resumo verificaBytes(const QByteArray& bytes, const QString& leiaute, const AoEncontrar& aoEncontrar, int limite, Cadastros* cadastros)
 {
     QByteArray copia = bytes;
     QBuffer b(&copia);
     b.open(QIODevice::ReadOnly);
-    return verifica(b, leiaute, aoEncontrar, limite);
+    return verifica(b, leiaute, aoEncontrar, limite, cadastros);
 }
 
 } // namespace verifica

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "verifica/Cadastros.h"
 #include "verifica/Problema.h"
 #include "verifica/TabelasVerifica.h"
 
@@ -29,7 +30,9 @@ class Verificador {
 public:
     // `limitePorProblema`: how many times the same fault (record, field, rule) is reported before
     // the rest are only counted and summed up in one line at the end; 0: every time.
-    Verificador(const TabelaLeiaute& tabela, AoEncontrar aoEncontrar, int limitePorProblema = 0);
+    // `cadastros`: the registries the rules that need one ask (kept by the caller); null: those
+    // rules are not checked.
+    Verificador(const TabelaLeiaute& tabela, AoEncontrar aoEncontrar, int limitePorProblema = 0, Cadastros* cadastros = nullptr);
     ~Verificador();
     Verificador(const Verificador&) = delete;
     Verificador& operator=(const Verificador&) = delete;
@@ -50,7 +53,9 @@ std::pair<QString, QString> leiauteDoArquivo(QIODevice& arquivo);
 
 // Checks a file or bytes: the layout forced by `leiaute` ("9.00", "0011") or the one the
 // file names. Throws db::Erro when the file cannot be read or its layout is unknown.
-Resumo verificaArquivo(const QString& caminho, const QString& leiaute, const AoEncontrar& aoEncontrar, int limitePorProblema = 10);
-Resumo verificaBytes(const QByteArray& bytes, const QString& leiaute, const AoEncontrar& aoEncontrar, int limitePorProblema = 10);
+Resumo verificaArquivo(const QString& caminho, const QString& leiaute, const AoEncontrar& aoEncontrar, int limitePorProblema = 10,
+                       Cadastros* cadastros = nullptr);
+Resumo verificaBytes(const QByteArray& bytes, const QString& leiaute, const AoEncontrar& aoEncontrar, int limitePorProblema = 10,
+                     Cadastros* cadastros = nullptr);
 
 } // namespace verifica

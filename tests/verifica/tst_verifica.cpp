@@ -224,6 +224,10 @@ private slots:
         QTest::newRow("REGRA_IGUAL_DT_FIN_REG0000") << QByteArray("|J900|") << QByteArray("|31122023|") << QByteArray("|30122023|") << 0
             << QString::fromUtf8("linha %1, registro J900, campo DT_FIN_ESCR: difere da data final do registro 0000 (31/12/2023) "
                                  "(REGRA_IGUAL_DT_FIN_REG0000)");
+        QTest::newRow("REGRA_TABELA_UF") << QByteArray("|0000|") << QByteArray("|SP|") << QByteArray("|XP|") << 0
+            << "linha %1, registro 0000, campo UF: UF \"XP\" inexistente (REGRA_TABELA_UF)";
+        QTest::newRow("REGRA_COD_MUN_INV_UF") << QByteArray("|0000|") << QByteArray("|SP|") << QByteArray("|PR|") << 0
+            << "linha %1, registro 0000, campo COD_MUN: o município 3550308 não pertence à UF PR (REGRA_COD_MUN_INV_UF)";
         QTest::newRow("REGRA_REG_BLC_DUPLICIDADE") << QByteArray("|9900|0007|") << QByteArray("|0007|") << QByteArray("|0001|") << 0
             << "linha %1, registro 9900, campo REG_BLC: registro 0001 declarado mais de uma vez (REGRA_REG_BLC_DUPLICIDADE)";
     }
@@ -378,10 +382,15 @@ private slots:
         QCOMPARE(qsizetype(l.size()), qsizetype(verifica::regrasDoManualEcd().size()));
         QVERIFY(l.size() > 135);
         QVERIFY(l.contains(QStringLiteral("REGRA_VALIDA_CNPJ: verificada")));
-        QVERIFY(l.contains(QStringLiteral("REGRA_TABELA_MUNICIPIO: não verificada: depende de um cadastro externo (municípios, países, NIRE, "
-                                          "plano referencial, tabelas do leiaute)")));
+        QVERIFY(l.contains(QStringLiteral("REGRA_CAMPO_OBRIGATORIO_NIRE: não verificada: depende de um cadastro externo (municípios, países, "
+                                          "NIRE, plano referencial, tabelas do leiaute)")));
+        // The registries' rules say that they need --db.
+        for (const char* n : verifica::regrasComCadastro())
+            QVERIFY2(l.contains(QLatin1String(n) + QStringLiteral(": verificada com --db (cadastros do sistema); sem ele, não verificada")), n);
         for (const QString& linha : l)
-            QVERIFY2(linha.endsWith(QStringLiteral(": verificada")) || linha.contains(QStringLiteral(": não verificada: ")), qPrintable(linha));
+            QVERIFY2(linha.endsWith(QStringLiteral(": verificada")) || linha.contains(QStringLiteral(": verificada com --db"))
+                         || linha.contains(QStringLiteral(": não verificada: ")),
+                     qPrintable(linha));
     }
 };
 
