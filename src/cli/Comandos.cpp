@@ -447,7 +447,11 @@ int comandoVerifica(const QCommandLineParser& p, QTextStream& saida)
     std::unique_ptr<verifica::CadastrosDoBanco> cadastros;
     if (p.isSet(QStringLiteral("db"))) {
         conexao = std::make_unique<ConexaoDoComando>(p.value(QStringLiteral("db")));
-        suite::Esquema::exige();
+        // Not brought up to date as the other commands do: the check writes nothing.
+        if (suite::Esquema::versaoInstalada() == 0)
+            throw db::Erro(QStringLiteral("O banco de dados %1 não tem o esquema deste sistema; a verificação com --db precisa dos "
+                                          "seus cadastros (municípios, plano referencial).")
+                               .arg(db::conexao().descricao()));
         cadastros = std::make_unique<verifica::CadastrosDoBanco>();
     }
     const verifica::Resumo r = verifica::verificaArquivo(
