@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -31,21 +32,20 @@ struct TipoRegistro {
     std::vector<const Regra*> regras;  // the rules across records that read it
 
     // A field's index by its name, which must be a string literal: a name seen once is found
-    // again by its address, without hashing it on every line.
+    // again by its address in a small direct-mapped table, without hashing it on every line.
     int indiceDe(const char* nome, bool semMoedaFuncional) const
     {
         auto& atalhos = semMoedaFuncional ? atalhosSemMoedaFuncional : atalhosCompleto;
-        for (const auto& [n, i] : atalhos)
-            if (n == nome) return i;
+        auto& atalho = atalhos[(reinterpret_cast<quintptr>(nome) >> 3) % atalhos.size()];
+        if (atalho.first == nome) return atalho.second;
         const auto& indice = semMoedaFuncional ? indiceSemMoedaFuncional : indiceCompleto;
         const auto it = indice.constFind(QByteArray::fromRawData(nome, qsizetype(qstrlen(nome))));
-        const int i = it == indice.cend() ? -1 : *it;
-        atalhos.emplace_back(nome, i);
-        return i;
+        atalho = {nome, it == indice.cend() ? -1 : *it};
+        return atalho.second;
     }
 
 private:
-    mutable std::vector<std::pair<const char*, int>> atalhosCompleto, atalhosSemMoedaFuncional;
+    mutable std::array<std::pair<const char*, int>, 61> atalhosCompleto{}, atalhosSemMoedaFuncional{};
 };
 
 // A record code against a literal one ("I250"), without measuring the literal on every line.

@@ -41,15 +41,24 @@ bool divide(const char* p, const char* const fim, F&& aoCampo)
 {
     quint64 suspeitos = 0;
     const char* inicio = p;
-    for (const char* q = p; q < fim; q += 8) {
-        quint64 w = 0x6161616161616161ULL;  // a short tail is filled with plain letters
-        std::memcpy(&w, q, std::min<std::size_t>(8, std::size_t(fim - q)));
+    const auto palavra = [&](quint64 w, const char* q) {
         suspeitos |= (w & (0x80 * UNS)) | (~(((w & (0x7F * UNS)) + 0x60 * UNS) | w | (0x7F * UNS))) | bytesZero(w ^ (0x7F * UNS));
         for (quint64 barras = bytesZero(w ^ (quint64('|') * UNS)); barras; barras &= barras - 1) {
             const char* barra = q + std::countr_zero(barras) / 8;
             aoCampo(inicio, barra);
             inicio = barra + 1;
         }
+    };
+    const char* q = p;
+    for (; fim - q >= 8; q += 8) {
+        quint64 w;
+        std::memcpy(&w, q, 8);
+        palavra(w, q);
+    }
+    if (q < fim) {
+        quint64 w = 0x6161616161616161ULL;  // a short tail is filled with plain letters
+        std::memcpy(&w, q, std::size_t(fim - q));
+        palavra(w, q);
     }
     aoCampo(inicio, fim);
     return suspeitos != 0;
@@ -311,8 +320,10 @@ struct Verificador::Estado {
         r.semMoedaFuncional = semMf;
         const auto& lista = semMf ? t.preparadosSemMoedaFuncional : t.preparadosCompleto;
         for (qsizetype i = 1; i < n; ++i) {
+            const CampoPreparado& p = preparados[std::size_t(lista[std::size_t(i)])];
+            if (p.livre && !linhaSuspeita) continue;
             const bool documento = documentoLivre && i == n - 2;
-            campo(r, preparados[std::size_t(lista[std::size_t(i)])], r.campos[std::size_t(i)], documento);
+            campo(r, p, r.campos[std::size_t(i)], documento);
         }
     }
 
@@ -326,6 +337,11 @@ struct Verificador::Estado {
         std::array<bool, 256> aceitos{};
         QByteArray caracteres;      // those characters
         std::vector<const RegraDeCampo*> regras;
+        bool livre = false;         // any text: nothing to check but its bytes
+        // The last value that passed, when it had 8 bytes or fewer: a journal repeats its dates,
+        // indicators and codes line after line, and the same value passes again.
+        mutable quint64 ultimoBom = 0;
+        mutable qsizetype tamanhoDoUltimoBom = -1;
     };
     std::vector<CampoPreparado> preparados;
     QHash<const CampoTabela*, int> indicePreparado;
@@ -356,6 +372,7 @@ struct Verificador::Estado {
             if (cnpj && !cpf && c.tamanho == 14) p.regras.push_back(deCampo.value(QStringLiteral("REGRA_VALIDA_CNPJ")));
             if (cpf && !cnpj && c.tamanho == 11) p.regras.push_back(deCampo.value(QStringLiteral("REGRA_VALIDA_CPF")));
         }
+        p.livre = c.tipo == 'C' && c.tamanho == 0 && p.valores.isEmpty() && p.regras.empty() && !c.obrigatorio;
         preparados.push_back(std::move(p));
         indicePreparado.insert(&c, int(preparados.size()) - 1);
         return int(preparados.size()) - 1;
@@ -366,6 +383,13 @@ struct Verificador::Estado {
         const CampoTabela& c = *p.tabela;
         auto falha = [&](const QString& texto, const char* regra = nullptr) { relata(r.linha, r.reg(), p.nome, texto, regra); };
         auto valor = [&] { return QString::fromLatin1(v); };
+        // Once the file's opening record is read, what a field's checks see no longer changes.
+        quint64 chave = 0;
+        const bool memoriza = !linhaSuspeita && !documento && v.size() > 0 && v.size() <= 8 && regras.registros > 0;
+        if (memoriza) {
+            std::memcpy(&chave, v.constData(), std::size_t(v.size()));
+            if (p.tamanhoDoUltimoBom == v.size() && p.ultimoBom == chave) return;
+        }
         for (qsizetype i = 0; linhaSuspeita && i < v.size() && !documento; ++i) {
             const auto b = static_cast<unsigned char>(v.at(i));
             if (b < 0x20 || b == 0x7F)
@@ -429,8 +453,16 @@ struct Verificador::Estado {
                                  .arg(valor(), QString(c.valores).replace(u'|', QLatin1String(", "))),
                              "REGRA_VALORES_VALIDOS_INVALIDO");
         }
+        bool passou = true;
         for (const RegraDeCampo* g : p.regras)
-            if (!g->valido(regras, c, v)) falha(QCoreApplication::translate("Verificador", g->texto).arg(valor()), g->nome);
+            if (!g->valido(regras, c, v)) {
+                falha(QCoreApplication::translate("Verificador", g->texto).arg(valor()), g->nome);
+                passou = false;
+            }
+        if (memoriza && passou) {
+            p.ultimoBom = chave;
+            p.tamanhoDoUltimoBom = v.size();
+        }
     }
 
     // Each record inside the record its table puts it under.
