@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -12,6 +13,17 @@
 namespace verifica {
 
 struct Regra;
+
+// A field name written in the code ("COD_CTA"): each gets a small number of its own when the
+// library loads, and a record type keeps the field's index under that number.
+template <std::size_t N>
+struct NomeDeCampo {
+    char texto[N];
+    constexpr NomeDeCampo(const char (&s)[N]) { std::copy_n(s, N, texto); }
+};
+int proximoNumeroDeCampo();
+template <NomeDeCampo N>
+inline const int numeroDoCampo = proximoNumeroDeCampo();
 
 // A value read from a line outlives the line only as a copy: the fields of a record point
 // into the reader's buffer, which the next line overwrites.
@@ -44,8 +56,20 @@ struct TipoRegistro {
         return atalho.second;
     }
 
+    // The same by a name's number (numeroDoCampo), looked up once per type.
+    int indicePorNumero(int numero, const char* nome, bool semMoedaFuncional) const
+    {
+        auto& porNumero = semMoedaFuncional ? porNumeroSemMoedaFuncional : porNumeroCompleto;
+        if (std::size_t(numero) >= porNumero.size()) porNumero.resize(std::size_t(numero) + 1, NAO_PROCURADO);
+        int& i = porNumero[std::size_t(numero)];
+        if (i == NAO_PROCURADO) i = indiceDe(nome, semMoedaFuncional);
+        return i;
+    }
+
 private:
+    static constexpr int NAO_PROCURADO = -2;
     mutable std::array<std::pair<const char*, int>, 61> atalhosCompleto{}, atalhosSemMoedaFuncional{};
+    mutable std::vector<int> porNumeroCompleto, porNumeroSemMoedaFuncional;
 };
 
 // A record code against a literal one ("I250"), without measuring the literal on every line.
@@ -79,6 +103,13 @@ struct RegistroLido {
     {
         if (!tipo) return nenhum();
         return campo(tipo->indiceDe(nome, semMoedaFuncional));
+    }
+    // The same for a name written in the code, found by its number: valor<"COD_CTA">().
+    template <NomeDeCampo N>
+    const QByteArray& valor() const
+    {
+        if (!tipo) return nenhum();
+        return campo(tipo->indicePorNumero(numeroDoCampo<N>, N.texto, semMoedaFuncional));
     }
 
 private:

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string_view>
 
@@ -37,20 +38,20 @@ bool eh(const RegistroLido& r, const char (&reg)[5]) { return mesmoRegistro(r.re
 
 void le0000(EstadoRegras& s, const RegistroLido& r)
 {
-    s.inicio = dataDoArquivo(r.valor("DT_INI"));
-    s.fim = dataDoArquivo(r.valor("DT_FIN"));
-    s.cnpj = copia(r.valor("CNPJ"));
-    s.nome = copia(r.valor("NOME"));
+    s.inicio = dataDoArquivo(r.valor<"DT_INI">());
+    s.fim = dataDoArquivo(r.valor<"DT_FIN">());
+    s.cnpj = copia(r.valor<"CNPJ">());
+    s.nome = copia(r.valor<"NOME">());
     if (s.inicio.isValid() && s.fim.isValid() && s.inicio > s.fim)
         s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "data inicial %1 depois da final %2").arg(data(s.inicio), data(s.fim)),
                 "REGRA_DATA_INI_MAIOR");
 }
 
-void leI010(EstadoRegras& s, const RegistroLido& r) { s.formaEscrituracao = copia(r.valor("IND_ESC")); }
+void leI010(EstadoRegras& s, const RegistroLido& r) { s.formaEscrituracao = copia(r.valor<"IND_ESC">()); }
 
 void totalDoArquivo(EstadoRegras& s, const RegistroLido& r, const char* regra)
 {
-    s.totaisDoArquivo.push_back({r.linha, copia(r.reg()), QByteArrayLiteral("QTD_LIN"), inteiro(r.valor("QTD_LIN")), regra});
+    s.totaisDoArquivo.push_back({r.linha, copia(r.reg()), QByteArrayLiteral("QTD_LIN"), inteiro(r.valor<"QTD_LIN">()), regra});
 }
 
 void igualA0000(EstadoRegras& s, const RegistroLido& r, const char* campo, const QByteArray& esperado, const char* regra)
@@ -64,21 +65,21 @@ void leI030(EstadoRegras& s, const RegistroLido& r)
 {
     igualA0000(s, r, "CNPJ", s.cnpj, "REGRA_IGUAL_CNPJ_REG0000");
     igualA0000(s, r, "NOME", s.nome, "REGRA_IGUAL_NOME_REG0000");
-    s.numOrdI030 = copia(r.valor("NUM_ORD"));
+    s.numOrdI030 = copia(r.valor<"NUM_ORD">());
     totalDoArquivo(s, r, "REGRA_IGUAL_QTD_LIN_REG9999");
 }
 
 void leJ900(EstadoRegras& s, const RegistroLido& r)
 {
     igualA0000(s, r, "NOME", s.nome, "REGRA_IGUAL_NOME_REG0000");
-    if (!s.numOrdI030.isNull() && r.valor("NUM_ORD") != s.numOrdI030)
+    if (!s.numOrdI030.isNull() && r.valor<"NUM_ORD">() != s.numOrdI030)
         s.falha(r, "NUM_ORD", QCoreApplication::translate("Verificador", "\"%1\" difere do número de ordem do I030 (\"%2\")")
-                                  .arg(texto(r.valor("NUM_ORD")), texto(s.numOrdI030)),
+                                  .arg(texto(r.valor<"NUM_ORD">()), texto(s.numOrdI030)),
                 "REGRA_IGUAL_NUM_ORD_REGI030");
-    if (dataDoArquivo(r.valor("DT_INI_ESCR")) != s.inicio)
+    if (dataDoArquivo(r.valor<"DT_INI_ESCR">()) != s.inicio)
         s.falha(r, "DT_INI_ESCR", QCoreApplication::translate("Verificador", "difere da data inicial do registro 0000 (%1)").arg(data(s.inicio)),
                 "REGRA_IGUAL_DT_INI_REG0000");
-    if (dataDoArquivo(r.valor("DT_FIN_ESCR")) != s.fim)
+    if (dataDoArquivo(r.valor<"DT_FIN_ESCR">()) != s.fim)
         s.falha(r, "DT_FIN_ESCR", QCoreApplication::translate("Verificador", "difere da data final do registro 0000 (%1)").arg(data(s.fim)),
                 "REGRA_IGUAL_DT_FIN_REG0000");
     totalDoArquivo(s, r, "REGRA_IGUAL_QTD_LIN_REG9999");
@@ -105,18 +106,18 @@ void unico(EstadoRegras& s, EstadoRegras::Nomes& conjunto, const RegistroLido& r
 void le0020(EstadoRegras& s, const RegistroLido& r)
 {
     unico(s, s.cnpjsDescentralizados, r, "CNPJ");
-    if (r.valor("CNPJ") == s.cnpj)
+    if (r.valor<"CNPJ">() == s.cnpj)
         s.falha(r, "CNPJ", QCoreApplication::translate("Verificador", "o CNPJ é o mesmo do registro 0000"), "REGRA_DUPLICIDADE_CNPJ_REG_0000_REG_0020");
 }
 
 void le0150(EstadoRegras& s, const RegistroLido& r) { unico(s, s.participantes, r, "COD_PART"); }
 void leI075(EstadoRegras& s, const RegistroLido& r) { unico(s, s.historicos, r, "COD_HIST"); }
-void leI100(EstadoRegras& s, const RegistroLido& r) { s.centrosDeCusto.insere(r.valor("COD_CCUS")); }
+void leI100(EstadoRegras& s, const RegistroLido& r) { s.centrosDeCusto.insere(r.valor<"COD_CCUS">()); }
 
 void lePlanoDeContas(EstadoRegras& s, const RegistroLido& r)
 {
-    const QByteArray conta = r.valor("COD_CTA"), superior = r.valor("COD_CTA_SUP");
-    const int nivel = int(inteiro(r.valor("NIVEL")));
+    const QByteArray conta = r.valor<"COD_CTA">(), superior = r.valor<"COD_CTA_SUP">();
+    const int nivel = int(inteiro(r.valor<"NIVEL">()));
     if (!superior.isEmpty() && conta == superior)
         s.falha(r, "COD_CTA_SUP", QCoreApplication::translate("Verificador", "a conta \"%1\" é a sua própria superior").arg(texto(conta)),
                 "REGRA_COD_CTA_IGUAL_COD_CTA_SUP");
@@ -138,13 +139,13 @@ void lePlanoDeContas(EstadoRegras& s, const RegistroLido& r)
             s.falha(r, "NIVEL", QCoreApplication::translate("Verificador", "nível %1 não é maior que o da conta superior (%2)").arg(nivel).arg(sup->nivel),
                     "REGRA_NIVEL_DE_CONTA_NIVEL_SUPERIOR_INVALIDO");
     }
-    s.contas.insere(conta, {r.valor("IND_CTA") == "A", nivel});
+    s.contas.insere(conta, {r.valor<"IND_CTA">() == "A", nivel});
 }
 
 // The account of a balance or an entry: in the chart, and analytic.
 void contaDeLancamento(EstadoRegras& s, const RegistroLido& r, const char* regra)
 {
-    const QByteArray& conta = r.valor("COD_CTA");
+    const QByteArray& conta = r.valor<"COD_CTA">();
     const auto* c = s.contas.procura(conta);
     if (!c)
         s.falha(r, "COD_CTA", QCoreApplication::translate("Verificador", "conta \"%1\" não declarada no plano de contas").arg(texto(conta)), regra);
@@ -152,12 +153,12 @@ void contaDeLancamento(EstadoRegras& s, const RegistroLido& r, const char* regra
         s.falha(r, "COD_CTA", QCoreApplication::translate("Verificador", "conta \"%1\" não é analítica").arg(texto(conta)), regra);
 }
 
-void referencia(EstadoRegras& s, const RegistroLido& r, const char* campo, EstadoRegras::Nomes& conjunto, const char* tabela,
-                const char* regra)
+template <NomeDeCampo campo>
+void referencia(EstadoRegras& s, const RegistroLido& r, EstadoRegras::Nomes& conjunto, const char* tabela, const char* regra)
 {
-    const QByteArray& v = r.valor(campo);
+    const QByteArray& v = r.valor<campo>();
     if (!v.isEmpty() && !conjunto.contem(v))
-        s.falha(r, campo, QCoreApplication::translate("Verificador", "\"%1\" não declarado no registro %2").arg(texto(v), QLatin1String(tabela)), regra);
+        s.falha(r, campo.texto, QCoreApplication::translate("Verificador", "\"%1\" não declarado no registro %2").arg(texto(v), QLatin1String(tabela)), regra);
 }
 
 // ---- balances and entries of the ECD
@@ -176,7 +177,7 @@ void fechaPeriodo(EstadoRegras& s)
 void leI150(EstadoRegras& s, const RegistroLido& r)
 {
     fechaPeriodo(s);
-    const QDate ini = dataDoArquivo(r.valor("DT_INI")), fim = dataDoArquivo(r.valor("DT_FIN"));
+    const QDate ini = dataDoArquivo(r.valor<"DT_INI">()), fim = dataDoArquivo(r.valor<"DT_FIN">());
     if (ini.isValid() && fim.isValid() && ini > fim)
         s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "data inicial %1 depois da final %2").arg(data(ini), data(fim)),
                 "REGRA_DT_INI_MAIOR_DT_FIN");
@@ -200,10 +201,10 @@ void fimI150(EstadoRegras& s)
 void saldoFinal(EstadoRegras& s, const RegistroLido& r, const char* indIni, const char* indFin, const char* regra)
 {
     qint64 deb = 0, cred = 0;
-    centavos(r.valor("VL_DEB"), deb);
-    centavos(r.valor("VL_CRED"), cred);
-    const qint64 ini = comSinal(r.valor("VL_SLD_INI"), r.valor(indIni));
-    const qint64 fin = comSinal(r.valor("VL_SLD_FIN"), r.valor(indFin));
+    centavos(r.valor<"VL_DEB">(), deb);
+    centavos(r.valor<"VL_CRED">(), cred);
+    const qint64 ini = comSinal(r.valor<"VL_SLD_INI">(), r.valor(indIni));
+    const qint64 fin = comSinal(r.valor<"VL_SLD_FIN">(), r.valor(indFin));
     if (ini + deb - cred != fin)
         s.falha(r, "VL_SLD_FIN",
                 QCoreApplication::translate("Verificador", "saldo inicial %1 + débitos %2 − créditos %3 = %4, mas o saldo final é %5")
@@ -218,7 +219,7 @@ void saldoFinal(EstadoRegras& s, const RegistroLido& r, const char* indIni, cons
 void leI155(EstadoRegras& s, const RegistroLido& r)
 {
     contaDeLancamento(s, r, "REGRA_CONTA_PARA_LANCAMENTO");
-    referencia(s, r, "COD_CCUS", s.centrosDeCusto, "I100", "REGRA_CCUS_NO_CENTRO_CUSTOS");
+    referencia<"COD_CCUS">(s, r, s.centrosDeCusto, "I100", "REGRA_CCUS_NO_CENTRO_CUSTOS");
     saldoFinal(s, r, "IND_DC_INI", "IND_DC_FIN", "REGRA_VALIDACAO_SALDO_FINAL");
 }
 
@@ -242,13 +243,13 @@ void fechaLancamento(EstadoRegras& s)
 
 void leI200(EstadoRegras& s, const RegistroLido& r)
 {
-    const QByteArray& num = r.valor("NUM_LCTO");
+    const QByteArray& num = r.valor<"NUM_LCTO">();
     // 64 bits of each number and its line, compared when the file ends: a million entries cost
     // 16 MB and collide by chance about once in ten million files.
     s.lancamentos.push_back({std::hash<std::string_view>{}(std::string_view(num.constData(), std::size_t(num.size()))), r.linha});
     auto& l = s.lancamento;
     l.valor = 0;
-    centavos(r.valor("VL_LCTO"), l.valor);
+    centavos(r.valor<"VL_LCTO">(), l.valor);
     l.linha = r.linha;
     l.debitos = l.creditos = 0;
     l.aberto = true;
@@ -277,19 +278,19 @@ void fimI200(EstadoRegras& s)
 void leI250(EstadoRegras& s, const RegistroLido& r)
 {
     contaDeLancamento(s, r, "REGRA_CONTA_PARA_LANCAMENTO");
-    referencia(s, r, "COD_CCUS", s.centrosDeCusto, "I100", "REGRA_CCUS_NO_CENTRO_CUSTOS");
-    referencia(s, r, "COD_PART", s.participantes, "0150", "REGRA_CODIGO_PARTICIPANTE");
-    referencia(s, r, "COD_HIST_PAD", s.historicos, "I075", "REGRA_COD_HIS_PAD_NO_HISTORICO_PADRAO");
+    referencia<"COD_CCUS">(s, r, s.centrosDeCusto, "I100", "REGRA_CCUS_NO_CENTRO_CUSTOS");
+    referencia<"COD_PART">(s, r, s.participantes, "0150", "REGRA_CODIGO_PARTICIPANTE");
+    referencia<"COD_HIST_PAD">(s, r, s.historicos, "I075", "REGRA_COD_HIS_PAD_NO_HISTORICO_PADRAO");
     qint64 v = 0;
-    centavos(r.valor("VL_DC"), v);
-    const QByteArray& indicador = r.valor("IND_DC");
+    centavos(r.valor<"VL_DC">(), v);
+    const QByteArray& indicador = r.valor<"IND_DC">();
     (indicador.size() == 1 && indicador.front() == 'D' ? s.lancamento.debitos : s.lancamento.creditos) += v;
 }
 
 void leContaDeSaldo(EstadoRegras& s, const RegistroLido& r)
 {
     contaDeLancamento(s, r, "REGRA_CONTA_PARA_LANCAMENTO");
-    referencia(s, r, "COD_CCUS", s.centrosDeCusto, "I100", "REGRA_CCUS_NO_CENTRO_CUSTOS");
+    referencia<"COD_CCUS">(s, r, s.centrosDeCusto, "I100", "REGRA_CCUS_NO_CENTRO_CUSTOS");
 }
 
 // What closes the open groups: a record that cannot belong to them.
@@ -353,16 +354,16 @@ void fimJ005(EstadoRegras& s)
 // A line of J100 or J150 into the sums of its J005; `ini` and `fin` signed by their indicators.
 void somaAglutinacao(EstadoRegras& s, const RegistroLido& r, qint64 ini, qint64 fin, bool comInicial)
 {
-    const QByteArray& tipo = r.valor("IND_COD_AGL");
+    const QByteArray& tipo = r.valor<"IND_COD_AGL">();
     if (tipo.isNull()) return;  // the layouts before 7.00 neither total nor link their lines
-    const QByteArray nivel = r.valor("NIVEL_AGL"), sup = r.valor("COD_AGL_SUP");
+    const QByteArray nivel = r.valor<"NIVEL_AGL">(), sup = r.valor<"COD_AGL_SUP">();
     if (nivel == "1" && tipo != "T")
         s.falha(r, "IND_COD_AGL", QCoreApplication::translate("Verificador", "linha de nível 1 que não é totalizadora"), "REGRA_VALIDA_NIVEL_AGL");
     if (!nivel.isEmpty() && nivel != "1" && sup.isEmpty())
         s.falha(r, "COD_AGL_SUP", QCoreApplication::translate("Verificador", "linha de nível %1 sem código superior").arg(texto(nivel)),
                 "REGRA_COD_AGL_SUP_OBRIGATORIO");
     const QByteArray prefixo = copia(r.reg()) + '|';
-    if (tipo == "T") s.totalizadores.insert(prefixo + r.valor("COD_AGL"), {r.linha, ini, fin, comInicial});
+    if (tipo == "T") s.totalizadores.insert(prefixo + r.valor<"COD_AGL">(), {r.linha, ini, fin, comInicial});
     if (!sup.isEmpty()) {
         auto& soma = s.somasPorSuperior[prefixo + sup];
         soma.inicial += ini;
@@ -375,7 +376,7 @@ void leJ005(EstadoRegras& s, const RegistroLido& r)
     fechaBalanco(s);
     fechaSomas(s);
     s.aglutinacoes.clear();
-    const QDate ini = dataDoArquivo(r.valor("DT_INI")), fim = dataDoArquivo(r.valor("DT_FIN"));
+    const QDate ini = dataDoArquivo(r.valor<"DT_INI">()), fim = dataDoArquivo(r.valor<"DT_FIN">());
     if (ini.isValid() && fim.isValid() && ini > fim)
         s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "data inicial %1 depois da final %2").arg(data(ini), data(fim)),
                 "REGRA_DT_INI_MAIOR_DT_FIN");
@@ -384,7 +385,7 @@ void leJ005(EstadoRegras& s, const RegistroLido& r)
 
 void aglutinacao(EstadoRegras& s, const RegistroLido& r)
 {
-    const QByteArray cod = r.valor("COD_AGL"), sup = r.valor("COD_AGL_SUP");
+    const QByteArray cod = r.valor<"COD_AGL">(), sup = r.valor<"COD_AGL_SUP">();
     if (!sup.isEmpty() && cod == sup)
         s.falha(r, "COD_AGL_SUP", QCoreApplication::translate("Verificador", "o código \"%1\" é o seu próprio superior").arg(texto(cod)),
                 "REGRA_COD_AGL_IGUAL_COD_AGL_SUPERIOR");
@@ -403,11 +404,11 @@ void leJ100(EstadoRegras& s, const RegistroLido& r)
         const QByteArray v = r.valor(nome);
         return v.isNull() ? r.valor(antigo) : v;
     };
-    const qint64 ini = comSinal(r.valor("VL_CTA_INI"), campo("IND_DC_CTA_INI", "IND_DC_BAL_INI"));
+    const qint64 ini = comSinal(r.valor<"VL_CTA_INI">(), campo("IND_DC_CTA_INI", "IND_DC_BAL_INI"));
     const qint64 fin = comSinal(campo("VL_CTA_FIN", "VL_CTA"), campo("IND_DC_CTA_FIN", "IND_DC_BAL"));
     somaAglutinacao(s, r, ini, fin, true);
-    if (r.valor("NIVEL_AGL") != "1") return;
-    const QByteArray& grupo = r.valor("IND_GRP_BAL");
+    if (r.valor<"NIVEL_AGL">() != "1") return;
+    const QByteArray& grupo = r.valor<"IND_GRP_BAL">();
     if (grupo == "A" || grupo == "1") {  // "1"/"2" in the layouts before 7.00
         s.balanco.ativoInicial += ini;
         s.balanco.ativoFinal += fin;
@@ -421,8 +422,8 @@ void leJ150(EstadoRegras& s, const RegistroLido& r)
 {
     fechaBalanco(s);
     aglutinacao(s, r);
-    somaAglutinacao(s, r, comSinal(r.valor("VL_CTA_INI_"), r.valor("IND_DC_CTA_INI")),
-                    comSinal(r.valor("VL_CTA_FIN"), r.valor("IND_DC_CTA_FIN")), false);
+    somaAglutinacao(s, r, comSinal(r.valor<"VL_CTA_INI_">(), r.valor<"IND_DC_CTA_INI">()),
+                    comSinal(r.valor<"VL_CTA_FIN">(), r.valor<"IND_DC_CTA_FIN">()), false);
 }
 
 // ---- the ECF's K155 and K355
@@ -442,8 +443,8 @@ void le0010(EstadoRegras& s, const RegistroLido& r)
     // The formulas number the lines as the table of the companies in general (COD_QUALIF_PJ 01)
     // taxed on their actual profit does; the tables of financial and insurance companies, and the
     // older layouts' tables, number them otherwise, and a file of those is left alone.
-    const QByteArray& forma = r.valor("FORMA_TRIB");
-    s.formulasDaParteA = s.tabelaPropria && r.valor("COD_QUALIF_PJ") == "01" && forma.size() == 1 && forma.front() >= '1'
+    const QByteArray& forma = r.valor<"FORMA_TRIB">();
+    s.formulasDaParteA = s.tabelaPropria && r.valor<"COD_QUALIF_PJ">() == "01" && forma.size() == 1 && forma.front() >= '1'
                          && forma.front() <= '4';
 }
 
@@ -474,11 +475,11 @@ void leParteA(EstadoRegras& s, const RegistroLido& r)
 {
     if (!eh(r, "M300") && !eh(r, "M350")) return fechaParteA(s);  // M030 opens a period, M990 ends the last
     if (!s.formulasDaParteA) return;
-    const QByteArray& codigo = r.valor("CODIGO");
+    const QByteArray& codigo = r.valor<"CODIGO">();
     const auto n = lalur::FormulasParteA::numeroDaLinha(QString::fromLatin1(codigo));
     if (!n) return;
     qint64 valor = 0;
-    centavos(r.valor("VALOR"), valor);  // signed in the layout: no indicator beside it
+    centavos(r.valor<"VALOR">(), valor);  // signed in the layout: no indicator beside it
     (eh(r, "M300") ? s.linhasLalur : s.linhasLacs).push_back({r.linha, copia(codigo), *n, valor});
 }
 
@@ -514,17 +515,17 @@ void conta(EstadoRegras& s, const RegistroLido& r)
 
 void le9900(EstadoRegras& s, const RegistroLido& r)
 {
-    const QByteArray& tipo = r.valor("REG_BLC");
+    const QByteArray& tipo = r.valor<"REG_BLC">();
     if (s.declarados9900.contains(tipo))
         s.falha(r, "REG_BLC", QCoreApplication::translate("Verificador", "registro %1 declarado mais de uma vez").arg(texto(tipo)),
                 "REGRA_REG_BLC_DUPLICIDADE");
-    s.declarados9900.insert(copia(tipo), {r.linha, inteiro(r.valor("QTD_REG_BLC")), {}});
+    s.declarados9900.insert(copia(tipo), {r.linha, inteiro(r.valor<"QTD_REG_BLC">()), {}});
 }
 
 void le9999(EstadoRegras& s, const RegistroLido& r)
 {
     s.viu9999 = true;
-    const qint64 declarado = inteiro(r.valor("QTD_LIN"));
+    const qint64 declarado = inteiro(r.valor<"QTD_LIN">());
     if (declarado != s.registros)
         s.falha(r, "QTD_LIN", QCoreApplication::translate("Verificador", "%1 linhas declaradas, o arquivo tem %2").arg(declarado).arg(s.registros),
                 "REGRA_QTD_LIN_ARQUIVO");
@@ -649,7 +650,7 @@ bool municipioValido(const EstadoRegras& s, const CampoTabela&, const QByteArray
 void leMunicipio(EstadoRegras& s, const RegistroLido& r)
 {
     const bool ecd = s.arquivo == QLatin1String("ECD");
-    const QByteArray &uf = r.valor("UF"), &municipio = r.valor("COD_MUN");
+    const QByteArray &uf = r.valor<"UF">(), &municipio = r.valor<"COD_MUN">();
     const int codigoUf = codigoDaUf(uf);
     if (!ecd && !uf.isEmpty() && !codigoUf)
         s.falha(r, "UF", QCoreApplication::translate("Verificador", "UF \"%1\" inexistente").arg(texto(uf)));
@@ -665,7 +666,7 @@ void leMunicipio(EstadoRegras& s, const RegistroLido& r)
 // of the registry once.
 void leReferencial(EstadoRegras& s, const RegistroLido& r)
 {
-    const QByteArray& codigo = r.valor("COD_CTA_REF");
+    const QByteArray& codigo = r.valor<"COD_CTA_REF">();
     if (!s.cadastros || codigo.isEmpty()) return;
     char situacao = 0;
     if (const char* ja = s.referenciais.procura(codigo)) {
@@ -686,6 +687,12 @@ void leReferencial(EstadoRegras& s, const RegistroLido& r)
 }
 
 } // namespace
+
+int proximoNumeroDeCampo()
+{
+    static std::atomic<int> proximo{0};
+    return proximo++;
+}
 
 bool centavos(const QByteArray& valor, qint64& resultado)
 {
