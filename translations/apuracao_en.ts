@@ -435,6 +435,34 @@
         <source>Não foi possível ler o arquivo: %1</source>
         <translation>Could not read the file: %1</translation>
     </message>
+    <message>
+        <source>linha calculada %1: %2 no arquivo, %3 pela sua fórmula</source>
+        <translation>computed line %1: %2 in the file, %3 by its formula</translation>
+    </message>
+    <message>
+        <source>UF &quot;%1&quot; inexistente</source>
+        <translation>state &quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>município %1 não consta da tabela de municípios</source>
+        <translation>municipality %1 is not in the municipality table</translation>
+    </message>
+    <message>
+        <source>o município %1 não pertence à UF %2</source>
+        <translation>municipality %1 does not belong to state %2</translation>
+    </message>
+    <message>
+        <source>conta &quot;%1&quot; não consta do plano de contas referencial</source>
+        <translation>account &quot;%1&quot; is not in the referential chart of accounts</translation>
+    </message>
+    <message>
+        <source>conta referencial &quot;%1&quot; sem validade no período do arquivo (%2 a %3)</source>
+        <translation>referential account &quot;%1&quot; not valid in the file's period (%2 to %3)</translation>
+    </message>
+    <message>
+        <source>verificada com --db (cadastros do sistema); sem ele, não verificada</source>
+        <translation>checked with --db (the system's registries); without it, not checked</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>

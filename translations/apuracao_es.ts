@@ -435,6 +435,34 @@
         <source>Não foi possível ler o arquivo: %1</source>
         <translation>No fue posible leer el archivo: %1</translation>
     </message>
+    <message>
+        <source>linha calculada %1: %2 no arquivo, %3 pela sua fórmula</source>
+        <translation>línea calculada %1: %2 en el archivo, %3 según su fórmula</translation>
+    </message>
+    <message>
+        <source>UF &quot;%1&quot; inexistente</source>
+        <translation>UF &quot;%1&quot; inexistente</translation>
+    </message>
+    <message>
+        <source>município %1 não consta da tabela de municípios</source>
+        <translation>el municipio %1 no consta en la tabla de municipios</translation>
+    </message>
+    <message>
+        <source>o município %1 não pertence à UF %2</source>
+        <translation>el municipio %1 no pertenece a la UF %2</translation>
+    </message>
+    <message>
+        <source>conta &quot;%1&quot; não consta do plano de contas referencial</source>
+        <translation>la cuenta &quot;%1&quot; no consta en el plan de cuentas referencial</translation>
+    </message>
+    <message>
+        <source>conta referencial &quot;%1&quot; sem validade no período do arquivo (%2 a %3)</source>
+        <translation>cuenta referencial &quot;%1&quot; sin validez en el período del archivo (%2 a %3)</translation>
+    </message>
+    <message>
+        <source>verificada com --db (cadastros do sistema); sem ele, não verificada</source>
+        <translation>verificada con --db (registros del sistema); sin él, no verificada</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>

@@ -54,7 +54,7 @@ const UsoComando USOS[] = {
     {"gui", "[--db DB] [--lang 1|2|3] [--empresa N]", "abre o cadastro de apurações"},
     {"demo", "[--db DB] [--out PASTA] [--scale N]",
      "cria a empresa de demonstração, fecha a apuração e gera a ECD e a ECF"},
-    {"verifica", "ARQUIVO [--leiaute X] | --regras",
+    {"verifica", "ARQUIVO [--leiaute X] [--db DB] | --regras",
      "confere um arquivo ECD ou ECF (leiaute do próprio arquivo, salvo --leiaute); --regras lista as regras do manual"},
 };
 
@@ -442,8 +442,21 @@ int comandoVerifica(const QCommandLineParser& p, QTextStream& saida)
     }
     const QStringList arquivos = p.positionalArguments();
     if (arquivos.size() != 1) throw db::Erro(QStringLiteral("Informe o arquivo a verificar: apuracao verifica ARQUIVO."));
-    const verifica::Resumo r = verifica::verificaArquivo(arquivos.front(), p.value(QStringLiteral("leiaute")),
-                                                         [&](const verifica::Problema& problema) { saida << problema.mensagem() << Qt::endl; });
+    // With --db the rules that need a registry ask the suite's tables; the database is only read.
+    std::unique_ptr<ConexaoDoComando> conexao;
+    std::unique_ptr<verifica::CadastrosDoBanco> cadastros;
+    if (p.isSet(QStringLiteral("db"))) {
+        conexao = std::make_unique<ConexaoDoComando>(p.value(QStringLiteral("db")));
+        // Not brought up to date as the other commands do: the check writes nothing.
+        if (suite::Esquema::versaoInstalada() == 0)
+            throw db::Erro(QStringLiteral("O banco de dados %1 não tem o esquema deste sistema; a verificação com --db precisa dos "
+                                          "seus cadastros (municípios, plano referencial).")
+                               .arg(db::conexao().descricao()));
+        cadastros = std::make_unique<verifica::CadastrosDoBanco>();
+    }
+    const verifica::Resumo r = verifica::verificaArquivo(
+        arquivos.front(), p.value(QStringLiteral("leiaute")),
+        [&](const verifica::Problema& problema) { saida << problema.mensagem() << Qt::endl; }, 10, cadastros.get());
     saida << r.texto() << Qt::endl;
     return r.limpo() ? 0 : 1;
 }

@@ -29,62 +29,19 @@ void bindPeriodo(db::Query& q, const Periodo& p)
 }
 
 // The numbered lines of one period of a ledger, as stored right now.
-class Linhas {
-public:
-    static Linhas le(const QString& tabela, const Periodo& p, qint64 idApuracao)
-    {
-        db::Query q(QStringLiteral("SELECT %2 AS N, A.VALOR FROM KELMA_FIS.APURACAO_%1 A "
-                                   "JOIN KELMA_FIS.TIPO_LANCAMENTO_%1 T ON T.ID_TIPO_LANCAMENTO_%1 = A.ID_TIPO_LANCAMENTO_%1 "
-                                   "WHERE A.ID_APURACAO_CONTABIL = :ap AND A.DATA_INICIAL = :di AND A.DATA_FINAL = :df")
-                        .arg(tabela, NUMERO_DA_LINHA));
-        q.bindInteiro(QStringLiteral("ap"), idApuracao);
-        bindPeriodo(q, p);
-        q.abre();
-        Linhas l;
-        for (; !q.eof(); q.proximo())
-            if (!q.nulo(0)) l.linhas_.append({q.numero(0), q.montante(1).centavos()});
-        return l;
-    }
-    qint64 v(double n) const { return soma(n, n); }
-    qint64 soma(double de, double ate) const
-    {
-        qint64 s = 0;
-        for (const auto& [n, valor] : linhas_)
-            if (n >= de && n <= ate) s += valor;
-        return s;
-    }
-
-private:
-    QList<std::pair<double, qint64>> linhas_;
-};
-
-// The computed columns of the part A totals, over the lines as stored.
-qint64 total(Livro livro, int coluna, const Linhas& x)
+LinhasParteA linhasGravadas(const QString& tabela, const Periodo& p, qint64 idApuracao)
 {
-    const bool lalur = livro == Livro::Lalur;
-    switch (coluna) {
-    case 93: return x.soma(6, 92.99);
-    case 168: return x.soma(95, 167.99);
-    case 169: return x.v(2) + x.v(93) - x.v(168);
-    case 170: {
-        const qint64 geral = x.v(169), rural = x.v(343);
-        if (geral > 0 && rural < 0) return geral + rural > 0 ? -rural : geral;
-        return 0;
-    }
-    case 171: return x.v(169) - x.v(170) + x.v(344);
-    case 175: return lalur ? x.v(171) - x.v(173) + x.v(174) : x.v(171) - x.v(173) - x.v(174);
-    case 267: return lalur ? x.soma(182, 266.01) : x.soma(181.01, 266.99);
-    case 342: return x.soma(269, 341.99);
-    case 343: return x.v(178) + x.v(267) - x.v(342);
-    case 344: {
-        const qint64 geral = x.v(169), rural = x.v(343);
-        if (geral < 0 && rural > 0) return geral + rural > 0 ? -geral : rural;
-        return 0;
-    }
-    case 345: return x.v(343) - x.v(344) + x.v(170);
-    case 349: return x.v(345) - x.v(347) - x.v(348);
-    default: return 0;
-    }
+    db::Query q(QStringLiteral("SELECT %2 AS N, A.VALOR FROM KELMA_FIS.APURACAO_%1 A "
+                               "JOIN KELMA_FIS.TIPO_LANCAMENTO_%1 T ON T.ID_TIPO_LANCAMENTO_%1 = A.ID_TIPO_LANCAMENTO_%1 "
+                               "WHERE A.ID_APURACAO_CONTABIL = :ap AND A.DATA_INICIAL = :di AND A.DATA_FINAL = :df")
+                    .arg(tabela, NUMERO_DA_LINHA));
+    q.bindInteiro(QStringLiteral("ap"), idApuracao);
+    bindPeriodo(q, p);
+    q.abre();
+    LinhasParteA l;
+    for (; !q.eof(); q.proximo())
+        if (!q.nulo(0)) l.soma(q.numero(0), q.montante(1).centavos());
+    return l;
 }
 
 void grava(Livro livro, double linha, qint64 valor, const Periodo& p, qint64 idApuracao)
@@ -303,18 +260,18 @@ void ParteA::atualizaTotalizadores(Livro livro, qint64 empresa, const Periodo& p
     gravaSaldos(livro, empresa, p, idApuracao);
     // Each total is taken from the lines as stored before it; 170 therefore sees
     // the 343 of the previous run, which a second run leaves as it was.
-    Linhas x = Linhas::le(tabela, p, idApuracao);
-    grava(livro, 93, total(livro, 93, x), p, idApuracao);
-    grava(livro, 168, total(livro, 168, x), p, idApuracao);
+    LinhasParteA x = linhasGravadas(tabela, p, idApuracao);
+    grava(livro, 93, FormulasParteA::total(livro, 93, x), p, idApuracao);
+    grava(livro, 168, FormulasParteA::total(livro, 168, x), p, idApuracao);
     for (int n : {169, 170, 171, 175}) {
-        x = Linhas::le(tabela, p, idApuracao);
-        grava(livro, n, total(livro, n, x), p, idApuracao);
+        x = linhasGravadas(tabela, p, idApuracao);
+        grava(livro, n, FormulasParteA::total(livro, n, x), p, idApuracao);
     }
-    grava(livro, 267, total(livro, 267, x), p, idApuracao);
-    grava(livro, 342, total(livro, 342, x), p, idApuracao);
+    grava(livro, 267, FormulasParteA::total(livro, 267, x), p, idApuracao);
+    grava(livro, 342, FormulasParteA::total(livro, 342, x), p, idApuracao);
     for (int n : {343, 344, 345, 349}) {
-        x = Linhas::le(tabela, p, idApuracao);
-        grava(livro, n, total(livro, n, x), p, idApuracao);
+        x = linhasGravadas(tabela, p, idApuracao);
+        grava(livro, n, FormulasParteA::total(livro, n, x), p, idApuracao);
     }
 }
 

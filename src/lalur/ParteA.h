@@ -5,6 +5,7 @@
 // postings, and the journal links of an account. Plain operations on the
 // connection "Data_Base", shared by the closing's pages and the command line;
 // they keep no state between calls.
+#include "lalur/FormulasParteA.h"
 #include "platform/db/Montante.h"
 
 #include <QDate>
@@ -12,8 +13,6 @@
 #include <QString>
 
 namespace lalur {
-
-enum class Livro { Lalur, Lacs };
 
 struct Periodo {
     QDate inicial;

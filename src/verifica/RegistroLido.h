@@ -5,11 +5,25 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <vector>
 
 namespace verifica {
 
 struct Regra;
+
+// A field name written in the code ("COD_CTA"): each gets a small number of its own when the
+// library loads, and a record type keeps the field's index under that number.
+template <std::size_t N>
+struct NomeDeCampo {
+    char texto[N];
+    constexpr NomeDeCampo(const char (&s)[N]) { std::copy_n(s, N, texto); }
+};
+int proximoNumeroDeCampo();
+template <NomeDeCampo N>
+inline const int numeroDoCampo = proximoNumeroDeCampo();
 
 // A value read from a line outlives the line only as a copy: the fields of a record point
 // into the reader's buffer, which the next line overwrites.
@@ -30,38 +44,79 @@ struct TipoRegistro {
     std::vector<const Regra*> regras;  // the rules across records that read it
 
     // A field's index by its name, which must be a string literal: a name seen once is found
-    // again by its address, without hashing it on every line.
+    // again by its address in a small direct-mapped table, without hashing it on every line.
     int indiceDe(const char* nome, bool semMoedaFuncional) const
     {
         auto& atalhos = semMoedaFuncional ? atalhosSemMoedaFuncional : atalhosCompleto;
-        for (const auto& [n, i] : atalhos)
-            if (n == nome) return i;
+        auto& atalho = atalhos[(reinterpret_cast<quintptr>(nome) >> 3) % atalhos.size()];
+        if (atalho.first == nome) return atalho.second;
         const auto& indice = semMoedaFuncional ? indiceSemMoedaFuncional : indiceCompleto;
         const auto it = indice.constFind(QByteArray::fromRawData(nome, qsizetype(qstrlen(nome))));
-        const int i = it == indice.cend() ? -1 : *it;
-        atalhos.emplace_back(nome, i);
+        atalho = {nome, it == indice.cend() ? -1 : *it};
+        return atalho.second;
+    }
+
+    // The same by a name's number (numeroDoCampo), looked up once per type.
+    int indicePorNumero(int numero, const char* nome, bool semMoedaFuncional) const
+    {
+        auto& porNumero = semMoedaFuncional ? porNumeroSemMoedaFuncional : porNumeroCompleto;
+        if (std::size_t(numero) >= porNumero.size()) porNumero.resize(std::size_t(numero) + 1, NAO_PROCURADO);
+        int& i = porNumero[std::size_t(numero)];
+        if (i == NAO_PROCURADO) i = indiceDe(nome, semMoedaFuncional);
         return i;
     }
 
 private:
-    mutable std::vector<std::pair<const char*, int>> atalhosCompleto, atalhosSemMoedaFuncional;
+    static constexpr int NAO_PROCURADO = -2;
+    mutable std::array<std::pair<const char*, int>, 61> atalhosCompleto{}, atalhosSemMoedaFuncional{};
+    mutable std::vector<int> porNumeroCompleto, porNumeroSemMoedaFuncional;
 };
 
+// A record code against a literal one ("I250"), without measuring the literal on every line.
+inline bool mesmoRegistro(const QByteArray& reg, const char (&codigo)[5])
+{
+    return reg.size() == 4 && std::memcmp(reg.constData(), codigo, 4) == 0;
+}
+
+// A record code of four characters ending as `fim` ("001", "990").
+inline bool registroTerminaEm(const QByteArray& reg, const char (&fim)[4])
+{
+    return reg.size() == 4 && std::memcmp(reg.constData() + 1, fim, 3) == 0;
+}
+
 // One record as read: Windows-1252 bytes, split at "|", REG first. The fields point into the
-// line read (see copia).
+// line read (see copia). The list keeps its elements from line to line: only the first
+// `quantidade` are the record's.
 struct RegistroLido {
     qint64 linha = 0;                 // the physical line where it starts
-    QList<QByteArray> campos;
+    std::vector<QByteArray> campos;
+    qsizetype quantidade = 0;
     const TipoRegistro* tipo = nullptr;  // null: a record the layout does not know
     bool semMoedaFuncional = false;
 
     const QByteArray& reg() const { return campos.front(); }
-    // The value of a field by its name; empty when the record has no such field.
-    QByteArray valor(const char* nome) const
+    qsizetype quantos() const { return quantidade; }
+    // The field at `i`; null when the record has fewer.
+    const QByteArray& campo(qsizetype i) const { return i >= 0 && i < quantos() ? campos[std::size_t(i)] : nenhum(); }
+    // The value of a field by its name; null when the record has no such field.
+    const QByteArray& valor(const char* nome) const
     {
-        if (!tipo) return {};
-        const int i = tipo->indiceDe(nome, semMoedaFuncional);
-        return i < 0 || i >= campos.size() ? QByteArray() : campos.at(i);
+        if (!tipo) return nenhum();
+        return campo(tipo->indiceDe(nome, semMoedaFuncional));
+    }
+    // The same for a name written in the code, found by its number: valor<"COD_CTA">().
+    template <NomeDeCampo N>
+    const QByteArray& valor() const
+    {
+        if (!tipo) return nenhum();
+        return campo(tipo->indicePorNumero(numeroDoCampo<N>, N.texto, semMoedaFuncional));
+    }
+
+private:
+    static const QByteArray& nenhum()
+    {
+        static const QByteArray vazio;
+        return vazio;
     }
 };
 

@@ -1,7 +1,10 @@
 #include "verifica/RegrasVerifica.h"
 
+#include "lalur/FormulasParteA.h"
+
 #include <QCoreApplication>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string_view>
 
@@ -29,31 +32,31 @@ qint64 comSinal(const QByteArray& valor, const QByteArray& indicador)
 
 qint64 inteiro(const QByteArray& valor) { return valor.toLongLong(); }
 
-bool eh(const RegistroLido& r, const char* reg) { return r.reg() == reg; }
+bool eh(const RegistroLido& r, const char (&reg)[5]) { return mesmoRegistro(r.reg(), reg); }
 
 // ---- the file's own facts
 
 void le0000(EstadoRegras& s, const RegistroLido& r)
 {
-    s.inicio = dataDoArquivo(r.valor("DT_INI"));
-    s.fim = dataDoArquivo(r.valor("DT_FIN"));
-    s.cnpj = copia(r.valor("CNPJ"));
-    s.nome = copia(r.valor("NOME"));
+    s.inicio = dataDoArquivo(r.valor<"DT_INI">());
+    s.fim = dataDoArquivo(r.valor<"DT_FIN">());
+    s.cnpj = copia(r.valor<"CNPJ">());
+    s.nome = copia(r.valor<"NOME">());
     if (s.inicio.isValid() && s.fim.isValid() && s.inicio > s.fim)
         s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "data inicial %1 depois da final %2").arg(data(s.inicio), data(s.fim)),
                 "REGRA_DATA_INI_MAIOR");
 }
 
-void leI010(EstadoRegras& s, const RegistroLido& r) { s.formaEscrituracao = copia(r.valor("IND_ESC")); }
+void leI010(EstadoRegras& s, const RegistroLido& r) { s.formaEscrituracao = copia(r.valor<"IND_ESC">()); }
 
 void totalDoArquivo(EstadoRegras& s, const RegistroLido& r, const char* regra)
 {
-    s.totaisDoArquivo.push_back({r.linha, copia(r.reg()), QByteArrayLiteral("QTD_LIN"), inteiro(r.valor("QTD_LIN")), regra});
+    s.totaisDoArquivo.push_back({r.linha, copia(r.reg()), QByteArrayLiteral("QTD_LIN"), inteiro(r.valor<"QTD_LIN">()), regra});
 }
 
 void igualA0000(EstadoRegras& s, const RegistroLido& r, const char* campo, const QByteArray& esperado, const char* regra)
 {
-    const QByteArray v = r.valor(campo);
+    const QByteArray& v = r.valor(campo);
     if (v != esperado)
         s.falha(r, campo, QCoreApplication::translate("Verificador", "\"%1\" difere do registro 0000 (\"%2\")").arg(texto(v), texto(esperado)), regra);
 }
@@ -62,21 +65,21 @@ void leI030(EstadoRegras& s, const RegistroLido& r)
 {
     igualA0000(s, r, "CNPJ", s.cnpj, "REGRA_IGUAL_CNPJ_REG0000");
     igualA0000(s, r, "NOME", s.nome, "REGRA_IGUAL_NOME_REG0000");
-    s.numOrdI030 = copia(r.valor("NUM_ORD"));
+    s.numOrdI030 = copia(r.valor<"NUM_ORD">());
     totalDoArquivo(s, r, "REGRA_IGUAL_QTD_LIN_REG9999");
 }
 
 void leJ900(EstadoRegras& s, const RegistroLido& r)
 {
     igualA0000(s, r, "NOME", s.nome, "REGRA_IGUAL_NOME_REG0000");
-    if (!s.numOrdI030.isNull() && r.valor("NUM_ORD") != s.numOrdI030)
+    if (!s.numOrdI030.isNull() && r.valor<"NUM_ORD">() != s.numOrdI030)
         s.falha(r, "NUM_ORD", QCoreApplication::translate("Verificador", "\"%1\" difere do número de ordem do I030 (\"%2\")")
-                                  .arg(texto(r.valor("NUM_ORD")), texto(s.numOrdI030)),
+                                  .arg(texto(r.valor<"NUM_ORD">()), texto(s.numOrdI030)),
                 "REGRA_IGUAL_NUM_ORD_REGI030");
-    if (dataDoArquivo(r.valor("DT_INI_ESCR")) != s.inicio)
+    if (dataDoArquivo(r.valor<"DT_INI_ESCR">()) != s.inicio)
         s.falha(r, "DT_INI_ESCR", QCoreApplication::translate("Verificador", "difere da data inicial do registro 0000 (%1)").arg(data(s.inicio)),
                 "REGRA_IGUAL_DT_INI_REG0000");
-    if (dataDoArquivo(r.valor("DT_FIN_ESCR")) != s.fim)
+    if (dataDoArquivo(r.valor<"DT_FIN_ESCR">()) != s.fim)
         s.falha(r, "DT_FIN_ESCR", QCoreApplication::translate("Verificador", "difere da data final do registro 0000 (%1)").arg(data(s.fim)),
                 "REGRA_IGUAL_DT_FIN_REG0000");
     totalDoArquivo(s, r, "REGRA_IGUAL_QTD_LIN_REG9999");
@@ -92,29 +95,29 @@ void fimTotais(EstadoRegras& s)
 
 // ---- names declared once and looked up later
 
-void unico(EstadoRegras& s, QSet<QByteArray>& conjunto, const RegistroLido& r, const char* campo)
+void unico(EstadoRegras& s, EstadoRegras::Nomes& conjunto, const RegistroLido& r, const char* campo)
 {
-    const QByteArray v = r.valor(campo);
-    if (conjunto.contains(v))
+    const QByteArray& v = r.valor(campo);
+    if (conjunto.contem(v))
         s.falha(r, campo, QCoreApplication::translate("Verificador", "\"%1\" repetido").arg(texto(v)), "REGRA_REGISTRO_DUPLICADO");
-    conjunto.insert(copia(v));
+    conjunto.insere(v);
 }
 
 void le0020(EstadoRegras& s, const RegistroLido& r)
 {
     unico(s, s.cnpjsDescentralizados, r, "CNPJ");
-    if (r.valor("CNPJ") == s.cnpj)
+    if (r.valor<"CNPJ">() == s.cnpj)
         s.falha(r, "CNPJ", QCoreApplication::translate("Verificador", "o CNPJ é o mesmo do registro 0000"), "REGRA_DUPLICIDADE_CNPJ_REG_0000_REG_0020");
 }
 
 void le0150(EstadoRegras& s, const RegistroLido& r) { unico(s, s.participantes, r, "COD_PART"); }
 void leI075(EstadoRegras& s, const RegistroLido& r) { unico(s, s.historicos, r, "COD_HIST"); }
-void leI100(EstadoRegras& s, const RegistroLido& r) { s.centrosDeCusto.insert(copia(r.valor("COD_CCUS"))); }
+void leI100(EstadoRegras& s, const RegistroLido& r) { s.centrosDeCusto.insere(r.valor<"COD_CCUS">()); }
 
 void lePlanoDeContas(EstadoRegras& s, const RegistroLido& r)
 {
-    const QByteArray conta = r.valor("COD_CTA"), superior = r.valor("COD_CTA_SUP");
-    const int nivel = int(inteiro(r.valor("NIVEL")));
+    const QByteArray conta = r.valor<"COD_CTA">(), superior = r.valor<"COD_CTA_SUP">();
+    const int nivel = int(inteiro(r.valor<"NIVEL">()));
     if (!superior.isEmpty() && conta == superior)
         s.falha(r, "COD_CTA_SUP", QCoreApplication::translate("Verificador", "a conta \"%1\" é a sua própria superior").arg(texto(conta)),
                 "REGRA_COD_CTA_IGUAL_COD_CTA_SUP");
@@ -125,8 +128,8 @@ void lePlanoDeContas(EstadoRegras& s, const RegistroLido& r)
         s.falha(r, "COD_CTA_SUP", QCoreApplication::translate("Verificador", "conta de nível 1 com conta superior"),
                 "REGRA_CONTA_SUPERIOR_NAO_SE_APLICA");
     else if (!superior.isEmpty()) {
-        const auto sup = s.contas.constFind(superior);
-        if (sup == s.contas.cend())
+        const auto* sup = s.contas.procura(superior);
+        if (!sup)
             s.falha(r, "COD_CTA_SUP", QCoreApplication::translate("Verificador", "conta superior \"%1\" não declarada antes").arg(texto(superior)),
                     "REGRA_CODIGO_CONTA_NIVEL_SUPERIOR_INVALIDO");
         else if (sup->analitica)
@@ -136,26 +139,26 @@ void lePlanoDeContas(EstadoRegras& s, const RegistroLido& r)
             s.falha(r, "NIVEL", QCoreApplication::translate("Verificador", "nível %1 não é maior que o da conta superior (%2)").arg(nivel).arg(sup->nivel),
                     "REGRA_NIVEL_DE_CONTA_NIVEL_SUPERIOR_INVALIDO");
     }
-    s.contas.insert(copia(conta), {r.valor("IND_CTA") == "A", nivel});
+    s.contas.insere(conta, {r.valor<"IND_CTA">() == "A", nivel});
 }
 
 // The account of a balance or an entry: in the chart, and analytic.
 void contaDeLancamento(EstadoRegras& s, const RegistroLido& r, const char* regra)
 {
-    const QByteArray conta = r.valor("COD_CTA");
-    const auto c = s.contas.constFind(conta);
-    if (c == s.contas.cend())
+    const QByteArray& conta = r.valor<"COD_CTA">();
+    const auto* c = s.contas.procura(conta);
+    if (!c)
         s.falha(r, "COD_CTA", QCoreApplication::translate("Verificador", "conta \"%1\" não declarada no plano de contas").arg(texto(conta)), regra);
     else if (!c->analitica)
         s.falha(r, "COD_CTA", QCoreApplication::translate("Verificador", "conta \"%1\" não é analítica").arg(texto(conta)), regra);
 }
 
-void referencia(EstadoRegras& s, const RegistroLido& r, const char* campo, const QSet<QByteArray>& conjunto, const char* tabela,
-                const char* regra)
+template <NomeDeCampo campo>
+void referencia(EstadoRegras& s, const RegistroLido& r, EstadoRegras::Nomes& conjunto, const char* tabela, const char* regra)
 {
-    const QByteArray v = r.valor(campo);
-    if (!v.isEmpty() && !conjunto.contains(v))
-        s.falha(r, campo, QCoreApplication::translate("Verificador", "\"%1\" não declarado no registro %2").arg(texto(v), QLatin1String(tabela)), regra);
+    const QByteArray& v = r.valor<campo>();
+    if (!v.isEmpty() && !conjunto.contem(v))
+        s.falha(r, campo.texto, QCoreApplication::translate("Verificador", "\"%1\" não declarado no registro %2").arg(texto(v), QLatin1String(tabela)), regra);
 }
 
 // ---- balances and entries of the ECD
@@ -174,7 +177,7 @@ void fechaPeriodo(EstadoRegras& s)
 void leI150(EstadoRegras& s, const RegistroLido& r)
 {
     fechaPeriodo(s);
-    const QDate ini = dataDoArquivo(r.valor("DT_INI")), fim = dataDoArquivo(r.valor("DT_FIN"));
+    const QDate ini = dataDoArquivo(r.valor<"DT_INI">()), fim = dataDoArquivo(r.valor<"DT_FIN">());
     if (ini.isValid() && fim.isValid() && ini > fim)
         s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "data inicial %1 depois da final %2").arg(data(ini), data(fim)),
                 "REGRA_DT_INI_MAIOR_DT_FIN");
@@ -198,10 +201,10 @@ void fimI150(EstadoRegras& s)
 void saldoFinal(EstadoRegras& s, const RegistroLido& r, const char* indIni, const char* indFin, const char* regra)
 {
     qint64 deb = 0, cred = 0;
-    centavos(r.valor("VL_DEB"), deb);
-    centavos(r.valor("VL_CRED"), cred);
-    const qint64 ini = comSinal(r.valor("VL_SLD_INI"), r.valor(indIni));
-    const qint64 fin = comSinal(r.valor("VL_SLD_FIN"), r.valor(indFin));
+    centavos(r.valor<"VL_DEB">(), deb);
+    centavos(r.valor<"VL_CRED">(), cred);
+    const qint64 ini = comSinal(r.valor<"VL_SLD_INI">(), r.valor(indIni));
+    const qint64 fin = comSinal(r.valor<"VL_SLD_FIN">(), r.valor(indFin));
     if (ini + deb - cred != fin)
         s.falha(r, "VL_SLD_FIN",
                 QCoreApplication::translate("Verificador", "saldo inicial %1 + débitos %2 − créditos %3 = %4, mas o saldo final é %5")
@@ -216,7 +219,7 @@ void saldoFinal(EstadoRegras& s, const RegistroLido& r, const char* indIni, cons
 void leI155(EstadoRegras& s, const RegistroLido& r)
 {
     contaDeLancamento(s, r, "REGRA_CONTA_PARA_LANCAMENTO");
-    referencia(s, r, "COD_CCUS", s.centrosDeCusto, "I100", "REGRA_CCUS_NO_CENTRO_CUSTOS");
+    referencia<"COD_CCUS">(s, r, s.centrosDeCusto, "I100", "REGRA_CCUS_NO_CENTRO_CUSTOS");
     saldoFinal(s, r, "IND_DC_INI", "IND_DC_FIN", "REGRA_VALIDACAO_SALDO_FINAL");
 }
 
@@ -240,42 +243,54 @@ void fechaLancamento(EstadoRegras& s)
 
 void leI200(EstadoRegras& s, const RegistroLido& r)
 {
-    const QByteArray num = r.valor("NUM_LCTO");
+    const QByteArray& num = r.valor<"NUM_LCTO">();
     // 64 bits of each number and its line, compared when the file ends: a million entries cost
     // 16 MB and collide by chance about once in ten million files.
     s.lancamentos.push_back({std::hash<std::string_view>{}(std::string_view(num.constData(), std::size_t(num.size()))), r.linha});
-    qint64 valor = 0;
-    centavos(r.valor("VL_LCTO"), valor);
-    s.lancamento = {r.linha, copia(num), valor, 0, 0, true};
+    auto& l = s.lancamento;
+    l.valor = 0;
+    centavos(r.valor<"VL_LCTO">(), l.valor);
+    l.linha = r.linha;
+    l.debitos = l.creditos = 0;
+    l.aberto = true;
+    // Kept for the message of a fault at the entry's end, in the room of the previous number.
+    l.numero.resize(num.size());
+    std::memcpy(l.numero.data(), num.constData(), std::size_t(num.size()));
 }
 
 void fimI200(EstadoRegras& s)
 {
     fechaLancamento(s);
+    // Sorted in place: a copy would double what the entries of a large journal already hold.
     auto& l = s.lancamentos;
     std::sort(l.begin(), l.end());
+    std::vector<std::pair<qint64, qint64>> repetidos;  // line, line of the one before
     for (std::size_t i = 1; i < l.size(); ++i)
-        if (l[i].first == l[i - 1].first)
-            s.erro(l[i].second, "I200", "NUM_LCTO",
-                   QCoreApplication::translate("Verificador", "número de lançamento repetido (o mesmo da linha %1)").arg(l[i - 1].second),
-                   "REGRA_REGISTRO_DUPLICADO");
+        if (l[i].first == l[i - 1].first) repetidos.push_back({l[i].second, l[i - 1].second});
+    l = {};
+    std::sort(repetidos.begin(), repetidos.end());
+    for (const auto& [linha, primeira] : repetidos)
+        s.erro(linha, "I200", "NUM_LCTO",
+               QCoreApplication::translate("Verificador", "número de lançamento repetido (o mesmo da linha %1)").arg(primeira),
+               "REGRA_REGISTRO_DUPLICADO");
 }
 
 void leI250(EstadoRegras& s, const RegistroLido& r)
 {
     contaDeLancamento(s, r, "REGRA_CONTA_PARA_LANCAMENTO");
-    referencia(s, r, "COD_CCUS", s.centrosDeCusto, "I100", "REGRA_CCUS_NO_CENTRO_CUSTOS");
-    referencia(s, r, "COD_PART", s.participantes, "0150", "REGRA_CODIGO_PARTICIPANTE");
-    referencia(s, r, "COD_HIST_PAD", s.historicos, "I075", "REGRA_COD_HIS_PAD_NO_HISTORICO_PADRAO");
+    referencia<"COD_CCUS">(s, r, s.centrosDeCusto, "I100", "REGRA_CCUS_NO_CENTRO_CUSTOS");
+    referencia<"COD_PART">(s, r, s.participantes, "0150", "REGRA_CODIGO_PARTICIPANTE");
+    referencia<"COD_HIST_PAD">(s, r, s.historicos, "I075", "REGRA_COD_HIS_PAD_NO_HISTORICO_PADRAO");
     qint64 v = 0;
-    centavos(r.valor("VL_DC"), v);
-    (r.valor("IND_DC") == "D" ? s.lancamento.debitos : s.lancamento.creditos) += v;
+    centavos(r.valor<"VL_DC">(), v);
+    const QByteArray& indicador = r.valor<"IND_DC">();
+    (indicador.size() == 1 && indicador.front() == 'D' ? s.lancamento.debitos : s.lancamento.creditos) += v;
 }
 
 void leContaDeSaldo(EstadoRegras& s, const RegistroLido& r)
 {
     contaDeLancamento(s, r, "REGRA_CONTA_PARA_LANCAMENTO");
-    referencia(s, r, "COD_CCUS", s.centrosDeCusto, "I100", "REGRA_CCUS_NO_CENTRO_CUSTOS");
+    referencia<"COD_CCUS">(s, r, s.centrosDeCusto, "I100", "REGRA_CCUS_NO_CENTRO_CUSTOS");
 }
 
 // What closes the open groups: a record that cannot belong to them.
@@ -314,7 +329,7 @@ void fechaSomas(EstadoRegras& s)
         const auto& t = s.totalizadores[chave];
         const EstadoRegras::Soma soma = s.somasPorSuperior.value(chave);
         const QByteArray reg = chave.left(4);
-        const bool balanco = reg == "J100";
+        const bool balanco = mesmoRegistro(reg, "J100");
         if (t.comInicial && soma.inicial != t.inicial)
             s.erro(t.linha, reg, "VL_CTA_INI",
                    QCoreApplication::translate("Verificador", "valor inicial %1 difere da soma das linhas de nível inferior (%2)")
@@ -339,16 +354,16 @@ void fimJ005(EstadoRegras& s)
 // A line of J100 or J150 into the sums of its J005; `ini` and `fin` signed by their indicators.
 void somaAglutinacao(EstadoRegras& s, const RegistroLido& r, qint64 ini, qint64 fin, bool comInicial)
 {
-    const QByteArray tipo = r.valor("IND_COD_AGL");
+    const QByteArray& tipo = r.valor<"IND_COD_AGL">();
     if (tipo.isNull()) return;  // the layouts before 7.00 neither total nor link their lines
-    const QByteArray nivel = r.valor("NIVEL_AGL"), sup = r.valor("COD_AGL_SUP");
+    const QByteArray nivel = r.valor<"NIVEL_AGL">(), sup = r.valor<"COD_AGL_SUP">();
     if (nivel == "1" && tipo != "T")
         s.falha(r, "IND_COD_AGL", QCoreApplication::translate("Verificador", "linha de nível 1 que não é totalizadora"), "REGRA_VALIDA_NIVEL_AGL");
     if (!nivel.isEmpty() && nivel != "1" && sup.isEmpty())
         s.falha(r, "COD_AGL_SUP", QCoreApplication::translate("Verificador", "linha de nível %1 sem código superior").arg(texto(nivel)),
                 "REGRA_COD_AGL_SUP_OBRIGATORIO");
     const QByteArray prefixo = copia(r.reg()) + '|';
-    if (tipo == "T") s.totalizadores.insert(prefixo + r.valor("COD_AGL"), {r.linha, ini, fin, comInicial});
+    if (tipo == "T") s.totalizadores.insert(prefixo + r.valor<"COD_AGL">(), {r.linha, ini, fin, comInicial});
     if (!sup.isEmpty()) {
         auto& soma = s.somasPorSuperior[prefixo + sup];
         soma.inicial += ini;
@@ -361,7 +376,7 @@ void leJ005(EstadoRegras& s, const RegistroLido& r)
     fechaBalanco(s);
     fechaSomas(s);
     s.aglutinacoes.clear();
-    const QDate ini = dataDoArquivo(r.valor("DT_INI")), fim = dataDoArquivo(r.valor("DT_FIN"));
+    const QDate ini = dataDoArquivo(r.valor<"DT_INI">()), fim = dataDoArquivo(r.valor<"DT_FIN">());
     if (ini.isValid() && fim.isValid() && ini > fim)
         s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "data inicial %1 depois da final %2").arg(data(ini), data(fim)),
                 "REGRA_DT_INI_MAIOR_DT_FIN");
@@ -370,7 +385,7 @@ void leJ005(EstadoRegras& s, const RegistroLido& r)
 
 void aglutinacao(EstadoRegras& s, const RegistroLido& r)
 {
-    const QByteArray cod = r.valor("COD_AGL"), sup = r.valor("COD_AGL_SUP");
+    const QByteArray cod = r.valor<"COD_AGL">(), sup = r.valor<"COD_AGL_SUP">();
     if (!sup.isEmpty() && cod == sup)
         s.falha(r, "COD_AGL_SUP", QCoreApplication::translate("Verificador", "o código \"%1\" é o seu próprio superior").arg(texto(cod)),
                 "REGRA_COD_AGL_IGUAL_COD_AGL_SUPERIOR");
@@ -389,11 +404,11 @@ void leJ100(EstadoRegras& s, const RegistroLido& r)
         const QByteArray v = r.valor(nome);
         return v.isNull() ? r.valor(antigo) : v;
     };
-    const qint64 ini = comSinal(r.valor("VL_CTA_INI"), campo("IND_DC_CTA_INI", "IND_DC_BAL_INI"));
+    const qint64 ini = comSinal(r.valor<"VL_CTA_INI">(), campo("IND_DC_CTA_INI", "IND_DC_BAL_INI"));
     const qint64 fin = comSinal(campo("VL_CTA_FIN", "VL_CTA"), campo("IND_DC_CTA_FIN", "IND_DC_BAL"));
     somaAglutinacao(s, r, ini, fin, true);
-    if (r.valor("NIVEL_AGL") != "1") return;
-    const QByteArray grupo = r.valor("IND_GRP_BAL");
+    if (r.valor<"NIVEL_AGL">() != "1") return;
+    const QByteArray& grupo = r.valor<"IND_GRP_BAL">();
     if (grupo == "A" || grupo == "1") {  // "1"/"2" in the layouts before 7.00
         s.balanco.ativoInicial += ini;
         s.balanco.ativoFinal += fin;
@@ -407,8 +422,8 @@ void leJ150(EstadoRegras& s, const RegistroLido& r)
 {
     fechaBalanco(s);
     aglutinacao(s, r);
-    somaAglutinacao(s, r, comSinal(r.valor("VL_CTA_INI_"), r.valor("IND_DC_CTA_INI")),
-                    comSinal(r.valor("VL_CTA_FIN"), r.valor("IND_DC_CTA_FIN")), false);
+    somaAglutinacao(s, r, comSinal(r.valor<"VL_CTA_INI_">(), r.valor<"IND_DC_CTA_INI">()),
+                    comSinal(r.valor<"VL_CTA_FIN">(), r.valor<"IND_DC_CTA_FIN">()), false);
 }
 
 // ---- the ECF's K155 and K355
@@ -421,6 +436,53 @@ void leK155(EstadoRegras& s, const RegistroLido& r)
 
 void leK355(EstadoRegras& s, const RegistroLido& r) { contaDeLancamento(s, r, nullptr); }
 
+// ---- the ECF's e-LALUR and e-LACS: each computed line against its formula over the period's lines
+
+void le0010(EstadoRegras& s, const RegistroLido& r)
+{
+    // The formulas number the lines as the table of the companies in general (COD_QUALIF_PJ 01)
+    // taxed on their actual profit does; the tables of financial and insurance companies, and the
+    // older layouts' tables, number them otherwise, and a file of those is left alone.
+    const QByteArray& forma = r.valor<"FORMA_TRIB">();
+    s.formulasDaParteA = s.tabelaPropria && r.valor<"COD_QUALIF_PJ">() == "01" && forma.size() == 1 && forma.front() >= '1'
+                         && forma.front() <= '4';
+}
+
+void confereLivro(EstadoRegras& s, lalur::Livro livro, std::vector<EstadoRegras::LinhaDoLivro>& linhas)
+{
+    lalur::LinhasParteA x;
+    for (const auto& l : linhas) x.soma(l.numero, l.valor);
+    for (const int n : lalur::FormulasParteA::linhasCalculadas()) {
+        const auto l = std::find_if(linhas.begin(), linhas.end(), [n](const EstadoRegras::LinhaDoLivro& k) { return k.numero == n; });
+        if (l == linhas.end()) continue;  // a line the period leaves out is not judged
+        const qint64 escrito = x.v(n), esperado = lalur::FormulasParteA::total(livro, n, x);
+        if (escrito != esperado)
+            s.erro(l->linha, livro == lalur::Livro::Lalur ? "M300" : "M350", "VALOR",
+                   QCoreApplication::translate("Verificador", "linha calculada %1: %2 no arquivo, %3 pela sua fórmula")
+                       .arg(texto(l->codigo), numero(escrito), numero(esperado)),
+                   nullptr);
+    }
+    linhas.clear();
+}
+
+void fechaParteA(EstadoRegras& s)
+{
+    confereLivro(s, lalur::Livro::Lalur, s.linhasLalur);
+    confereLivro(s, lalur::Livro::Lacs, s.linhasLacs);
+}
+
+void leParteA(EstadoRegras& s, const RegistroLido& r)
+{
+    if (!eh(r, "M300") && !eh(r, "M350")) return fechaParteA(s);  // M030 opens a period, M990 ends the last
+    if (!s.formulasDaParteA) return;
+    const QByteArray& codigo = r.valor<"CODIGO">();
+    const auto n = lalur::FormulasParteA::numeroDaLinha(QString::fromLatin1(codigo));
+    if (!n) return;
+    qint64 valor = 0;
+    centavos(r.valor<"VALOR">(), valor);  // signed in the layout: no indicator beside it
+    (eh(r, "M300") ? s.linhasLalur : s.linhasLacs).push_back({r.linha, copia(codigo), *n, valor});
+}
+
 // ---- counts: blocks, 9900, 9990, 9999
 
 void conta(EstadoRegras& s, const RegistroLido& r)
@@ -430,17 +492,17 @@ void conta(EstadoRegras& s, const RegistroLido& r)
     else ++s.porTipoDesconhecido[copia(r.reg())];
     const char bloco = r.reg().isEmpty() ? '\0' : r.reg().front();
     const qint64 noBloco = ++s.porBloco[static_cast<unsigned char>(bloco)];
-    if (r.reg().size() == 4 && r.reg().endsWith("001"))
-        s.indicadoresDeDados.insert(QByteArray(1, bloco), {r.linha, inteiro(r.campos.value(1)), {}});
-    if (!r.reg().endsWith("990") || r.reg().size() != 4) return;
+    if (registroTerminaEm(r.reg(), "001"))
+        s.indicadoresDeDados.insert(QByteArray(1, bloco), {r.linha, inteiro(r.campo(1)), {}});
+    if (!registroTerminaEm(r.reg(), "990")) return;
     const bool descrito = r.tipo && r.tipo->completo.size() > 1;
     const QByteArray regra = descrito ? r.tipo->completo[1]->regras.toLatin1() : QByteArray();
     const QByteArray campo = descrito ? r.tipo->completo[1]->nome.toLatin1() : QByteArray();
     if (bloco == '9') {
-        s.quantidadeBloco9 = {r.linha, inteiro(r.campos.value(1)), regra};
+        s.quantidadeBloco9 = {r.linha, inteiro(r.campo(1)), regra};
         return;
     }
-    const qint64 declarado = inteiro(r.campos.value(1));
+    const qint64 declarado = inteiro(r.campo(1));
     if (declarado != noBloco)
         s.erro(r.linha, r.reg(), campo, QCoreApplication::translate("Verificador", "%1 linhas declaradas, o bloco %2 tem %3").arg(declarado).arg(QLatin1Char(bloco)).arg(noBloco),
                 regra.isEmpty() ? nullptr : regra.constData());
@@ -453,17 +515,17 @@ void conta(EstadoRegras& s, const RegistroLido& r)
 
 void le9900(EstadoRegras& s, const RegistroLido& r)
 {
-    const QByteArray tipo = r.valor("REG_BLC");
+    const QByteArray& tipo = r.valor<"REG_BLC">();
     if (s.declarados9900.contains(tipo))
         s.falha(r, "REG_BLC", QCoreApplication::translate("Verificador", "registro %1 declarado mais de uma vez").arg(texto(tipo)),
                 "REGRA_REG_BLC_DUPLICIDADE");
-    s.declarados9900.insert(copia(tipo), {r.linha, inteiro(r.valor("QTD_REG_BLC")), {}});
+    s.declarados9900.insert(copia(tipo), {r.linha, inteiro(r.valor<"QTD_REG_BLC">()), {}});
 }
 
 void le9999(EstadoRegras& s, const RegistroLido& r)
 {
     s.viu9999 = true;
-    const qint64 declarado = inteiro(r.valor("QTD_LIN"));
+    const qint64 declarado = inteiro(r.valor<"QTD_LIN">());
     if (declarado != s.registros)
         s.falha(r, "QTD_LIN", QCoreApplication::translate("Verificador", "%1 linhas declaradas, o arquivo tem %2").arg(declarado).arg(s.registros),
                 "REGRA_QTD_LIN_ARQUIVO");
@@ -551,7 +613,86 @@ bool dentroDoPeriodo(const EstadoRegras& s, const CampoTabela&, const QByteArray
     return !d.isValid() || !s.inicio.isValid() || !s.fim.isValid() || (d >= s.inicio && d <= s.fim);
 }
 
+// ---- registries: the states, the municipalities, the referential chart
+
+// The IBGE code of each state: the first two digits of its municipalities' codes.
+int codigoDaUf(const QByteArray& uf)
+{
+    static const std::pair<const char*, int> ufs[] = {
+        {"RO", 11}, {"AC", 12}, {"AM", 13}, {"RR", 14}, {"PA", 15}, {"AP", 16}, {"TO", 17}, {"MA", 21}, {"PI", 22},
+        {"CE", 23}, {"RN", 24}, {"PB", 25}, {"PE", 26}, {"AL", 27}, {"SE", 28}, {"BA", 29}, {"MG", 31}, {"ES", 32},
+        {"RJ", 33}, {"SP", 35}, {"PR", 41}, {"SC", 42}, {"RS", 43}, {"MS", 50}, {"MT", 51}, {"GO", 52}, {"DF", 53}};
+    for (const auto& [sigla, codigo] : ufs)
+        if (uf == sigla) return codigo;
+    return 0;
+}
+
+bool ufValida(const EstadoRegras&, const CampoTabela&, const QByteArray& v) { return codigoDaUf(v) != 0; }
+
+bool municipioNaTabela(const EstadoRegras& s, qint64 codigo)
+{
+    const QByteArray chave = QByteArray::number(codigo);
+    if (const char* ja = s.municipios.procura(chave)) return *ja != 0;
+    const bool existe = s.cadastros->municipioExiste(codigo);
+    s.municipios.insere(chave, existe ? 1 : 0);
+    return existe;
+}
+
+// Checked only against the registry; without one, nothing is said.
+bool municipioValido(const EstadoRegras& s, const CampoTabela&, const QByteArray& v)
+{
+    return !s.cadastros || !soDigitos(v) || municipioNaTabela(s, v.toLongLong());
+}
+
+// The company's state and municipality: the municipality of the state named beside it (its code
+// starts with the state's) and, in the ECF, whose tables name no rule on them, the checks the
+// ECD's fields name.
+void leMunicipio(EstadoRegras& s, const RegistroLido& r)
+{
+    const bool ecd = s.arquivo == QLatin1String("ECD");
+    const QByteArray &uf = r.valor<"UF">(), &municipio = r.valor<"COD_MUN">();
+    const int codigoUf = codigoDaUf(uf);
+    if (!ecd && !uf.isEmpty() && !codigoUf)
+        s.falha(r, "UF", QCoreApplication::translate("Verificador", "UF \"%1\" inexistente").arg(texto(uf)));
+    if (municipio.size() != 7 || !soDigitos(municipio)) return;  // the field's own check tells what is wrong
+    if (codigoUf && municipio.left(2).toInt() != codigoUf)
+        s.falha(r, "COD_MUN", QCoreApplication::translate("Verificador", "o município %1 não pertence à UF %2").arg(texto(municipio), texto(uf)),
+                ecd ? "REGRA_COD_MUN_INV_UF" : nullptr);
+    if (!ecd && s.cadastros && !municipioNaTabela(s, municipio.toLongLong()))
+        s.falha(r, "COD_MUN", QCoreApplication::translate("Verificador", "município %1 não consta da tabela de municípios").arg(texto(municipio)));
+}
+
+// A referential account: in the chart, and valid during the file's period. Each code is asked
+// of the registry once.
+void leReferencial(EstadoRegras& s, const RegistroLido& r)
+{
+    const QByteArray& codigo = r.valor<"COD_CTA_REF">();
+    if (!s.cadastros || codigo.isEmpty()) return;
+    char situacao = 0;
+    if (const char* ja = s.referenciais.procura(codigo)) {
+        situacao = *ja;
+    } else {
+        situacao = char(s.cadastros->contaReferencial(codigo, s.inicio, s.fim));
+        s.referenciais.insere(codigo, situacao);
+    }
+    const bool ecd = s.arquivo == QLatin1String("ECD");
+    if (situacao == char(Cadastros::Referencial::Inexistente))
+        s.falha(r, "COD_CTA_REF", QCoreApplication::translate("Verificador", "conta \"%1\" não consta do plano de contas referencial").arg(texto(codigo)),
+                ecd ? "REGRA_NAO_EXISTE_COD_CTA_PAD" : nullptr);
+    else if (situacao == char(Cadastros::Referencial::ForaDaValidade))
+        s.falha(r, "COD_CTA_REF",
+                QCoreApplication::translate("Verificador", "conta referencial \"%1\" sem validade no período do arquivo (%2 a %3)")
+                    .arg(texto(codigo), data(s.inicio), data(s.fim)),
+                ecd ? "REGRA_VALIDADE_COD_CTA_PAD" : nullptr);
+}
+
 } // namespace
+
+int proximoNumeroDeCampo()
+{
+    static std::atomic<int> proximo{0};
+    return proximo++;
+}
 
 bool centavos(const QByteArray& valor, qint64& resultado)
 {
@@ -642,6 +783,11 @@ const std::vector<Regra>& regrasEntreRegistros()
         {"REGRA_COD_AGL_DE_NIVEL_SUPERIOR_INVALIDO", "ECD", {"J150"}, leJ150, nullptr},
         {nullptr, "ECF", {"K155"}, leK155, nullptr},
         {nullptr, "ECF", {"K355"}, leK355, nullptr},
+        {nullptr, "ECF", {"0010"}, le0010, nullptr},
+        {"REGRA_COD_MUN_INV_UF", "ECD", {"0000"}, leMunicipio, nullptr},
+        {nullptr, "ECF", {"0030"}, leMunicipio, nullptr},
+        {nullptr, nullptr, {"I051", "J051"}, leReferencial, nullptr},
+        {nullptr, "ECF", {"M030", "M300", "M350", "M990"}, leParteA, fechaParteA},
     };
     return regras;
 }
@@ -655,6 +801,8 @@ const std::vector<RegraDeCampo>& regrasDeCampo()
         {"REGRA_VALIDA_HEXADECIMAL", hexadecimal, QT_TRANSLATE_NOOP("Verificador", "\"%1\" não é hexadecimal")},
         {"REGRA_MAIOR_QUE_ZERO", maiorQueZero, QT_TRANSLATE_NOOP("Verificador", "\"%1\" não é maior que zero")},
         {"REGRA_MAIOR_QUE_UM", maiorOuIgualAUm, QT_TRANSLATE_NOOP("Verificador", "nível \"%1\" menor que 1")},
+        {"REGRA_TABELA_UF", ufValida, QT_TRANSLATE_NOOP("Verificador", "UF \"%1\" inexistente")},
+        {"REGRA_TABELA_MUNICIPIO", municipioValido, QT_TRANSLATE_NOOP("Verificador", "município %1 não consta da tabela de municípios")},
         {"REGRA_DT_INI_INICIO_MES", inicioDoMes, QT_TRANSLATE_NOOP("Verificador", "%1 não é o primeiro dia do mês")},
         {"REGRA_DT_FIN_FIM_MES", fimDoMes, QT_TRANSLATE_NOOP("Verificador", "%1 não é o último dia do mês")},
         {"REGRA_DATA_INTERVALO_DO_ARQUIVO", dentroDoPeriodo, QT_TRANSLATE_NOOP("Verificador", "data %1 fora do período do arquivo")},
@@ -662,8 +810,16 @@ const std::vector<RegraDeCampo>& regrasDeCampo()
     return regras;
 }
 
+const std::vector<const char*>& regrasComCadastro()
+{
+    static const std::vector<const char*> r{"REGRA_TABELA_MUNICIPIO", "REGRA_NAO_EXISTE_COD_CTA_PAD", "REGRA_VALIDADE_COD_CTA_PAD"};
+    return r;
+}
+
 QStringList situacaoDasRegras()
 {
+    QSet<QString> comCadastro;
+    for (const char* n : regrasComCadastro()) comCadastro.insert(QLatin1String(n));
     QSet<QString> verificadas;
     for (const Regra& r : regrasEntreRegistros())
         if (r.nome) verificadas.insert(QLatin1String(r.nome));
@@ -697,7 +853,9 @@ QStringList situacaoDasRegras()
     for (const char* nome : regrasDoManualEcd()) {
         const QString n = QLatin1String(nome);
         QString situacao;
-        if (verificadas.contains(n)) {
+        if (comCadastro.contains(n)) {
+            situacao = QCoreApplication::translate("Verificador", "verificada com --db (cadastros do sistema); sem ele, não verificada");
+        } else if (verificadas.contains(n)) {
             situacao = QCoreApplication::translate("Verificador", "verificada");
         } else {
             const char* motivo = QT_TRANSLATE_NOOP("Verificador", "ainda não implementada");

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "verifica/Cadastros.h"
 #include "verifica/RegistroLido.h"
+#include "verifica/TabelaDeNomes.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -8,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <unordered_set>
 #include <vector>
@@ -27,8 +30,27 @@ struct EstadoRegras {
         bool analitica = false;
         int nivel = 0;
     };
-    QHash<QByteArray, Conta> contas;          // I050 (ECD) or J050 (ECF)
-    QSet<QByteArray> centrosDeCusto, historicos, participantes, cnpjsDescentralizados;
+    TabelaDeNomes<Conta> contas;              // I050 (ECD) or J050 (ECF)
+    // Names declared once and looked up by later records; the last name found is kept, since
+    // the items of a journal name the same history or cost centre line after line.
+    class Nomes {
+    public:
+        bool contem(const QByteArray& v)
+        {
+            if (v.size() == ultimo_.size() && !ultimo_.isNull() && std::memcmp(v.constData(), ultimo_.constData(), std::size_t(v.size())) == 0)
+                return true;
+            if (!conjunto_.contem(v)) return false;
+            ultimo_.resize(v.size());  // the room of the last one is reused: no allocation per line
+            std::memcpy(ultimo_.data(), v.constData(), std::size_t(v.size()));
+            return true;
+        }
+        void insere(const QByteArray& v) { conjunto_.insere(v, true); }
+
+    private:
+        TabelaDeNomes<bool> conjunto_;
+        QByteArray ultimo_;
+    };
+    Nomes centrosDeCusto, historicos, participantes, cnpjsDescentralizados;
     std::vector<std::pair<quint64, qint64>> lancamentos;  // a 64-bit digest of each I200.NUM_LCTO, its line
 
     struct Total {                            // a value the end of the file confirms
@@ -70,6 +92,22 @@ struct EstadoRegras {
     // lines naming each code as theirs above.
     QHash<QByteArray, Totalizador> totalizadores;
     QHash<QByteArray, Soma> somasPorSuperior;
+
+    // The e-LALUR (M300) and e-LACS (M350) lines of the open M030, kept only when the file's
+    // table of lines is the one whose computed lines lalur::FormulasParteA knows.
+    bool tabelaPropria = true;                // the layout's own table, not one derived from a newer
+    bool formulasDaParteA = false;
+    struct LinhaDoLivro {
+        qint64 linha = 0;
+        QByteArray codigo;
+        double numero = 0;
+        qint64 valor = 0;
+    };
+    std::vector<LinhaDoLivro> linhasLalur, linhasLacs;
+
+    // The suite's registries (apuracao verifica --db); null: the rules that need them are not checked.
+    Cadastros* cadastros = nullptr;
+    mutable TabelaDeNomes<char> municipios, referenciais;  // the registries' answers, by code
 
     qint64 registros = 0;                     // records read so far
     std::vector<qint64> porIndice;            // records per type of the layout (TipoRegistro::indice)
@@ -113,7 +151,10 @@ struct RegraDeCampo {
 const std::vector<Regra>& regrasEntreRegistros();
 const std::vector<RegraDeCampo>& regrasDeCampo();
 
-// The manual's rule names, each with "verificada" or "não verificada: <why>".
+// The rules checked only against the suite's registries (--db).
+const std::vector<const char*>& regrasComCadastro();
+
+// The manual's rule names, each with "verificada", "verificada com --db..." or "não verificada: <why>".
 QStringList situacaoDasRegras();
 
 // An amount of the file in hundredths ("1234,5" → 123450); false when it is not one.

@@ -12,7 +12,7 @@ ui::ArquivoVerificado verificaGerado(const QString& arquivo, const std::function
     const Resumo r = verificaArquivo(arquivo, {}, [&](const Problema& p) {
         if (v.problemas.size() < PROBLEMAS_LISTADOS) v.problemas << p.mensagem();
         else ++v.naoListados;
-    }, 10, aoAvancar);
+    }, 10, nullptr, aoAvancar);
     v.verificado = true;
     v.erros = r.erros;
     v.resumo = r.texto();

@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 
 namespace verifica {
@@ -18,6 +20,61 @@ namespace {
 
 // Bytes Windows-1252 leaves undefined.
 bool foraDe1252(unsigned char c) { return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D; }
+
+static_assert(std::endian::native == std::endian::little, "the line is read eight bytes at a time, lowest first");
+
+constexpr quint64 UNS = 0x0101010101010101ULL;
+
+// The high bit of each byte of `v` that is zero, and of no other.
+constexpr quint64 bytesZero(quint64 v)
+{
+    constexpr quint64 m = 0x7F * UNS;
+    return ~(((v & m) + m) | v | m);
+}
+
+// Splits the inside of a line (between its first and last "|") at each "|", eight bytes at a
+// time, handing each field to `aoCampo`; returns whether a byte no field takes may be in it: a
+// control character, DEL or any byte above 127 (the rare line with one is then looked at field
+// by field, where the bytes Windows-1252 defines are told from those it does not).
+template <typename F>
+bool divide(const char* p, const char* const fim, F&& aoCampo)
+{
+    quint64 suspeitos = 0;
+    const char* inicio = p;
+    const auto palavra = [&](quint64 w, const char* q) {
+        suspeitos |= (w & (0x80 * UNS)) | (~(((w & (0x7F * UNS)) + 0x60 * UNS) | w | (0x7F * UNS))) | bytesZero(w ^ (0x7F * UNS));
+        for (quint64 barras = bytesZero(w ^ (quint64('|') * UNS)); barras; barras &= barras - 1) {
+            const char* barra = q + std::countr_zero(barras) / 8;
+            aoCampo(inicio, barra);
+            inicio = barra + 1;
+        }
+    };
+    const char* q = p;
+    for (; fim - q >= 8; q += 8) {
+        quint64 w;
+        std::memcpy(&w, q, 8);
+        palavra(w, q);
+    }
+    if (q < fim) {
+        quint64 w = 0x6161616161616161ULL;  // a short tail is filled with plain letters
+        std::memcpy(&w, q, std::size_t(fim - q));
+        palavra(w, q);
+    }
+    aoCampo(inicio, fim);
+    return suspeitos != 0;
+}
+
+// A record code as a slot of a table: a digit or capital letter and three digits ("I250",
+// "0000"); -1 for any other.
+int slotDoRegistro(QByteArrayView reg)
+{
+    if (reg.size() != 4) return -1;
+    const char c = reg[0];
+    int r = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'Z' ? 10 + c - 'A' : -1;
+    for (int i = 1; i < 4 && r >= 0; ++i) r = reg[i] >= '0' && reg[i] <= '9' ? r * 10 + (reg[i] - '0') : -1;
+    return r;
+}
+constexpr int SLOTS_DE_REGISTRO = 36 * 1000;
 
 bool digitos(QByteArrayView v)
 {
@@ -45,6 +102,7 @@ struct Verificador::Estado {
     const TabelaLeiaute& tabela;
     AoEncontrar aoEncontrar;
     QHash<QByteArray, TipoRegistro> tipos;
+    std::vector<const TipoRegistro*> tipoPorSlot;  // the same, by slotDoRegistro
     QHash<char, int> ordemDosBlocos;
     EstadoRegras regras;
     std::vector<const Regra*> paraTodos;
@@ -61,7 +119,7 @@ struct Verificador::Estado {
     bool ultimoFechaBloco = false;      // the last record was its block's X990
     char blocoDoUltimo = 0;
     RegistroLido lido;                  // the record being read, its field list kept from line to line
-    const TipoRegistro* ultimoTipo = nullptr;  // runs of the same record find their type at once
+    bool linhaSuspeita = true;          // the line being read may hold bytes no field takes
     QSet<char> blocosVistos;
     bool comMoedaFuncional = false;     // 0000.IDENT_MF = "S"
     int limite = 0;
@@ -96,6 +154,7 @@ struct Verificador::Estado {
         }
         regras.porIndice.assign(regras.nomesPorIndice.size(), 0);
         regras.arquivo = tabela.arquivo;
+        regras.tabelaPropria = tabela.propria;
         regras.erro = [this](qint64 linha, const QByteArray& reg, const QByteArray& campo, const QString& texto, const char* regra) {
             relata(linha, reg, campo, texto, regra);
         };
@@ -105,6 +164,9 @@ struct Verificador::Estado {
             for (const char* reg : r.registros) porRegistro[QByteArray(reg)].push_back(&r);
         }
         for (const RegraDeCampo& r : regrasDeCampo()) deCampo.insert(QLatin1String(r.nome), &r);
+        tipoPorSlot.assign(SLOTS_DE_REGISTRO, nullptr);
+        for (auto it = tipos.begin(); it != tipos.end(); ++it)
+            if (const int slot = slotDoRegistro(it.key()); slot >= 0) tipoPorSlot[std::size_t(slot)] = &*it;
         for (auto it = tipos.begin(); it != tipos.end(); ++it) {
             for (const CampoTabela* c : it->completo) it->preparadosCompleto.push_back(prepara(*c));
             for (const CampoTabela* c : it->semMoedaFuncional) it->preparadosSemMoedaFuncional.push_back(prepara(*c));
@@ -133,9 +195,10 @@ struct Verificador::Estado {
             avisouDepois = true;
             return;
         }
-        if (bytes.endsWith("\r\n")) {
+        const qsizetype n = bytes.size();
+        if (n >= 2 && bytes[n - 1] == '\n' && bytes[n - 2] == '\r') {
             bytes.chop(2);
-        } else if (bytes.endsWith('\n')) {
+        } else if (n >= 1 && bytes[n - 1] == '\n') {
             relata(linhaFisica, registroDe(bytes), {}, QCoreApplication::translate("Verificador", "linha terminada só por LF (o arquivo usa CR LF)"));
             bytes.chop(1);
         } else {
@@ -147,7 +210,7 @@ struct Verificador::Estado {
             if (bytes.endsWith(FIM_J801)) fechaDocumento();
             return;
         }
-        if (bytes.startsWith(J801)) {
+        if (bytes.size() > 1 && bytes[1] == 'J' && bytes.startsWith(J801)) {
             inicioDocumento = linhaFisica;
             documento = bytes.toByteArray();
             if (bytes.endsWith(FIM_J801)) fechaDocumento();
@@ -176,8 +239,12 @@ struct Verificador::Estado {
             return;
         }
         documentoLido = texto;  // the fields below point into it while the record is read
-        lido.campos = documentoLido.mid(1, p - 1).split('|');
-        lido.campos << documentoLido.mid(p + 1, fim - p - 1) << QByteArrayLiteral("J801FIM");
+        lido.campos.clear();
+        for (const QByteArray& c : documentoLido.mid(1, p - 1).split('|')) lido.campos.push_back(c);
+        lido.campos.push_back(documentoLido.mid(p + 1, fim - p - 1));
+        lido.campos.push_back(QByteArrayLiteral("J801FIM"));
+        lido.quantidade = qsizetype(lido.campos.size());
+        linhaSuspeita = true;
         registro(inicioDocumento, true);
     }
 
@@ -187,17 +254,16 @@ struct Verificador::Estado {
             relata(numero, registroDe(bytes), {}, QCoreApplication::translate("Verificador", "linha sem \"|\" no início ou no fim"));
             return;
         }
-        // The fields point into the line: nothing is copied for a line that breaks no rule.
-        lido.campos.clear();
-        const char* p = bytes.data() + 1;
-        const char* const fim = bytes.data() + bytes.size() - 1;
-        while (true) {
-            const char* barra = static_cast<const char*>(std::memchr(p, '|', std::size_t(fim - p)));
-            if (!barra) barra = fim;
-            lido.campos.append(QByteArray::fromRawData(p, barra - p));
-            if (barra == fim) break;
-            p = barra + 1;
-        }
+        // The fields point into the line: nothing is copied for a line that breaks no rule. The
+        // list keeps its elements from line to line, each overwritten in place.
+        auto& campos = lido.campos;
+        std::size_t k = 0;
+        linhaSuspeita = divide(bytes.data() + 1, bytes.data() + bytes.size() - 1, [&](const char* de, const char* ate) {
+            if (k < campos.size()) campos[k] = QByteArray::fromRawData(de, ate - de);
+            else campos.push_back(QByteArray::fromRawData(de, ate - de));
+            ++k;
+        });
+        lido.quantidade = qsizetype(k);
         registro(numero, false);
     }
 
@@ -208,23 +274,23 @@ struct Verificador::Estado {
         r.tipo = nullptr;
         r.semMoedaFuncional = false;
         const QByteArray& reg = r.reg();
-        const TipoRegistro* tipo = ultimoTipo && reg == ultimoTipo->codigo ? ultimoTipo : nullptr;
-        if (!tipo) {
+        const int slot = slotDoRegistro(reg);
+        const TipoRegistro* tipo = slot >= 0 ? tipoPorSlot[std::size_t(slot)] : nullptr;
+        if (!tipo && slot < 0) {
             const auto t = tipos.constFind(reg);
             tipo = t == tipos.cend() ? nullptr : &*t;
         }
         if (!tipo) {
             relata(numero, reg, {}, QCoreApplication::translate("Verificador", "registro desconhecido no leiaute %1 %2").arg(tabela.arquivo, tabela.versao));
         } else {
-            ultimoTipo = tipo;
             r.tipo = tipo;
-            if (reg == "0000" && tabela.arquivo == QLatin1String("ECD")) {
+            if (mesmoRegistro(reg, "0000") && tabela.arquivo == QLatin1String("ECD")) {
                 const auto i = tipo->indiceCompleto.constFind("IDENT_MF");
-                comMoedaFuncional = i != tipo->indiceCompleto.cend() && r.campos.value(*i) == "S";
+                comMoedaFuncional = i != tipo->indiceCompleto.cend() && r.campo(*i) == "S";
             }
             verificaCampos(r, documentoLivre);
         }
-        if (regras.registros == 0 && reg != "0000") relata(numero, reg, {}, QCoreApplication::translate("Verificador", "o arquivo não começa pelo registro 0000"));
+        if (regras.registros == 0 && !mesmoRegistro(reg, "0000")) relata(numero, reg, {}, QCoreApplication::translate("Verificador", "o arquivo não começa pelo registro 0000"));
         if (r.tipo) hierarquia(r);
         blocos(r);
         for (const Regra* g : paraTodos) g->aoLer(regras, r);
@@ -235,8 +301,8 @@ struct Verificador::Estado {
             if (proprias != porRegistro.cend())
                 for (const Regra* g : *proprias) g->aoLer(regras, r);
         }
-        if (reg == "9999") depoisDo9999 = true;
-        ultimoFechaBloco = reg.size() == 4 && reg.endsWith("990");
+        if (mesmoRegistro(reg, "9999")) depoisDo9999 = true;
+        ultimoFechaBloco = registroTerminaEm(reg, "990");
         blocoDoUltimo = reg.isEmpty() ? '\0' : reg.front();
     }
 
@@ -244,7 +310,7 @@ struct Verificador::Estado {
     {
         const TipoRegistro& t = *r.tipo;
         if (t.tabela->camposLivres || t.completo.empty()) return;
-        const qsizetype n = r.campos.size();
+        const qsizetype n = r.quantos();
         const bool semMf = qsizetype(t.semMoedaFuncional.size()) == n && t.semMoedaFuncional.size() != t.completo.size();
         if (!semMf && qsizetype(t.completo.size()) != n) {
             const qsizetype esperado = comMoedaFuncional ? qsizetype(t.completo.size()) : qsizetype(t.semMoedaFuncional.size());
@@ -254,8 +320,10 @@ struct Verificador::Estado {
         r.semMoedaFuncional = semMf;
         const auto& lista = semMf ? t.preparadosSemMoedaFuncional : t.preparadosCompleto;
         for (qsizetype i = 1; i < n; ++i) {
+            const CampoPreparado& p = preparados[std::size_t(lista[std::size_t(i)])];
+            if (p.livre && !linhaSuspeita) continue;
             const bool documento = documentoLivre && i == n - 2;
-            campo(r, preparados[std::size_t(lista[std::size_t(i)])], r.campos.at(i), documento);
+            campo(r, p, r.campos[std::size_t(i)], documento);
         }
     }
 
@@ -265,8 +333,15 @@ struct Verificador::Estado {
         QByteArray nome;
         QList<QByteArray> valores;
         bool porCaractere = false;  // several one-character values, one per quarter or month
+        bool deUmCaractere = false; // every value is one character: looked up in `aceitos`
+        std::array<bool, 256> aceitos{};
         QByteArray caracteres;      // those characters
         std::vector<const RegraDeCampo*> regras;
+        bool livre = false;         // any text: nothing to check but its bytes
+        // The last value that passed, when it had 8 bytes or fewer: a journal repeats its dates,
+        // indicators and codes line after line, and the same value passes again.
+        mutable quint64 ultimoBom = 0;
+        mutable qsizetype tamanhoDoUltimoBom = -1;
     };
     std::vector<CampoPreparado> preparados;
     QHash<const CampoTabela*, int> indicePreparado;
@@ -283,6 +358,10 @@ struct Verificador::Estado {
                          && std::all_of(p.valores.begin(), p.valores.end(), [](const QByteArray& x) { return x.size() == 1; });
         if (p.porCaractere)
             for (const QByteArray& v : p.valores) p.caracteres += v;
+        p.deUmCaractere = !p.valores.isEmpty()
+                          && std::all_of(p.valores.begin(), p.valores.end(), [](const QByteArray& x) { return x.size() == 1; });
+        for (const QByteArray& v : p.valores)
+            if (v.size() == 1) p.aceitos[static_cast<unsigned char>(v.front())] = true;
         for (const QString& nomeRegra : c.regras.split(u' ', Qt::SkipEmptyParts))
             if (const RegraDeCampo* g = deCampo.value(nomeRegra)) p.regras.push_back(g);
         // The ECF tables name no rule on their identity numbers, yet the validator refuses a
@@ -293,6 +372,7 @@ struct Verificador::Estado {
             if (cnpj && !cpf && c.tamanho == 14) p.regras.push_back(deCampo.value(QStringLiteral("REGRA_VALIDA_CNPJ")));
             if (cpf && !cnpj && c.tamanho == 11) p.regras.push_back(deCampo.value(QStringLiteral("REGRA_VALIDA_CPF")));
         }
+        p.livre = c.tipo == 'C' && c.tamanho == 0 && p.valores.isEmpty() && p.regras.empty() && !c.obrigatorio;
         preparados.push_back(std::move(p));
         indicePreparado.insert(&c, int(preparados.size()) - 1);
         return int(preparados.size()) - 1;
@@ -303,7 +383,14 @@ struct Verificador::Estado {
         const CampoTabela& c = *p.tabela;
         auto falha = [&](const QString& texto, const char* regra = nullptr) { relata(r.linha, r.reg(), p.nome, texto, regra); };
         auto valor = [&] { return QString::fromLatin1(v); };
-        for (qsizetype i = 0; i < v.size() && !documento; ++i) {
+        // Once the file's opening record is read, what a field's checks see no longer changes.
+        quint64 chave = 0;
+        const bool memoriza = !linhaSuspeita && !documento && v.size() > 0 && v.size() <= 8 && regras.registros > 0;
+        if (memoriza) {
+            std::memcpy(&chave, v.constData(), std::size_t(v.size()));
+            if (p.tamanhoDoUltimoBom == v.size() && p.ultimoBom == chave) return;
+        }
+        for (qsizetype i = 0; linhaSuspeita && i < v.size() && !documento; ++i) {
             const auto b = static_cast<unsigned char>(v.at(i));
             if (b < 0x20 || b == 0x7F)
                 return falha(QCoreApplication::translate("Verificador", "caractere de controle (código %1)").arg(b));
@@ -357,15 +444,25 @@ struct Verificador::Estado {
                              "REGRA_TAMANHO_CAMPO_INVALIDO");
         }
         if (!p.valores.isEmpty()) {
-            const bool aceito = p.porCaractere ? std::all_of(v.begin(), v.end(), [&](char ch) { return p.caracteres.contains(ch); })
-                                               : p.valores.contains(v);
+            const auto aceitoChar = [&](char ch) { return p.aceitos[static_cast<unsigned char>(ch)]; };
+            const bool aceito = p.porCaractere    ? std::all_of(v.begin(), v.end(), aceitoChar)
+                                : p.deUmCaractere ? v.size() == 1 && aceitoChar(v.front())
+                                                  : p.valores.contains(v);
             if (!aceito)
                 return falha(QCoreApplication::translate("Verificador", "\"%1\" não é um dos valores válidos (%2)")
                                  .arg(valor(), QString(c.valores).replace(u'|', QLatin1String(", "))),
                              "REGRA_VALORES_VALIDOS_INVALIDO");
         }
+        bool passou = true;
         for (const RegraDeCampo* g : p.regras)
-            if (!g->valido(regras, c, v)) falha(QCoreApplication::translate("Verificador", g->texto).arg(valor()), g->nome);
+            if (!g->valido(regras, c, v)) {
+                falha(QCoreApplication::translate("Verificador", g->texto).arg(valor()), g->nome);
+                passou = false;
+            }
+        if (memoriza && passou) {
+            p.ultimoBom = chave;
+            p.tamanhoDoUltimoBom = v.size();
+        }
     }
 
     // Each record inside the record its table puts it under.
@@ -387,9 +484,9 @@ struct Verificador::Estado {
     void blocos(const RegistroLido& r)
     {
         const QByteArray& reg = r.reg();
-        if (reg.size() != 4 || reg == "0000") return;
+        if (reg.size() != 4 || mesmoRegistro(reg, "0000")) return;
         const char bloco = reg.front();
-        if (reg == "9999") {
+        if (mesmoRegistro(reg, "9999")) {
             if (blocoAtual != '9' || !ultimoFechaBloco || blocoDoUltimo != '9') relata(r.linha, reg, {}, QCoreApplication::translate("Verificador", "o bloco 9 não foi encerrado pelo registro 9990"));
             return;
         }
@@ -433,10 +530,11 @@ struct Verificador::Estado {
     }
 };
 
-Verificador::Verificador(const TabelaLeiaute& tabela, AoEncontrar aoEncontrar, int limitePorProblema)
+Verificador::Verificador(const TabelaLeiaute& tabela, AoEncontrar aoEncontrar, int limitePorProblema, Cadastros* cadastros)
     : e_(std::make_unique<Estado>(tabela, std::move(aoEncontrar)))
 {
     e_->limite = limitePorProblema;
+    e_->regras.cadastros = cadastros;
 }
 
 Verificador::~Verificador() = default;
@@ -462,7 +560,7 @@ std::pair<QString, QString> leiauteDoArquivo(QIODevice& arquivo)
 
 namespace {
 
-Resumo verifica(QIODevice& dispositivo, const QString& leiaute, const AoEncontrar& aoEncontrar, int limite,
+Resumo verifica(QIODevice& dispositivo, const QString& leiaute, const AoEncontrar& aoEncontrar, int limite, Cadastros* cadastros,
                 const AoAvancar& aoAvancar = {})
 {
     auto [arquivo, versao] = leiauteDoArquivo(dispositivo);
@@ -477,7 +575,7 @@ Resumo verifica(QIODevice& dispositivo, const QString& leiaute, const AoEncontra
         throw db::Erro(QCoreApplication::translate("Verificador", "Leiaute %1 \"%2\" desconhecido; conhecidos: %3.")
                            .arg(arquivo, versao, leiautesConhecidos().join(QStringLiteral(", "))));
     dispositivo.seek(0);
-    Verificador v(*tabela, aoEncontrar, limite);
+    Verificador v(*tabela, aoEncontrar, limite, cadastros);
     // Large blocks, each line handed over where it lies; a line longer than the block (a J801
     // document, a long history) grows it. Memory stays that of the longest line.
     QByteArray bloco(qsizetype(1) << 20, Qt::Uninitialized);
@@ -515,21 +613,21 @@ Resumo verifica(QIODevice& dispositivo, const QString& leiaute, const AoEncontra
 
 } // namespace
 
-Resumo verificaArquivo(const QString& caminho, const QString& leiaute, const AoEncontrar& aoEncontrar, int limite,
+Resumo verificaArquivo(const QString& caminho, const QString& leiaute, const AoEncontrar& aoEncontrar, int limite, Cadastros* cadastros,
                        const AoAvancar& aoAvancar)
 {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw db::Erro(QCoreApplication::translate("Verificador", "Não foi possível abrir o arquivo \"%1\": %2").arg(caminho, f.errorString()));
-    return verifica(f, leiaute, aoEncontrar, limite, aoAvancar);
+    return verifica(f, leiaute, aoEncontrar, limite, cadastros, aoAvancar);
 }
 
-Resumo verificaBytes(const QByteArray& bytes, const QString& leiaute, const AoEncontrar& aoEncontrar, int limite)
+Resumo verificaBytes(const QByteArray& bytes, const QString& leiaute, const AoEncontrar& aoEncontrar, int limite, Cadastros* cadastros)
 {
     QByteArray copia = bytes;
     QBuffer b(&copia);
     b.open(QIODevice::ReadOnly);
-    return verifica(b, leiaute, aoEncontrar, limite);
+    return verifica(b, leiaute, aoEncontrar, limite, cadastros);
 }
 
 } // namespace verifica

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "verifica/Cadastros.h"
 #include "verifica/Problema.h"
 #include "verifica/TabelasVerifica.h"
 
@@ -30,7 +31,9 @@ class Verificador {
 public:
     // `limitePorProblema`: how many times the same fault (record, field, rule) is reported before
     // the rest are only counted and summed up in one line at the end; 0: every time.
-    Verificador(const TabelaLeiaute& tabela, AoEncontrar aoEncontrar, int limitePorProblema = 0);
+    // `cadastros`: the registries the rules that need one ask (kept by the caller); null: those
+    // rules are not checked.
+    Verificador(const TabelaLeiaute& tabela, AoEncontrar aoEncontrar, int limitePorProblema = 0, Cadastros* cadastros = nullptr);
     ~Verificador();
     Verificador(const Verificador&) = delete;
     Verificador& operator=(const Verificador&) = delete;
@@ -55,7 +58,8 @@ using AoAvancar = std::function<void(int percentual)>;
 // Checks a file or bytes: the layout forced by `leiaute` ("9.00", "0011") or the one the
 // file names. Throws db::Erro when the file cannot be read or its layout is unknown.
 Resumo verificaArquivo(const QString& caminho, const QString& leiaute, const AoEncontrar& aoEncontrar, int limitePorProblema = 10,
-                       const AoAvancar& aoAvancar = {});
-Resumo verificaBytes(const QByteArray& bytes, const QString& leiaute, const AoEncontrar& aoEncontrar, int limitePorProblema = 10);
+                       Cadastros* cadastros = nullptr, const AoAvancar& aoAvancar = {});
+Resumo verificaBytes(const QByteArray& bytes, const QString& leiaute, const AoEncontrar& aoEncontrar, int limitePorProblema = 10,
+                     Cadastros* cadastros = nullptr);
 
 } // namespace verifica

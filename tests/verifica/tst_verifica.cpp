@@ -216,6 +216,10 @@ private slots:
         QTest::newRow("REGRA_IGUAL_DT_FIN_REG0000") << QByteArray("|J900|") << QByteArray("|31122023|") << QByteArray("|30122023|") << 0
             << QString::fromUtf8("linha %1, registro J900, campo DT_FIN_ESCR: difere da data final do registro 0000 (31/12/2023) "
                                  "(REGRA_IGUAL_DT_FIN_REG0000)");
+        QTest::newRow("REGRA_TABELA_UF") << QByteArray("|0000|") << QByteArray("|SP|") << QByteArray("|XP|") << 0
+            << "linha %1, registro 0000, campo UF: UF \"XP\" inexistente (REGRA_TABELA_UF)";
+        QTest::newRow("REGRA_COD_MUN_INV_UF") << QByteArray("|0000|") << QByteArray("|SP|") << QByteArray("|PR|") << 0
+            << "linha %1, registro 0000, campo COD_MUN: o município 3550308 não pertence à UF PR (REGRA_COD_MUN_INV_UF)";
         QTest::newRow("REGRA_REG_BLC_DUPLICIDADE") << QByteArray("|9900|0007|") << QByteArray("|0007|") << QByteArray("|0001|") << 0
             << "linha %1, registro 9900, campo REG_BLC: registro 0001 declarado mais de uma vez (REGRA_REG_BLC_DUPLICIDADE)";
     }
@@ -255,6 +259,75 @@ private slots:
         QFETCH(int, deslocamento);
         QFETCH(QString, mensagem);
         confere(le(QStringLiteral(PASTA_ESPERADOS_ECF "/ecf_0011.txt")), alvo, de, para, deslocamento, mensagem);
+    }
+
+    // The e-LALUR and e-LACS of a period, put in the generated ECF under its annual M030: each
+    // computed line against its formula over the lines as written. The period holds a rural loss
+    // (170 offsets it), a line with a decimal code inside a sum (266.01) and one whose code is no
+    // number; 175 differs between the ledgers (174 adds in the e-LALUR, subtracts in the e-LACS).
+    // Only the problems on M300/M350 are compared: the inserted lines break the file's counts.
+    void linhasCalculadas_data()
+    {
+        QTest::addColumn<QByteArray>("de");
+        QTest::addColumn<QByteArray>("para");
+        QTest::addColumn<QByteArrayList>("onde");    // the lines that %1, %2... stand for, by their start
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::newRow("período certo") << QByteArray() << QByteArray() << QByteArrayList{} << QStringList{};
+        QTest::newRow("linha calculada com um centavo a mais") << QByteArray("|M300|175||L|4|90900,00|") << QByteArray("|M300|175||L|4|90900,01|")
+            << QByteArrayList{"|M300|175|"}
+            << QStringList{"linha %1, registro M300, campo VALOR: linha calculada 175: 90900,01 no arquivo, 90900,00 pela sua fórmula"};
+        QTest::newRow("e-LACS com o 175 do e-LALUR") << QByteArray("|M350|175||L|4|90300,00|") << QByteArray("|M350|175||L|4|90900,00|")
+            << QByteArrayList{"|M350|175|"}
+            << QStringList{"linha %1, registro M350, campo VALOR: linha calculada 175: 90900,00 no arquivo, 90300,00 pela sua fórmula"};
+        // An entry changed: the sum over it is off; the lines computed from that sum follow the
+        // sum as written and are not reported again.
+        QTest::newRow("parcela alterada") << QByteArray("|M300|266.01||A|4|200,00|") << QByteArray("|M300|266.01||A|4|200,50|")
+            << QByteArrayList{"|M300|267|"}
+            << QStringList{"linha %1, registro M300, campo VALOR: linha calculada 267: 700,00 no arquivo, 700,50 pela sua fórmula"};
+        // Other tables number their lines otherwise: nothing is judged.
+        QTest::newRow("instituição financeira") << QByteArray("|0010||N|1|A|01|") << QByteArray("|0010||N|1|A|02|")
+            << QByteArrayList{} << QStringList{};
+        QTest::newRow("lucro presumido") << QByteArray("|0010||N|1|A|01|") << QByteArray("|0010||N|5|A|01|")
+            << QByteArrayList{} << QStringList{};
+    }
+    void linhasCalculadas()
+    {
+        QFETCH(QByteArray, de);
+        QFETCH(QByteArray, para);
+        QFETCH(QByteArrayList, onde);
+        QFETCH(QStringList, mensagens);
+        QByteArray livros;
+        for (const char* reg : {"M300", "M350"}) {
+            const bool lalur = qstrcmp(reg, "M300") == 0;
+            const std::vector<std::pair<const char*, const char*>> linhas{
+                {"2||L", "100000,00"}, {"7||A", "5000,00"},    {"93||", "5000,00"},     {"95||E", "2000,00"},
+                {"168||", "2000,00"},  {"169||L", "103000,00"}, {"170||", "2400,00"},    {"171||L", "100600,00"},
+                {"173||P", "10000,00"}, {"174||A", "300,00"},   {"175||L", lalur ? "90900,00" : "90300,00"},
+                {"178||L", "-3000,00"}, {"182||A", "500,00"},   {"266.01||A", "200,00"}, {"267||", "700,00"},
+                {"269||E", "100,00"},  {"342||", "100,00"},    {"343||", "-2400,00"},   {"344||", "0"},
+                {"345||", "0"},        {"349||", "0"},         {"X9||A", "999,99"}};
+            for (const auto& [codigo, valor] : linhas)
+                livros += QByteArray("|") + reg + '|' + codigo + "|4|" + valor + "||\r\n";
+        }
+        QByteArray bytes = le(QStringLiteral(PASTA_ESPERADOS_ECF "/ecf_0011.txt"));
+        const QByteArray periodo = "|M030|01012023|31122023|A00|\r\n";
+        QVERIFY(bytes.contains(periodo));
+        bytes.replace(periodo, periodo + livros);
+        if (!de.isEmpty()) {
+            QVERIFY2(bytes.contains(de), de.constData());
+            bytes.replace(bytes.indexOf(de), de.size(), para);
+        }
+        const QList<QByteArray> l = linhas(bytes);
+        for (qsizetype k = 0; k < onde.size(); ++k) {
+            const auto it = std::find_if(l.begin(), l.end(), [&](const QByteArray& x) { return x.startsWith(onde[k]); });
+            QVERIFY2(it != l.end(), onde[k].constData());
+            for (QString& m : mensagens) m.replace(QStringLiteral("%%1").arg(k + 1), QString::number(it - l.begin() + 1));
+        }
+        QStringList achadas;
+        verifica::verificaBytes(bytes, {}, [&](const verifica::Problema& p) {
+            if (p.registro == QLatin1String("M300") || p.registro == QLatin1String("M350")) achadas << p.mensagem();
+        });
+        QCOMPARE(achadas, mensagens);
     }
 
     // The layout comes from the file; a forced one wins; an unknown one is refused with the known ones.
@@ -301,10 +374,15 @@ private slots:
         QCOMPARE(qsizetype(l.size()), qsizetype(verifica::regrasDoManualEcd().size()));
         QVERIFY(l.size() > 135);
         QVERIFY(l.contains(QStringLiteral("REGRA_VALIDA_CNPJ: verificada")));
-        QVERIFY(l.contains(QStringLiteral("REGRA_TABELA_MUNICIPIO: não verificada: depende de um cadastro externo (municípios, países, NIRE, "
-                                          "plano referencial, tabelas do leiaute)")));
+        QVERIFY(l.contains(QStringLiteral("REGRA_CAMPO_OBRIGATORIO_NIRE: não verificada: depende de um cadastro externo (municípios, países, "
+                                          "NIRE, plano referencial, tabelas do leiaute)")));
+        // The registries' rules say that they need --db.
+        for (const char* n : verifica::regrasComCadastro())
+            QVERIFY2(l.contains(QLatin1String(n) + QStringLiteral(": verificada com --db (cadastros do sistema); sem ele, não verificada")), n);
         for (const QString& linha : l)
-            QVERIFY2(linha.endsWith(QStringLiteral(": verificada")) || linha.contains(QStringLiteral(": não verificada: ")), qPrintable(linha));
+            QVERIFY2(linha.endsWith(QStringLiteral(": verificada")) || linha.contains(QStringLiteral(": verificada com --db"))
+                         || linha.contains(QStringLiteral(": não verificada: ")),
+                     qPrintable(linha));
     }
 };
 
