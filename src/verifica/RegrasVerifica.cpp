@@ -34,6 +34,9 @@ qint64 inteiro(const QByteArray& valor) { return valor.toLongLong(); }
 
 bool eh(const RegistroLido& r, const char (&reg)[5]) { return mesmoRegistro(r.reg(), reg); }
 
+// A field of blanks is an empty one to the authority's program.
+bool vazio(const QByteArray& v) { return std::all_of(v.begin(), v.end(), [](char c) { return c == ' '; }); }
+
 // ---- the file's own facts
 
 void le0000(EstadoRegras& s, const RegistroLido& r)
@@ -112,12 +115,25 @@ void le0020(EstadoRegras& s, const RegistroLido& r)
 
 void le0150(EstadoRegras& s, const RegistroLido& r) { unico(s, s.participantes, r, "COD_PART"); }
 void leI075(EstadoRegras& s, const RegistroLido& r) { unico(s, s.historicos, r, "COD_HIST"); }
-void leI100(EstadoRegras& s, const RegistroLido& r) { s.centrosDeCusto.insere(r.valor<"COD_CCUS">()); }
+void leI100(EstadoRegras& s, const RegistroLido& r)
+{
+    const QByteArray& centro = r.valor<"COD_CCUS">();
+    if (s.centrosDeCusto.contem(centro))
+        s.falha(r, "COD_CCUS", QCoreApplication::translate("Verificador", "\"%1\" repetido").arg(texto(centro)), "REGRA_COD_CCUS_DUPLICADO");
+    const QDate alteracao = dataDoArquivo(r.valor<"DT_ALT">());
+    if (alteracao.isValid() && s.fim.isValid() && alteracao > s.fim)
+        s.falha(r, "DT_ALT", QCoreApplication::translate("Verificador", "data %1 depois do fim do arquivo (%2)").arg(data(alteracao), data(s.fim)),
+                "REGRA_DT_ALT_DATA_MAIOR");
+    s.centrosDeCusto.insere(centro);
+}
 
 void lePlanoDeContas(EstadoRegras& s, const RegistroLido& r)
 {
     const QByteArray conta = r.valor<"COD_CTA">(), superior = r.valor<"COD_CTA_SUP">();
     const int nivel = int(inteiro(r.valor<"NIVEL">()));
+    if (s.contas.contem(conta))
+        s.falha(r, "COD_CTA", QCoreApplication::translate("Verificador", "conta \"%1\" declarada mais de uma vez").arg(texto(conta)),
+                s.arquivo == QLatin1String("ECD") ? "REGRA_COD_CTA_DUPLICADO" : nullptr);
     if (!superior.isEmpty() && conta == superior)
         s.falha(r, "COD_CTA_SUP", QCoreApplication::translate("Verificador", "a conta \"%1\" é a sua própria superior").arg(texto(conta)),
                 "REGRA_COD_CTA_IGUAL_COD_CTA_SUP");
@@ -139,7 +155,9 @@ void lePlanoDeContas(EstadoRegras& s, const RegistroLido& r)
             s.falha(r, "NIVEL", QCoreApplication::translate("Verificador", "nível %1 não é maior que o da conta superior (%2)").arg(nivel).arg(sup->nivel),
                     "REGRA_NIVEL_DE_CONTA_NIVEL_SUPERIOR_INVALIDO");
     }
-    s.contas.insere(conta, {r.valor<"IND_CTA">() == "A", nivel});
+    const bool analitica = r.valor<"IND_CTA">() == "A";
+    s.contas.insere(conta, {analitica, nivel, int(inteiro(r.valor<"COD_NAT">()))});
+    s.contaAtual = {copia(conta), analitica};
 }
 
 // The account of a balance or an entry: in the chart, and analytic.
@@ -181,10 +199,22 @@ void leI150(EstadoRegras& s, const RegistroLido& r)
     if (ini.isValid() && fim.isValid() && ini > fim)
         s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "data inicial %1 depois da final %2").arg(data(ini), data(fim)),
                 "REGRA_DT_INI_MAIOR_DT_FIN");
+    if (ini.isValid() && fim.isValid() && (ini.year() != fim.year() || ini.month() != fim.month()))
+        s.falha(r, "DT_FIN", QCoreApplication::translate("Verificador", "o período de %1 a %2 não está num só mês").arg(data(ini), data(fim)),
+                "REGRA_DATA_MES");
+    if (ini.isValid()) {
+        const int mes = ini.year() * 12 + ini.month();
+        if (s.mesesI150.contains(mes))
+            s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "segundo período do mês %1").arg(ini.toString(QStringLiteral("MM/yyyy"))),
+                    "REGRA_DUPLICIDADE_PERIODO_SALDO_PERIODICO");
+        s.mesesI150.insert(mes);
+    }
     const QDate esperado = s.fimI150Anterior.isValid() ? s.fimI150Anterior.addDays(1) : s.inicio;
     if (ini.isValid() && esperado.isValid() && ini != esperado)
-        s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "período não contíguo: esperado início em %1").arg(data(esperado)));
+        s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "período não contíguo: esperado início em %1").arg(data(esperado)),
+                "REGRA_CONTINUIDADE_SALDOS_PERIODICOS");
     s.fimI150Anterior = fim;
+    s.contasDoGrupo.clear();
     s.periodo = {r.linha, 0, 0, true};
 }
 
@@ -194,7 +224,7 @@ void fimI150(EstadoRegras& s)
     if (s.fimI150Anterior.isValid() && s.fim.isValid() && s.fimI150Anterior != s.fim)
         s.erro(0, "I150", "DT_FIN",
                QCoreApplication::translate("Verificador", "o último período termina em %1, o arquivo em %2").arg(data(s.fimI150Anterior), data(s.fim)),
-               nullptr);
+               "REGRA_CONTINUIDADE_SALDOS_PERIODICOS");
 }
 
 // Opening + debits − credits = closing, each balance signed by its indicator.
@@ -256,6 +286,18 @@ void leI200(EstadoRegras& s, const RegistroLido& r)
     // Kept for the message of a fault at the entry's end, in the room of the previous number.
     l.numero.resize(num.size());
     std::memcpy(l.numero.data(), num.constData(), std::size_t(num.size()));
+    l.extemporaneo = r.valor<"IND_LCTO">() == "X";
+    const QByteArray& origem = r.valor<"DT_LCTO_EXT">();
+    if (l.extemporaneo && vazio(origem))
+        s.falha(r, "DT_LCTO_EXT", QCoreApplication::translate("Verificador", "lançamento extemporâneo sem a data do lançamento de origem"),
+                "REGRA_DT_LCTO_EXT_OBRIGATORIA");
+    else if (!l.extemporaneo && !vazio(origem))
+        s.falha(r, "DT_LCTO_EXT", QCoreApplication::translate("Verificador", "data de origem num lançamento que não é extemporâneo"),
+                "REGRA_DT_LCTO_EXT_INDEVIDA");
+    else if (const QDate d = dataDoArquivo(origem); d.isValid() && s.inicio.isValid() && d >= s.inicio)
+        s.falha(r, "DT_LCTO_EXT", QCoreApplication::translate("Verificador", "data de origem %1 não é anterior ao início do arquivo (%2)")
+                                      .arg(data(d), data(s.inicio)),
+                "REGRA_DT_LCTO_EXT_INV");
 }
 
 void fimI200(EstadoRegras& s)
@@ -281,6 +323,14 @@ void leI250(EstadoRegras& s, const RegistroLido& r)
     referencia<"COD_CCUS">(s, r, s.centrosDeCusto, "I100", "REGRA_CCUS_NO_CENTRO_CUSTOS");
     referencia<"COD_PART">(s, r, s.participantes, "0150", "REGRA_CODIGO_PARTICIPANTE");
     referencia<"COD_HIST_PAD">(s, r, s.historicos, "I075", "REGRA_COD_HIS_PAD_NO_HISTORICO_PADRAO");
+    if (vazio(r.valor<"HIST">()) && vazio(r.valor<"COD_HIST_PAD">()))
+        s.falha(r, "HIST", QCoreApplication::translate("Verificador", "partida sem histórico e sem histórico padronizado"), "REGRA_HISTORICO_OBRIGATORIO");
+    if (s.lancamento.extemporaneo) {
+        const auto* c = s.contas.procura(r.valor<"COD_CTA">());
+        if (c && c->natureza == 4)
+            s.falha(r, "COD_CTA", QCoreApplication::translate("Verificador", "lançamento extemporâneo na conta de resultado \"%1\"").arg(texto(r.valor<"COD_CTA">())),
+                    "REGRA_LANC_EXT_CONTA_RESULTADO");
+    }
     qint64 v = 0;
     centavos(r.valor<"VL_DC">(), v);
     const QByteArray& indicador = r.valor<"IND_DC">();
@@ -424,6 +474,234 @@ void leJ150(EstadoRegras& s, const RegistroLido& r)
     aglutinacao(s, r);
     somaAglutinacao(s, r, comSinal(r.valor<"VL_CTA_INI_">(), r.valor<"IND_DC_CTA_INI">()),
                     comSinal(r.valor<"VL_CTA_FIN">(), r.valor<"IND_DC_CTA_FIN">()), false);
+}
+
+// ---- the manual's rules of single records, ECD
+
+QString tr(const char* t) { return QCoreApplication::translate("Verificador", t); }
+
+bool temCampo(const RegistroLido& r, const char* campo) { return r.tipo && r.tipo->indiceDe(campo, r.semMoedaFuncional) >= 0; }
+
+void periodoDoArquivo(EstadoRegras& s, const RegistroLido& r)
+{
+    if (s.inicio.isValid() && r.valor<"IND_SIT_INI_PER">() == "0" && s.inicio.day() != 1)
+        s.falha(r, "DT_INI", tr("%1 não é o primeiro dia do mês, e o período começa em situação normal").arg(data(s.inicio)),
+                "REGRA_INICIO_PERIODO");
+    if (s.fim.isValid() && temCampo(r, "IND_SIT_ESP") && vazio(r.valor<"IND_SIT_ESP">()) && s.fim.day() != s.fim.daysInMonth())
+        s.falha(r, "DT_FIN", tr("%1 não é o último dia do mês, e o arquivo não tem situação especial").arg(data(s.fim)), "REGRA_FIM_PERIODO");
+    if (s.inicio.isValid() && s.fim.isValid() && s.inicio.year() != s.fim.year())
+        s.falha(r, "DT_FIN", tr("o período de %1 a %2 passa de um ano civil").arg(data(s.inicio), data(s.fim)),
+                "REGRA_PERIODO_MAXIMO_ESCRITURACAO");
+    const QByteArray tipo = r.valor<"TIP_ECD">(), scp = r.valor<"COD_SCP">();
+    if (tipo == "2" && vazio(scp))
+        s.falha(r, "COD_SCP", tr("ECD de SCP sem a identificação da SCP"), "REGRA_SCP_OBRIGATORIO");
+    else if ((tipo == "0" || tipo == "1") && !vazio(scp))
+        s.falha(r, "COD_SCP", tr("identificação de SCP numa ECD que não é de SCP"), "REGRA_SCP_NAO_PREENCHER");
+    if (!vazio(scp) && scp == s.cnpj)
+        s.falha(r, "COD_SCP", tr("a SCP tem o CNPJ do registro 0000"), "REGRA_CNPJ_DIFERENTE_SCP");
+}
+
+void filialDoArquivo(EstadoRegras& s, const RegistroLido& r)
+{
+    const QByteArray cnpj = r.valor<"CNPJ">();
+    if (cnpj.size() == 14 && s.cnpj.size() == 14 && cnpj.left(8) != s.cnpj.left(8))
+        s.falha(r, "CNPJ", tr("a raiz %1 difere da raiz do CNPJ do registro 0000 (%2)").arg(texto(cnpj.left(8)), texto(s.cnpj.left(8))),
+                "REGRA_VERIFICA_CNPJ_REG_0000_REG_0020");
+    ++s.registros0020;
+    if (r.valor<"IND_DEC">() == "1") s.escrituracaoDeFilial = true;
+    if (s.escrituracaoDeFilial && s.registros0020 == 2)
+        s.falha(r, "IND_DEC", tr("a escrituração de uma filial deve ter um só registro 0020"), "REGRA_OCORRENCIA_0020_ARQ");
+}
+
+void abreLivro(EstadoRegras& s, const RegistroLido& r) { s.naturezaDoLivro = copia(r.valor<"NAT_LIVR">()); }
+
+void fechaLivro(EstadoRegras& s, const RegistroLido& r)
+{
+    const QByteArray natureza = r.valor<"NAT_LIVRO">();
+    if (temCampo(r, "NAT_LIVRO") && !s.naturezaDoLivro.isNull() && natureza != s.naturezaDoLivro)
+        s.falha(r, "NAT_LIVRO", tr("\"%1\" difere da natureza do livro no I030 (\"%2\")").arg(texto(natureza), texto(s.naturezaDoLivro)),
+                "REGRA_VALIDA_CONTEUDO_NAT_LIVR");
+}
+
+// I051, I052 and I053 belong to an analytic account; their cost centres are declared in I100,
+// which comes later in the file.
+void filhaDaConta(EstadoRegras& s, const RegistroLido& r)
+{
+    if (!s.contaAtual.analitica)
+        s.falha(r, {}, tr("registro %1 sob a conta sintética \"%2\"").arg(texto(r.reg()), texto(s.contaAtual.codigo)),
+                eh(r, "I052") ? "REGRA_EXISTE_I052_CTA_SINTETICA" : "REGRA_REGISTRO_PARA_CONTA_ANALITICA");
+    const QByteArray centro = r.valor<"COD_CCUS">();
+    if (!centro.isEmpty() && !eh(r, "I053"))
+        s.centrosAConferir.push_back({r.linha, copia(r.reg()), QByteArrayLiteral("COD_CCUS"), copia(centro), "REGRA_CCUS_NO_CENTRO_CUSTOS_N3"});
+}
+
+void fimCentros(EstadoRegras& s)
+{
+    for (const auto& c : s.centrosAConferir)
+        if (!s.centrosDeCusto.contem(c.valor))
+            s.erro(c.linha, c.registro, c.campo, tr("\"%1\" não declarado no registro I100").arg(texto(c.valor)), c.regra);
+    s.centrosAConferir.clear();
+}
+
+// Each account and cost centre once per month of I150, per trial balance of I300, per result of I350.
+void unicaNoGrupo(EstadoRegras& s, const RegistroLido& r, const char* regra)
+{
+    const QByteArray chave = r.valor<"COD_CTA">() + '|' + r.valor<"COD_CCUS">();
+    if (s.contasDoGrupo.contains(chave))
+        s.falha(r, "COD_CTA", tr("conta \"%1\" e centro de custos \"%2\" repetidos").arg(texto(r.valor<"COD_CTA">()), texto(r.valor<"COD_CCUS">())),
+                regra);
+    else
+        s.contasDoGrupo.insert(chave);
+}
+
+void saldoPeriodico(EstadoRegras& s, const RegistroLido& r) { unicaNoGrupo(s, r, "REGRA_DUPLICIDADE_CONTA_SALDO_PERIODICO"); }
+
+void dataUnica(EstadoRegras& s, const RegistroLido& r, QSet<QDate>& datas, const char* campo, const char* regra)
+{
+    const QDate d = dataDoArquivo(r.valor(campo));
+    if (d.isValid() && datas.contains(d)) s.falha(r, campo, tr("data %1 repetida").arg(data(d)), regra);
+    datas.insert(d);
+    s.contasDoGrupo.clear();
+}
+
+void leI300(EstadoRegras& s, const RegistroLido& r) { dataUnica(s, r, s.datasI300, "DT_BCTE", "REGRA_DATA_BALANCETE_DUPLICADO"); }
+void leI310(EstadoRegras& s, const RegistroLido& r) { unicaNoGrupo(s, r, "REGRA_DETALHE_BALANCETE_DUPLICADO"); }
+void leI350(EstadoRegras& s, const RegistroLido& r) { dataUnica(s, r, s.datasI350, "DT_RES", "REGRA_DT_RES_DUPLICIDADE"); }
+
+void leI355(EstadoRegras& s, const RegistroLido& r)
+{
+    unicaNoGrupo(s, r, "REGRA_COD_CTA_DT_RES_DUPLICIDADE");
+    const auto* c = s.contas.procura(r.valor<"COD_CTA">());
+    if (c && c->natureza != 0 && c->natureza != 4)
+        s.falha(r, "COD_CTA", tr("conta \"%1\" não é de resultado (natureza %2)").arg(texto(r.valor<"COD_CTA">())).arg(c->natureza, 2, 10, QLatin1Char('0')),
+                "REGRA_CONTA_RESULTADO");
+}
+
+// ---- the statements of each J005: levels, codes and the balance of the detail lines
+
+void fechaDemonstracoes(EstadoRegras& s)
+{
+    auto& d = s.demonstracoes;
+    if (!d.aberto) return;
+    d.aberto = false;
+    if (!d.comIndicador) return;
+    const auto erro = [&](const QByteArray& reg, const char* campo, const QString& t, const char* regra) { s.erro(d.linha, reg, campo, t, regra); };
+    if (d.linhasJ100 > 0) {
+        const int niveis1 = d.niveis1Ativo + d.niveis1Passivo;
+        if (niveis1 != 2)
+            erro("J005", nullptr, tr("o balanço tem %1 linhas de nível 1; deve ter 2").arg(niveis1), "REGRA_EXISTEM_MAIS_DE_2_NIVEIS_1");
+        else if (d.niveis1Ativo != 1)
+            erro("J005", nullptr, tr("o balanço não tem uma linha de nível 1 do ativo e uma do passivo"), "REGRA_EXISTEM_2_NIVEIS_1");
+        if (d.detalhesJ100 == 0)
+            erro("J005", nullptr, tr("o balanço não tem linha de detalhe"), "REGRA_EXISTE_IND_COD_AGLU_DETALHE");
+        if (d.ativoInicial != d.passivoInicial)
+            erro("J005", nullptr, tr("linhas de detalhe: ativo inicial %1, passivo e patrimônio líquido iniciais %2")
+                                           .arg(numero(d.ativoInicial), numero(d.passivoInicial)),
+                 "REGRA_BALANCO_SALDO_INI");
+        if (d.ativoFinal != d.passivoFinal)
+            erro("J005", nullptr, tr("linhas de detalhe: ativo final %1, passivo e patrimônio líquido finais %2")
+                                           .arg(numero(d.ativoFinal), numero(d.passivoFinal)),
+                 "REGRA_BALANCO_SALDO_FIN");
+    }
+    if (d.linhasJ150 > 0 && d.niveis1J150 == 0)
+        erro("J005", nullptr, tr("a demonstração do resultado não tem linha de nível 1"), "REGRA_NIVEL_1_INEXISTENTE");
+}
+
+void abreDemonstracoes(EstadoRegras& s, const RegistroLido& r)
+{
+    fechaDemonstracoes(s);
+    s.demonstracoes = {};
+    s.demonstracoes.linha = r.linha;
+    s.demonstracoes.aberto = true;
+}
+
+void fimDemonstracoes(EstadoRegras& s) { fechaDemonstracoes(s); }
+
+void linhaDemonstrada(EstadoRegras& s, const RegistroLido& r)
+{
+    auto& d = s.demonstracoes;
+    const QByteArray tipo = r.valor<"IND_COD_AGL">();
+    if (!d.aberto || tipo.isNull()) return;  // the layouts before 7.00 neither total nor link their lines
+    d.comIndicador = true;
+    const bool balanco = eh(r, "J100");
+    const QByteArray codigo = r.valor<"COD_AGL">(), superior = r.valor<"COD_AGL_SUP">();
+    const int nivel = int(inteiro(r.valor<"NIVEL_AGL">()));
+    const QByteArray prefixo = copia(r.reg()) + '|';
+    if (!codigo.isEmpty() && d.linhas.contains(prefixo + codigo))
+        s.falha(r, "COD_AGL", tr("código \"%1\" repetido").arg(texto(codigo)), "REGRA_COD_AGL_DUPLICIDADE");
+    if (nivel == 1 && !superior.isEmpty())
+        s.falha(r, "COD_AGL_SUP", tr("linha de nível 1 com código superior"), "REGRA_COD_AGL_NAO_SE_APLICA");
+    if (const auto sup = d.linhas.constFind(prefixo + superior); !superior.isEmpty() && sup != d.linhas.cend()) {
+        if (!sup->totalizadora)
+            s.falha(r, "COD_AGL_SUP", tr("código superior \"%1\" não é totalizador").arg(texto(superior)), "REGRA_CODIGO_AGL_NIVEL_SUPERIOR_INVALIDO");
+        else if (sup->nivel >= nivel)
+            s.falha(r, "NIVEL_AGL", tr("nível %1 não é maior que o do código superior (%2)").arg(nivel).arg(sup->nivel),
+                    "REGRA_NIVEL_AGL_NIVEL_SUPERIOR_INVALIDO");
+    }
+    if (!codigo.isEmpty()) d.linhas.insert(prefixo + codigo, {tipo == "T", nivel});
+    if (balanco) {
+        ++d.linhasJ100;
+        const bool ativo = r.valor<"IND_GRP_BAL">() == "A";
+        if (nivel == 1) ++(ativo ? d.niveis1Ativo : d.niveis1Passivo);
+        if (tipo == "D") {
+            ++d.detalhesJ100;
+            const qint64 ini = comSinal(r.valor<"VL_CTA_INI">(), r.valor<"IND_DC_CTA_INI">());
+            const qint64 fin = comSinal(r.valor<"VL_CTA_FIN">(), r.valor<"IND_DC_CTA_FIN">());
+            if (ativo) {
+                d.ativoInicial += ini;
+                d.ativoFinal += fin;
+            } else {
+                d.passivoInicial -= ini;
+                d.passivoFinal -= fin;
+            }
+        }
+        return;
+    }
+    ++d.linhasJ150;
+    if (nivel == 1 && ++d.niveis1J150 == 2)
+        s.falha(r, "NIVEL_AGL", tr("segunda linha de nível 1 na demonstração do resultado"), "REGRA_OCO_UNICA_NIVEL_1");
+    const QByteArray ordem = r.valor<"NU_ORDEM">();
+    if (!ordem.isEmpty() && d.ordens.contains(ordem))
+        s.falha(r, "NU_ORDEM", tr("número de ordem \"%1\" repetido").arg(texto(ordem)), "REGRA_NU_ORDEM_DUPLICADO");
+    d.ordens.insert(copia(ordem));
+}
+
+// ---- the signatories (J930)
+
+void signatario(EstadoRegras& s, const RegistroLido& r)
+{
+    if (!s.linhaJ930) s.linhaJ930 = r.linha;
+    const QByteArray codigo = r.valor<"COD_ASSIN">(), chave = r.valor<"IDENT_CPF_CNPJ">() + '|' + codigo;
+    if (s.signatarios.contains(chave))
+        s.falha(r, "IDENT_CPF_CNPJ", tr("signatário \"%1\" com a qualificação %2 repetido").arg(texto(r.valor<"IDENT_CPF_CNPJ">()), texto(codigo)),
+                "REGRA_IDENT_CPF_CNPJ_COD_ASSIN_DUPLICIDADE");
+    s.signatarios.insert(copia(chave));
+    const bool contador = codigo == "900";
+    ++(contador ? s.contadores : s.outrosSignatarios);
+    if (temCampo(r, "IND_RESP_LEGAL")) {
+        s.comResponsavelLegal = true;
+        if (r.valor<"IND_RESP_LEGAL">() == "S") {
+            ++s.responsaveisLegais;
+            if (contador)
+                s.falha(r, "COD_ASSIN", tr("o contador não pode ser o responsável legal"), "REGRA_QUALIF_INV_RESP_LEGAL");
+        }
+    }
+    if (contador)
+        for (const char* campo : {"IND_CRC", "EMAIL", "FONE", "UF_CRC"})
+            if (temCampo(r, campo) && vazio(r.valor(campo))) {
+                s.falha(r, campo, tr("campo obrigatório para o contador"), "REGRA_OBRIGATORIO_CONTADOR");
+                break;
+            }
+}
+
+void fimSignatarios(EstadoRegras& s)
+{
+    if (!s.linhaJ930) return;
+    if (s.contadores == 0 || s.outrosSignatarios == 0)
+        s.erro(s.linhaJ930, "J930", "COD_ASSIN", tr("a escrituração deve ser assinada por um contador (900) e por outro signatário"),
+               "REGRA_OBRIGATORIO_ASSIN_CONTADOR");
+    if (s.comResponsavelLegal && s.responsaveisLegais == 0)
+        s.erro(s.linhaJ930, "J930", "IND_RESP_LEGAL", tr("nenhum signatário é o responsável legal"), "REGRA_OBRIGATORIO_UM_RESP_LEGAL");
 }
 
 // ---- the ECF's K155 and K355
@@ -593,6 +871,11 @@ bool maiorQueZero(const EstadoRegras&, const CampoTabela&, const QByteArray& v)
 }
 
 bool maiorOuIgualAUm(const EstadoRegras&, const CampoTabela&, const QByteArray& v) { return v.toLongLong() >= 1; }
+
+bool letrasEDigitos(const EstadoRegras&, const CampoTabela&, const QByteArray& v)
+{
+    return std::all_of(v.begin(), v.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
 
 // A period starts on a month's first day unless it starts with the file; it ends likewise.
 bool inicioDoMes(const EstadoRegras& s, const CampoTabela&, const QByteArray& v)
@@ -781,6 +1064,19 @@ const std::vector<Regra>& regrasEntreRegistros()
         {"REGRA_VALIDA_ATIVO_PASSIVO_FIN", "ECD", {"J005"}, leJ005, fimJ005},
         {"REGRA_COD_AGL_IGUAL_COD_AGL_SUPERIOR", "ECD", {"J100"}, leJ100, nullptr},
         {"REGRA_COD_AGL_DE_NIVEL_SUPERIOR_INVALIDO", "ECD", {"J150"}, leJ150, nullptr},
+        {"REGRA_INICIO_PERIODO", "ECD", {"0000"}, periodoDoArquivo, nullptr},
+        {"REGRA_VERIFICA_CNPJ_REG_0000_REG_0020", "ECD", {"0020"}, filialDoArquivo, nullptr},
+        {"REGRA_VALIDA_CONTEUDO_NAT_LIVR", "ECD", {"I030"}, abreLivro, nullptr},
+        {"REGRA_VALIDA_CONTEUDO_NAT_LIVR", "ECD", {"J900"}, fechaLivro, nullptr},
+        {"REGRA_REGISTRO_PARA_CONTA_ANALITICA", "ECD", {"I051", "I052", "I053"}, filhaDaConta, fimCentros},
+        {"REGRA_DUPLICIDADE_CONTA_SALDO_PERIODICO", "ECD", {"I155"}, saldoPeriodico, nullptr},
+        {"REGRA_DATA_BALANCETE_DUPLICADO", "ECD", {"I300"}, leI300, nullptr},
+        {"REGRA_DETALHE_BALANCETE_DUPLICADO", "ECD", {"I310"}, leI310, nullptr},
+        {"REGRA_DT_RES_DUPLICIDADE", "ECD", {"I350"}, leI350, nullptr},
+        {"REGRA_CONTA_RESULTADO", "ECD", {"I355"}, leI355, nullptr},
+        {"REGRA_NIVEL_1_INEXISTENTE", "ECD", {"J005"}, abreDemonstracoes, fimDemonstracoes},
+        {"REGRA_COD_AGL_DUPLICIDADE", "ECD", {"J100", "J150"}, linhaDemonstrada, nullptr},
+        {"REGRA_OBRIGATORIO_ASSIN_CONTADOR", "ECD", {"J930"}, signatario, fimSignatarios},
         {nullptr, "ECF", {"K155"}, leK155, nullptr},
         {nullptr, "ECF", {"K355"}, leK355, nullptr},
         {nullptr, "ECF", {"0010"}, le0010, nullptr},
@@ -800,6 +1096,7 @@ const std::vector<RegraDeCampo>& regrasDeCampo()
         {"REGRA_VALIDA_CPF", cpfDoCampo, QT_TRANSLATE_NOOP("Verificador", "CPF \"%1\" com dígitos verificadores errados")},
         {"REGRA_VALIDA_HEXADECIMAL", hexadecimal, QT_TRANSLATE_NOOP("Verificador", "\"%1\" não é hexadecimal")},
         {"REGRA_MAIOR_QUE_ZERO", maiorQueZero, QT_TRANSLATE_NOOP("Verificador", "\"%1\" não é maior que zero")},
+        {"REGRA_CAMPO_CARACTERE_INVALIDO", letrasEDigitos, QT_TRANSLATE_NOOP("Verificador", "\"%1\" tem caracteres que não são letras nem números")},
         {"REGRA_MAIOR_QUE_UM", maiorOuIgualAUm, QT_TRANSLATE_NOOP("Verificador", "nível \"%1\" menor que 1")},
         {"REGRA_TABELA_UF", ufValida, QT_TRANSLATE_NOOP("Verificador", "UF \"%1\" inexistente")},
         {"REGRA_TABELA_MUNICIPIO", municipioValido, QT_TRANSLATE_NOOP("Verificador", "município %1 não consta da tabela de municípios")},
@@ -836,7 +1133,24 @@ QStringList situacaoDasRegras()
                           "REGRA_COD_AGL_SUP_OBRIGATORIO", "REGRA_QTD_LIN_BLOCO_0",
                           "REGRA_QTD_LIN_BLOCO_C", "REGRA_QTD_LIN_BLOCOI", "REGRA_QTD_LIN_BLOCOJ", "REGRA_QRD_LIN_BLOCOK",
                           "REGRA_QRD_LIN_BLOCO9", "REGRA_TAMANHO_CAMPO_INVALIDO", "REGRA_TIPO_CAMPO",
-                          "REGRA_VALORES_VALIDOS_INVALIDO", "REGRA_HIERARQUIA_ARQUIVO", "REGRA_CAMPO_OBRIGATORIO"})
+                          "REGRA_VALORES_VALIDOS_INVALIDO", "REGRA_HIERARQUIA_ARQUIVO", "REGRA_CAMPO_OBRIGATORIO",
+                          // the two halves of REGRA_CONTA_PARA_LANCAMENTO; the blocks' counts as the text spells them;
+                          // the level rules REGRA_CTA_DE_NIVEL_SUPERIOR_INVALIDA heads; a required field
+                          "REGRA_CONTA_NO_PLANO_CONTAS", "REGRA_CONTA_ANALITICA", "REGRA_QTD_LIN_BLOCO0", "REGRA_QTD_LIN_BLOCO9",
+                          "REGRA_QTD_LIN_BLOCOK", "REGRA_CTA_DE_NIVEL_SUPERIOR_INVALIDA", "REGRA_OBRIGATORIA_DT_EX_SOCIAL",
+                          "REGRA_COD_CTA_DUPLICADO", "REGRA_COD_CCUS_DUPLICADO", "REGRA_DT_ALT_DATA_MAIOR",
+                          "REGRA_DATA_MES", "REGRA_DUPLICIDADE_PERIODO_SALDO_PERIODICO", "REGRA_CONTINUIDADE_SALDOS_PERIODICOS",
+                          "REGRA_DT_LCTO_EXT_OBRIGATORIA", "REGRA_DT_LCTO_EXT_INDEVIDA", "REGRA_DT_LCTO_EXT_INV",
+                          "REGRA_HISTORICO_OBRIGATORIO", "REGRA_LANC_EXT_CONTA_RESULTADO", "REGRA_FIM_PERIODO",
+                          "REGRA_PERIODO_MAXIMO_ESCRITURACAO", "REGRA_SCP_OBRIGATORIO", "REGRA_SCP_NAO_PREENCHER",
+                          "REGRA_CNPJ_DIFERENTE_SCP", "REGRA_OCORRENCIA_0020_ARQ", "REGRA_EXISTE_I052_CTA_SINTETICA",
+                          "REGRA_CCUS_NO_CENTRO_CUSTOS_N3", "REGRA_DUPLICIDADE_CONTA_SALDO_PERIODICO",
+                          "REGRA_COD_CTA_DT_RES_DUPLICIDADE", "REGRA_EXISTEM_MAIS_DE_2_NIVEIS_1", "REGRA_EXISTEM_2_NIVEIS_1",
+                          "REGRA_EXISTE_IND_COD_AGLU_DETALHE", "REGRA_BALANCO_SALDO_INI", "REGRA_BALANCO_SALDO_FIN",
+                          "REGRA_COD_AGL_NAO_SE_APLICA", "REGRA_CODIGO_AGL_NIVEL_SUPERIOR_INVALIDO",
+                          "REGRA_NIVEL_AGL_NIVEL_SUPERIOR_INVALIDO", "REGRA_OCO_UNICA_NIVEL_1", "REGRA_NU_ORDEM_DUPLICADO",
+                          "REGRA_IDENT_CPF_CNPJ_COD_ASSIN_DUPLICIDADE", "REGRA_QUALIF_INV_RESP_LEGAL", "REGRA_OBRIGATORIO_CONTADOR",
+                          "REGRA_OBRIGATORIO_UM_RESP_LEGAL"})
         verificadas.insert(QLatin1String(n));
     // Why a rule is left out, by what it needs.
     const std::vector<std::pair<QStringList, const char*>> motivos{
@@ -848,6 +1162,12 @@ QStringList situacaoDasRegras()
         {{"K030", "K100", "K110", "K115", "K200", "K210", "K300", "K310", "K315", "CONSOLIDAD", "CONGLOMERADO", "EMP_COD", "COD_CONTRA", "PERIODO_CONS"},
          QT_TRANSLATE_NOOP("Verificador", "bloco K (conglomerado econômico) não é conferido")},
         {{"_MF"}, QT_TRANSLATE_NOOP("Verificador", "valores em moeda funcional não são conferidos")},
+        // What the validator only warns of: the file is accepted with it.
+        {{"REGRA_ADVERTENCIA_CONTADOR", "REGRA_ADV_ASS_CONTADOR_TERMO", "REGRA_ANALITICA_NIVEL_2", "REGRA_ANO_ALT_MAIOR_ANO_FIN",
+          "REGRA_AVISO_ASSIN_CNPJ", "REGRA_DATA_ANTIGA", "REGRA_DATA_INI_MAIOR_ADV", "REGRA_DT_INI_MAIOR_DT_FIN_REL",
+          "REGRA_DUPLICIDADE_HIST_FAT", "REGRA_LCTO_4_FORMULA", "REGRA_PERIODO_SUP_UM_ANO", "REGRA_PREENCHE_DATA_I030",
+          "REGRA_SALDOS_PERIODICOS_DIFERENTE_ZERO", "REGRA_TODOS_CAMPOS_VAZIOS", "REGRA_UNICO_DLPA", "REGRA_VALIDA_FORMATO_SEQUENCIAL_CRC"},
+         QT_TRANSLATE_NOOP("Verificador", "o validador só avisa: não impede a entrega")},
     };
     QStringList linhas;
     for (const char* nome : regrasDoManualEcd()) {

@@ -29,6 +29,7 @@ struct EstadoRegras {
     struct Conta {
         bool analitica = false;
         int nivel = 0;
+        int natureza = 0;                     // COD_NAT: 1 assets ... 4 result; 0 unknown
     };
     TabelaDeNomes<Conta> contas;              // I050 (ECD) or J050 (ECF)
     // Names declared once and looked up by later records; the last name found is kept, since
@@ -73,6 +74,7 @@ struct EstadoRegras {
         QByteArray numero;
         qint64 valor = 0, debitos = 0, creditos = 0;
         bool aberto = false;
+        bool extemporaneo = false;            // IND_LCTO "X"
     } lancamento;
     struct Balanco {                          // the J100 of the open J005
         qint64 linha = 0;
@@ -108,6 +110,42 @@ struct EstadoRegras {
     // The suite's registries (apuracao verifica --db); null: the rules that need them are not checked.
     Cadastros* cadastros = nullptr;
     mutable TabelaDeNomes<char> municipios, referenciais;  // the registries' answers, by code
+
+    // What the manual's rules of single records compare across them.
+    QByteArray naturezaDoLivro;               // I030.NAT_LIVR
+    qint64 registros0020 = 0;
+    bool escrituracaoDeFilial = false;        // a 0020 with IND_DEC "1"
+    struct ContaAtual {                       // the I050 its I051, I052 and I053 follow
+        QByteArray codigo;
+        bool analitica = true;
+    } contaAtual;
+    struct Referencia {                       // a code looked up when the file ends (I100 follows I051)
+        qint64 linha = 0;
+        QByteArray registro, campo, valor;
+        const char* regra = nullptr;
+    };
+    std::vector<Referencia> centrosAConferir;
+    QSet<int> mesesI150;                      // year * 12 + month
+    QSet<QDate> datasI300, datasI350;
+    QSet<QByteArray> contasDoGrupo;           // COD_CTA|COD_CCUS of the open I150, I300 or I350
+    struct LinhaAglutinada {
+        bool totalizadora = false;
+        int nivel = 0;
+    };
+    struct Demonstracoes {                    // the J100 and J150 of the open J005
+        qint64 linha = 0;
+        QHash<QByteArray, LinhaAglutinada> linhas;  // "J100|code"
+        QSet<QByteArray> ordens;              // J150.NU_ORDEM
+        int linhasJ100 = 0, niveis1Ativo = 0, niveis1Passivo = 0, detalhesJ100 = 0;
+        int linhasJ150 = 0, niveis1J150 = 0;
+        qint64 ativoInicial = 0, passivoInicial = 0, ativoFinal = 0, passivoFinal = 0;  // detail lines
+        bool comIndicador = false;            // the layout totals and links its lines (7.00 on)
+        bool aberto = false;
+    } demonstracoes;
+    QSet<QByteArray> signatarios;             // J930 IDENT_CPF_CNPJ|COD_ASSIN
+    qint64 linhaJ930 = 0;
+    int contadores = 0, outrosSignatarios = 0, responsaveisLegais = 0;
+    bool comResponsavelLegal = false;         // the layout has IND_RESP_LEGAL
 
     qint64 registros = 0;                     // records read so far
     std::vector<qint64> porIndice;            // records per type of the layout (TipoRegistro::indice)

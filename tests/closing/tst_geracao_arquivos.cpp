@@ -279,15 +279,18 @@ private slots:
         QVERIFY(visto.finalidadeOriginal);
         QVERIFY(visto.fixos);
         QCOMPARE(cena.pessoa.textos(Tipo::Erro).join(u'\n'), QString());
-        // The closing's SCP code here is a label, not the SCP's CNPJ the layout asks for: the one fault,
-        // shown to the person in place of the notice of success; the file is kept all the same.
-        const QString falha = QStringLiteral("linha 1, registro 0000, campo COD_SCP: \"SCP01\" deve ter só dígitos (REGRA_TIPO_CAMPO)");
-        QCOMPARE(teste::VerificaInvariantesSped(caminho), QStringList{falha});
+        // The closing's SCP code here is a label, not the SCP's CNPJ the layout asks for, in a file that is
+        // not the SCP's own: its faults, shown to the person in place of the notice of success; the file is
+        // kept all the same.
+        const QStringList falha{QStringLiteral("linha 1, registro 0000, campo COD_SCP: \"SCP01\" deve ter só dígitos (REGRA_TIPO_CAMPO)"),
+                                QStringLiteral("linha 1, registro 0000, campo COD_SCP: identificação de SCP numa ECD que não é de SCP "
+                                               "(REGRA_SCP_NAO_PREENCHER)")};
+        QCOMPARE(teste::VerificaInvariantesSped(caminho), falha);
         QVERIFY(cena.pessoa.textos(Tipo::Informacao).filter(QStringLiteral("Processamento Concluído!")).isEmpty());
         const auto listas = cena.pessoa.chamadas(Tipo::Lista);
         QCOMPARE(int(listas.size()), 1);
-        QCOMPARE(listas[0].itens, QStringList{falha});
-        QVERIFY(listas[0].texto.endsWith(QStringLiteral("registros: 1 erro encontrado.")));
+        QCOMPARE(listas[0].itens, falha);
+        QVERIFY(listas[0].texto.endsWith(QStringLiteral("registros: 2 erros encontrados.")));
         QCOMPARE(teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_GERADO")).toByteArray(), conteudo(caminho));
         QCOMPARE(usuario.toString(), suite::UsuarioBanco());
         QCOMPARE(db::Query::paraData(data), suite::DataHoraServidor().date());
@@ -454,7 +457,7 @@ private slots:
         QVERIFY(id > 0);
         VigiaGerador vigia([](ecd::TF_ExportacaoECD_90& f) {
             f.Edit2->setText(QStringLiteral("1"));
-            f.MemoFilial->clear(); // the head office alone
+            f.MemoFilial->setPlainText(QStringLiteral("0")); // the head office alone
             clica(f.B_Visualiza);
         });
         const QString ecdTxt = cena.caminho("ECD.txt"), ecfTxt = cena.caminho("ECF.txt");
@@ -530,7 +533,7 @@ private slots:
         int vez = 0;
         VigiaGerador vigia([&](ecd::TF_ExportacaoECD_90& f) {
             f.Edit2->setText(vez++ == 0 ? QString() : QStringLiteral("1"));
-            f.MemoFilial->clear();
+            f.MemoFilial->setPlainText(QStringLiteral("0"));
             clica(f.B_Visualiza);
         });
         cena.noDetalhe(id, [&](TF_ApuracaoContabilDetalhe& det, db::Dataset&) {
@@ -658,8 +661,10 @@ private slots:
         QCOMPARE(gera(), 0);
         QCOMPARE(teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_GERADO")).toByteArray(), conteudo(arquivo));
         const QStringList linhas = QString::fromUtf8(conteudo(lista)).split(QStringLiteral("\r\n"));
-        QVERIFY2(linhas.value(0).endsWith(QStringLiteral("registros: 1 erro encontrado.")), qPrintable(linhas.value(0)));
+        QVERIFY2(linhas.value(0).endsWith(QStringLiteral("registros: 2 erros encontrados.")), qPrintable(linhas.value(0)));
         QCOMPARE(linhas.value(2), QStringLiteral("linha 1, registro 0000, campo COD_SCP: \"SCP01\" deve ter só dígitos (REGRA_TIPO_CAMPO)"));
+        QCOMPARE(linhas.value(3), QStringLiteral("linha 1, registro 0000, campo COD_SCP: identificação de SCP numa ECD que não é de SCP "
+                                                 "(REGRA_SCP_NAO_PREENCHER)"));
         db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECF_ECD_TIPO = 0, ECF_ECD_COD_SCP = NULL"));
         QCOMPARE(gera(), 0);
         QVERIFY(!QFile::exists(lista));

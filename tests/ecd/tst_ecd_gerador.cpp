@@ -387,7 +387,8 @@ private slots:
         db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
                            " VALUES (120, '2023-01-10', 0, 5000, 0)"));
         // One-sided balances: the period's debits and the balance sheet do not match.
-        const auto a = geraEVerifica(entrada(), {"REGRA_VALIDACAO_DEB_DIF_CRED", "REGRA_VALIDA_ATIVO_PASSIVO_INI", "REGRA_VALIDA_ATIVO_PASSIVO_FIN"});
+        const auto a = geraEVerifica(entrada(), {"REGRA_VALIDACAO_DEB_DIF_CRED", "REGRA_VALIDA_ATIVO_PASSIVO_INI", "REGRA_VALIDA_ATIVO_PASSIVO_FIN",
+                                                        "REGRA_BALANCO_SALDO_INI", "REGRA_BALANCO_SALDO_FIN"});
         QCOMPARE(linhas(a, QStringLiteral("I155")).filter(QStringLiteral("|1.1.10|")).value(0),
                  QStringLiteral("|I155|1.1.10||150,5|C|50|0|100,5|C|"));
     }
@@ -412,7 +413,7 @@ private slots:
         e.filiais = {QStringLiteral("0"), QString(), QStringLiteral(" 1 ")};
         // The late entry's credit is in a branch outside the set: the file holds its debit only.
         const auto a = geraEVerifica(e, {"REGRA_VALIDACAO_DEB_DIF_CRED", "REGRA_VALIDACAO_VL_LCTO_CRED", "REGRA_VALIDA_ATIVO_PASSIVO_INI",
-                                         "REGRA_VALIDA_ATIVO_PASSIVO_FIN"});
+                                         "REGRA_VALIDA_ATIVO_PASSIVO_FIN", "REGRA_BALANCO_SALDO_INI", "REGRA_BALANCO_SALDO_FIN"});
         const QStringList i200 = linhas(a, QStringLiteral("I200"));
         QCOMPARE(i200.value(0), QStringLiteral("|I200|900001|31122023|12,34|X|04052021|"));
         QVERIFY(i200.filter(QStringLiteral("|900002|")).isEmpty());

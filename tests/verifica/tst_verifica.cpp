@@ -81,13 +81,12 @@ private slots:
         QTest::addColumn<QString>("arquivo");
         QTest::addColumn<QStringList>("conhecidos");
         const QStringList ecd;
-        for (const char* a : {"ecd_G.txt", "ecd_R.txt", "ecd_consolidada.txt"})
+        for (const char* a : {"ecd_G.txt", "ecd_R.txt", "ecd_consolidada.txt", "ecd_B.txt"})
             QTest::newRow(a) << QStringLiteral(PASTA_ESPERADOS_ECD "/") + QLatin1String(a) << ecd;
-        // Its data name a signatory without CPF: written empty, where the layout requires one.
+        // Its data name a signatory without CPF and an accountant without e-mail.
         QTest::newRow("ecd_substituta.txt") << QStringLiteral(PASTA_ESPERADOS_ECD "/ecd_substituta.txt")
-                                            << ecd + QStringList{"J930.IDENT_CPF_CNPJ", "J932.IDENT_CPF_CNPJ_T"};
-        for (const char* a : {"ecd_B.txt", "ecd_Z.txt"})  // no journal: no I200
-            QTest::newRow(a) << QStringLiteral(PASTA_ESPERADOS_ECD "/") + QLatin1String(a) << QStringList{};
+                                            << ecd + QStringList{"J930.IDENT_CPF_CNPJ", "J930.EMAIL", "J932.IDENT_CPF_CNPJ_T"};
+        QTest::newRow("ecd_Z.txt") << QStringLiteral(PASTA_ESPERADOS_ECD "/ecd_Z.txt") << QStringList{};  // no journal
         QTest::newRow("ecf_0011.txt") << QStringLiteral(PASTA_ESPERADOS_ECF "/ecf_0011.txt") << QStringList{};
     }
     void arquivosGerados()
@@ -189,7 +188,8 @@ private slots:
         QTest::newRow("REGRA_DT_INI_INICIO_MES") << QByteArray("|I150|01022023|") << QByteArray("|01022023|") << QByteArray("|02022023|") << 0
             << QString::fromUtf8("linha %1, registro I150, campo DT_INI: 02022023 não é o primeiro dia do mês (REGRA_DT_INI_INICIO_MES)");
         QTest::newRow("I150 não contíguo") << QByteArray("|I150|01022023|") << QByteArray("|01022023|") << QByteArray("|02022023|") << 0
-            << QString::fromUtf8("linha %1, registro I150, campo DT_INI: período não contíguo: esperado início em 01/02/2023");
+            << QString::fromUtf8("linha %1, registro I150, campo DT_INI: período não contíguo: esperado início em 01/02/2023 "
+                                 "(REGRA_CONTINUIDADE_SALDOS_PERIODICOS)");
         QTest::newRow("REGRA_VALIDA_ATIVO_PASSIVO_FIN") << QByteArray("|J100|1|T|1|") << QByteArray("|864,7|C|") << QByteArray("|864,8|C|") << -1
             << QString::fromUtf8("linha %1, registro J005: ativo final -864,80 difere do passivo e patrimônio líquido finais -864,70 "
                                  "(REGRA_VALIDA_ATIVO_PASSIVO_FIN)");
@@ -199,6 +199,85 @@ private slots:
         QTest::newRow("REGRA_SOMA_DAS_PARCELAS_BALANCO_INI") << QByteArray("|J100|1.1|") << QByteArray("|1130,74|D|") << QByteArray("|1130,75|D|") << 0
             << QString::fromUtf8("linha %1, registro J100, campo VL_CTA_INI: valor inicial 1130,75 difere da soma das linhas de nível inferior "
                                  "(1130,74) (REGRA_SOMA_DAS_PARCELAS_BALANCO_INI)");
+        // The manual's rules of single records and of their groups.
+        const auto linha = [](const char* alvo, const char* de, const char* para, int deslocamento, const char* mensagem) {
+            QTest::newRow(QString::fromUtf8(mensagem).section(u'(', -1).chopped(1).toLatin1().constData())
+                << QByteArray(alvo) << QByteArray(de) << QByteArray(para) << deslocamento << QString::fromUtf8(mensagem);
+        };
+        linha("|0000|", "|01012023|31122023|", "|02012023|31122023|", 0,
+              "linha %1, registro 0000, campo DT_INI: 02/01/2023 não é o primeiro dia do mês, e o período começa em situação normal "
+              "(REGRA_INICIO_PERIODO)");
+        linha("|0000|", "|31122023|", "|30122023|", 0,
+              "linha %1, registro 0000, campo DT_FIN: 30/12/2023 não é o último dia do mês, e o arquivo não tem situação especial "
+              "(REGRA_FIM_PERIODO)");
+        linha("|0000|", "|0|0||N|N|", "|0|0|11222333000181|N|N|", 0,
+              "linha %1, registro 0000, campo COD_SCP: identificação de SCP numa ECD que não é de SCP (REGRA_SCP_NAO_PREENCHER)");
+        linha("|0000|", "|111222333444|3550308|", "|111.222.333|3550308|", 0,
+              "linha %1, registro 0000, campo IE: \"111.222.333\" tem caracteres que não são letras nem números (REGRA_CAMPO_CARACTERE_INVALIDO)");
+        linha("|0007|SP||", "*", "|0020|0|11222333000181|SP||3550308||35212345678|", 0,
+              "linha %1, registro 0020, campo CNPJ: a raiz 11222333 difere da raiz do CNPJ do registro 0000 (12345678) "
+              "(REGRA_VERIFICA_CNPJ_REG_0000_REG_0020)");
+        linha("|I050|01012015|01|A|3|1.1.02|", "|1.1.02|", "|1.1.01|", 0,
+              "linha %1, registro I050, campo COD_CTA: conta \"1.1.01\" declarada mais de uma vez (REGRA_COD_CTA_DUPLICADO)");
+        linha("|I050|01012015|01|A|3|1.1.01|", "|A|3|", "|S|3|", 1,
+              "linha %1, registro I051: registro I051 sob a conta sintética \"1.1.01\" (REGRA_REGISTRO_PARA_CONTA_ANALITICA)");
+        linha("|I050|01012015|01|A|3|1.1.01|", "|A|3|", "|S|3|", 2,
+              "linha %1, registro I052: registro I052 sob a conta sintética \"1.1.01\" (REGRA_EXISTE_I052_CTA_SINTETICA)");
+        linha("|I100|01012023|20|", "|20|", "|10|", 0, "linha %1, registro I100, campo COD_CCUS: \"10\" repetido (REGRA_COD_CCUS_DUPLICADO)");
+        linha("|I100|01012023|20|", "|01012023|", "|01012024|", 0,
+              "linha %1, registro I100, campo DT_ALT: data 01/01/2024 depois do fim do arquivo (31/12/2023) (REGRA_DT_ALT_DATA_MAIOR)");
+        linha("|I150|01022023|", "|28022023|", "|01032023|", 0,
+              "linha %1, registro I150, campo DT_FIN: o período de 01/02/2023 a 01/03/2023 não está num só mês (REGRA_DATA_MES)");
+        linha("|I150|01032023|", "|01032023|31032023|", "|01022023|28022023|", 0,
+              "linha %1, registro I150, campo DT_INI: segundo período do mês 02/2023 (REGRA_DUPLICIDADE_PERIODO_SALDO_PERIODICO)");
+        linha("|I155|1.1.02||456,22|", "|1.1.02|", "|1.1.01|", 0,
+              "linha %1, registro I155, campo COD_CTA: conta \"1.1.01\" e centro de custos \"\" repetidos (REGRA_DUPLICIDADE_CONTA_SALDO_PERIODICO)");
+        linha("|I200|1095|", "|N| |", "|N|01012022|", 0,
+              "linha %1, registro I200, campo DT_LCTO_EXT: data de origem num lançamento que não é extemporâneo (REGRA_DT_LCTO_EXT_INDEVIDA)");
+        linha("|I200|1095|", "|N| |", "|X| |", 0,
+              "linha %1, registro I200, campo DT_LCTO_EXT: lançamento extemporâneo sem a data do lançamento de origem (REGRA_DT_LCTO_EXT_OBRIGATORIA)");
+        linha("|I200|1095|", "|N| |", "|X|01012023|", 0,
+              "linha %1, registro I200, campo DT_LCTO_EXT: data de origem 01/01/2023 não é anterior ao início do arquivo (01/01/2023) "
+              "(REGRA_DT_LCTO_EXT_INV)");
+        linha("|I200|1095|", "|N| |", "|X|01012022|", 1,
+              "linha %1, registro I250, campo COD_CTA: lançamento extemporâneo na conta de resultado \"3.1.01\" (REGRA_LANC_EXT_CONTA_RESULTADO)");
+        linha("|I250|3.1.01|20|415,15|D|", "|102| ||", "|| ||", 0,
+              "linha %1, registro I250, campo HIST: partida sem histórico e sem histórico padronizado (REGRA_HISTORICO_OBRIGATORIO)");
+        linha("|I355|3.1.01||", "|3.1.01|", "|1.1.01|", 0,
+              "linha %1, registro I355, campo COD_CTA: conta \"1.1.01\" não é de resultado (natureza 01) (REGRA_CONTA_RESULTADO)");
+        linha("|I355|3.1.02||", "|3.1.02|", "|3.1.01|", 0,
+              "linha %1, registro I355, campo COD_CTA: conta \"3.1.01\" e centro de custos \"\" repetidos (REGRA_COD_CTA_DT_RES_DUPLICIDADE)");
+        linha("|J100|1.1.02|", "|1.1.02|", "|1.1.01|", 0,
+              "linha %1, registro J100, campo COD_AGL: código \"1.1.01\" repetido (REGRA_COD_AGL_DUPLICIDADE)");
+        linha("|J100|1|T|1||A|", "|1||A|", "|1|9|A|", 0,
+              "linha %1, registro J100, campo COD_AGL_SUP: linha de nível 1 com código superior (REGRA_COD_AGL_NAO_SE_APLICA)");
+        linha("|J100|1.1.02|", "|3|1.1|", "|4|1.1.01|", 0,
+              "linha %1, registro J100, campo COD_AGL_SUP: código superior \"1.1.01\" não é totalizador (REGRA_CODIGO_AGL_NIVEL_SUPERIOR_INVALIDO)");
+        linha("|J100|1.1.02|", "|D|3|", "|D|2|", 0,
+              "linha %1, registro J100, campo NIVEL_AGL: nível 2 não é maior que o do código superior (2) (REGRA_NIVEL_AGL_NIVEL_SUPERIOR_INVALIDO)");
+        linha("|J100|1.1|", "|T|2|1|", "|T|1||", -2,
+              "linha %1, registro J005: o balanço tem 3 linhas de nível 1; deve ter 2 (REGRA_EXISTEM_MAIS_DE_2_NIVEIS_1)");
+        linha("|J100|1.1.01|", "|180,94|C|", "|180,95|C|", -3,
+              "linha %1, registro J005: linhas de detalhe: ativo final -864,71, passivo e patrimônio líquido finais -864,70 (REGRA_BALANCO_SALDO_FIN)");
+        linha("|J150|2|3.1|", "|J150|2|", "|J150|1|", 0,
+              "linha %1, registro J150, campo NU_ORDEM: número de ordem \"1\" repetido (REGRA_NU_ORDEM_DUPLICADO)");
+        linha("|J150|2|3.1|", "|T|2|3|", "|T|1||", 0,
+              "linha %1, registro J150, campo NIVEL_AGL: segunda linha de nível 1 na demonstração do resultado (REGRA_OCO_UNICA_NIVEL_1)");
+        linha("|J900|", "|7|LIVRO D", "|7|LIVRO X", 0,
+              "linha %1, registro J900, campo NAT_LIVRO: \"LIVRO XIÁRIO\" difere da natureza do livro no I030 (\"LIVRO DIÁRIO\") "
+              "(REGRA_VALIDA_CONTEUDO_NAT_LIVR)");
+        linha("|J930|MARIA", "|15032012|N|", "|15032012|S|", 0,
+              "linha %1, registro J930, campo COD_ASSIN: o contador não pode ser o responsável legal (REGRA_QUALIF_INV_RESP_LEGAL)");
+        linha("|J930|MARIA", "|maria@exemplo.com.br|", "||", 0,
+              "linha %1, registro J930, campo EMAIL: campo obrigatório para o contador (REGRA_OBRIGATORIO_CONTADOR)");
+        linha("|J930|MARIA", "|12345678909|Contador|900|", "|98765432100|Contador|203|", 0,
+              "linha %1, registro J930, campo IDENT_CPF_CNPJ: signatário \"98765432100\" com a qualificação 203 repetido "
+              "(REGRA_IDENT_CPF_CNPJ_COD_ASSIN_DUPLICIDADE)");
+        linha("|J930|MARIA", "|12345678909|Contador|900|", "|12345678909|Contador|203|", -1,
+              "linha %1, registro J930, campo COD_ASSIN: a escrituração deve ser assinada por um contador (900) e por outro signatário "
+              "(REGRA_OBRIGATORIO_ASSIN_CONTADOR)");
+        linha("|J930|JO", "||S|", "||N|", 0,
+              "linha %1, registro J930, campo IND_RESP_LEGAL: nenhum signatário é o responsável legal (REGRA_OBRIGATORIO_UM_RESP_LEGAL)");
         QTest::newRow("REGRA_SOMA_NIVEIS_DRE") << QByteArray("|J150|2|3.1|") << QByteArray("|290,08|C|") << QByteArray("|290,09|C|") << 0
             << QString::fromUtf8("linha %1, registro J150, campo VL_CTA_FIN: valor final -290,09 difere da soma das linhas de nível inferior "
                                  "(-290,08) (REGRA_SOMA_NIVEIS_DRE)");
