@@ -5,6 +5,7 @@
 #include "platform/db/Erro.h"
 #include "platform/db/TextoSql.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSqlDriver>
 #include <charconv>
@@ -32,9 +33,9 @@ T* handleDoMotor(const char* tipo, const char* outroNome = nullptr)
 {
     const QVariant h = conexao().banco().driver()->handle();
     if (!h.isValid() || (qstrcmp(h.typeName(), tipo) != 0 && (!outroNome || qstrcmp(h.typeName(), outroNome) != 0)))
-        throw Erro(QStringLiteral("A conexão com o banco de dados não está disponível."));
+        throw Erro(QCoreApplication::translate("db", "A conexão com o banco de dados não está disponível."));
     T* p = *static_cast<T* const*>(h.constData());
-    if (!p) throw Erro(QStringLiteral("A conexão com o banco de dados não está disponível."));
+    if (!p) throw Erro(QCoreApplication::translate("db", "A conexão com o banco de dados não está disponível."));
     return p;
 }
 
@@ -47,7 +48,7 @@ qint64 inteiroDeTexto(QByteArrayView t, const QString& coluna)
     // NUMERIC or REAL text ("12.000", "1e3"): the fraction is dropped, as `Query::inteiro` does.
     bool ok = false;
     const double d = QString::fromUtf8(t).toDouble(&ok);
-    if (!ok) throw Erro(QStringLiteral("A coluna %1 não traz um número: \"%2\".").arg(coluna, QString::fromUtf8(t)));
+    if (!ok) throw Erro(QCoreApplication::translate("db", "A coluna %1 não traz um número: \"%2\".").arg(coluna, QString::fromUtf8(t)));
     return qint64(d);
 }
 
