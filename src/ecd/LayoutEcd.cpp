@@ -202,8 +202,8 @@ const LayoutEcd& LayoutEcd::versao600()
         // No late entries: neither the accounts they move nor their entries.
         troca(l, QStringLiteral("I050"), QStringLiteral("AND LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL)"),
               QStringLiteral("AND 1 = 0)"));
-        troca(l, QStringLiteral("I075"), QStringLiteral("WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL)) U"),
-              QStringLiteral("WHERE 1 = 0)) U"));
+        troca(l, QStringLiteral("I075"), QStringLiteral("WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL)))"),
+              QStringLiteral("WHERE 1 = 0)))"));
         troca(l, QStringLiteral("I200"), QStringLiteral("WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND L.DATA > :DATA_1980"),
               QStringLiteral("WHERE 1 = 0"));
         troca(l, QStringLiteral("I100"), QStringLiteral("SELECT DISTINCT 'I100'"), QStringLiteral("SELECT 'I100'"));
