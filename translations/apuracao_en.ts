@@ -1829,6 +1829,14 @@
         <source>O banco de dados &quot;%1&quot; não existe. Um banco novo é criado por &quot;apuracao init&quot; ou &quot;apuracao demo&quot;.</source>
         <translation>The database &quot;%1&quot; does not exist. A new database is created by &quot;apuracao init&quot; or &quot;apuracao demo&quot;.</translation>
     </message>
+    <message>
+        <source>A conexão com o banco de dados não está disponível.</source>
+        <translation>The connection to the database is not available.</translation>
+    </message>
+    <message>
+        <source>A coluna %1 não traz um número: &quot;%2&quot;.</source>
+        <translation>The column %1 does not hold a number: &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>db::Dataset</name>

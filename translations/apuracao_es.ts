@@ -1829,6 +1829,14 @@
         <source>O banco de dados &quot;%1&quot; não existe. Um banco novo é criado por &quot;apuracao init&quot; ou &quot;apuracao demo&quot;.</source>
         <translation>La base de datos &quot;%1&quot; no existe. Una base nueva se crea con &quot;apuracao init&quot; o &quot;apuracao demo&quot;.</translation>
     </message>
+    <message>
+        <source>A conexão com o banco de dados não está disponível.</source>
+        <translation>La conexión con la base de datos no está disponible.</translation>
+    </message>
+    <message>
+        <source>A coluna %1 não traz um número: &quot;%2&quot;.</source>
+        <translation>La columna %1 no trae un número: &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>db::Dataset</name>

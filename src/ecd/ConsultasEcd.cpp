@@ -183,13 +183,24 @@ std::map<QString, QString> criaConsultas()
         "  OR {ABERTURA:3|C.CODIGO_CONTA_CONTABIL|:DATA_INICIAL} + (SELECT COALESCE(SUM(S.TOTAL_DEBITO - S.TOTAL_CREDITO), 0)"
         "   FROM KELMA_FIS.SALDO_CONTA S WHERE S.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL"
         "   AND S.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL AND COALESCE(S.ID_FILIAL, 0) IN {CHAVE:3}) <> 0)");
-    // The items of the period (and the closing's late entries) of the selected branches.
-    const QString itensDoPeriodo = QStringLiteral(
-        " FROM KELMA_FIS.LANCAMENTO_CONTABIL L %1"
-        " JOIN KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I ON I.ID_LANCAMENTO_CONTABIL = L.ID_LANCAMENTO_CONTABIL"
-        " WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA AND COALESCE(I.ID_FILIAL, 0) IN {CHAVE:3}"
-        " AND (L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL OR L.ID_LANCAMENTO_CONTABIL IN (SELECT LE.ID_LANCAMENTO_CONTABIL"
-        "  FROM KELMA_FIS.LANCAMENTO_EXTEMPORANEO LE WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL))");
+    // The items of the period and of the closing's late entries, of the selected branches: `selecao`
+    // of each, as two selects joined by `uniao`. The late entries are their own arm (outside the
+    // period, so no item comes twice): one condition with OR would make SQLite gather the keys of
+    // every entry of the period in memory before the first row.
+    const auto itensDoPeriodo = [](const QString& selecao, const QString& juncao, const QString& condicao,
+                                   const QString& uniao) {
+        const QString itens = QStringLiteral(
+            "SELECT %1 FROM KELMA_FIS.LANCAMENTO_CONTABIL L %2"
+            " JOIN KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I ON I.ID_LANCAMENTO_CONTABIL = L.ID_LANCAMENTO_CONTABIL"
+            " WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA AND COALESCE(I.ID_FILIAL, 0) IN {CHAVE:3} AND %3");
+        return itens.arg(selecao, juncao, QStringLiteral("L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL") + condicao) +
+               u' ' + uniao + u' ' +
+               itens.arg(selecao, juncao,
+                         QStringLiteral("NOT (L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL)"
+                                        " AND L.ID_LANCAMENTO_CONTABIL IN (SELECT LE.ID_LANCAMENTO_CONTABIL"
+                                        " FROM KELMA_FIS.LANCAMENTO_EXTEMPORANEO LE"
+                                        " WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL)") + condicao);
+    };
     // A plain history is one line whatever the number of its items: its text is built once per
     // history used, not once per item; only histories that carry the entry's number go item by item
     // (the journaled items: one of value zero is not written).
@@ -204,17 +215,19 @@ std::map<QString, QString> criaConsultas()
     c["I075"] = QStringLiteral(
         "SELECT 'I075' AS REG, X.COD_HIST, MIN(X.DESCR_HIST) AS DESCR_HIST, '#FIM#' AS FIM FROM ("
         "SELECT 0 AS ORDEM, H.CODIGO_HISTORICO AS NUMERO, CAST(H.CODIGO_HISTORICO AS TEXT) AS COD_HIST, %1 AS DESCR_HIST"
-        " FROM KELMA_FIS.HISTORICO H JOIN (SELECT DISTINCT L.ID_HISTORICO %3) U ON U.ID_HISTORICO = H.ID_HISTORICO"
+        " FROM KELMA_FIS.HISTORICO H JOIN (%2) U ON U.ID_HISTORICO = H.ID_HISTORICO"
         " WHERE COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0 AND H.CODIGO_HISTORICO IS NOT NULL"
-        " UNION ALL"
-        " SELECT 1, I.ID_ITEM_LANCAMENTO, %5 AS COD_HIST, %2 AS DESCR_HIST"
-        " %4 AND COALESCE(H.ENVIA_NUM_LANC_ECD, 0) <> 0 AND I.VALOR <> 0"
+        " UNION ALL %3"
         ") X GROUP BY X.ORDEM, X.NUMERO, X.COD_HIST ORDER BY X.ORDEM, X.NUMERO")
                     .arg(QString::fromLatin1(LIMPA_HISTORICO).arg(QStringLiteral("H.DESCRICAO")),
-                         QString::fromLatin1(LIMPA_HISTORICO).arg(QString::fromLatin1(HISTORICO_COM_NUMERO)),
-                         itensDoPeriodo.arg(QString()),
-                         itensDoPeriodo.arg(QStringLiteral("JOIN KELMA_FIS.HISTORICO H ON H.ID_HISTORICO = L.ID_HISTORICO")),
-                         QString::fromLatin1(CODIGO_HISTORICO_ITEM));
+                         itensDoPeriodo(QStringLiteral("L.ID_HISTORICO"), QString(), QString(), QStringLiteral("UNION")),
+                         itensDoPeriodo(QStringLiteral("1, I.ID_ITEM_LANCAMENTO, %1 AS COD_HIST, %2 AS DESCR_HIST")
+                                            .arg(QString::fromLatin1(CODIGO_HISTORICO_ITEM),
+                                                 QString::fromLatin1(LIMPA_HISTORICO)
+                                                     .arg(QString::fromLatin1(HISTORICO_COM_NUMERO))),
+                                        QStringLiteral("JOIN KELMA_FIS.HISTORICO H ON H.ID_HISTORICO = L.ID_HISTORICO"),
+                                        QStringLiteral(" AND COALESCE(H.ENVIA_NUM_LANC_ECD, 0) <> 0 AND I.VALOR <> 0"),
+                                        QStringLiteral("UNION ALL")));
     c["I100"] = QStringLiteral(
         "SELECT DISTINCT 'I100' AS REG, :DT_INI_TEXTO AS DT_ALT, O.CODIGO_OBJETO_CUSTO AS COD_CCUS, O.DESCRICAO AS CCUS, '#FIM#' AS FIM"
         " FROM KELMA_GER.OBJETO_CUSTO O ORDER BY COD_CCUS");

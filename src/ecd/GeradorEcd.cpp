@@ -9,6 +9,7 @@
 #include "platform/suite/RotinasBanco.h"
 #include "sped/Sha1Hex.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/LeituraDireta.h"
 #include "platform/db/Montante.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interacao.h"
@@ -124,8 +125,9 @@ struct GeradorEcd::Execucao {
         return s;
     }
 
-    // Binds the run's common parameters that the statement names.
-    void liga(db::Query& q) const
+    // Binds the run's common parameters that the statement names (a Query or a direct reading).
+    template <typename Consulta>
+    void liga(Consulta& q) const
     {
         auto se = [&q](const char* nome, auto&& acao) {
             const QString n = QString::fromLatin1(nome);
@@ -567,10 +569,12 @@ struct GeradorEcd::Execucao {
             }
         }
 
-        auto q = consulta(QStringLiteral("I200"), true);
-        q->abre();
+        // A million rows and more: read in place, without a QVariant or a text per value.
+        db::LeituraDireta q(sql(QStringLiteral("I200")));
+        liga(q);
+        q.abre();
         auto coluna = [&q](const QString& nome) {
-            const int i = q->indice(nome);
+            const int i = q.indice(nome);
             if (i < 0) throw db::Erro(QStringLiteral("Campo \"%1\" não encontrado na consulta.").arg(nome));
             return i;
         };
@@ -604,12 +608,14 @@ struct GeradorEcd::Execucao {
         Projecao i200 = projecao(QStringLiteral("I200"), 6);
         Projecao i250 = projecao(QStringLiteral("I250"), qsizetype(camposI250.size()));
         const QString nomeValor = QStringLiteral("VL_DC"), registroI200 = QStringLiteral("I200"),
-                      registroI250 = QStringLiteral("I250"), branco = QStringLiteral(" ");
+                      registroI250 = QStringLiteral("I250"), branco = QStringLiteral(" "), debito = QStringLiteral("D"),
+                      credito = QStringLiteral("C");
+        auto texto = [&q](int c) { return QString::fromUtf8(q.bytes(c)); };
         AgrupaI200 agrupa;
         ItemLancamento item;
         qint64 n = 0;
         bool primeiro = true;
-        QString indicador;
+        QByteArray indicador;
         const Historico semHistorico;
         const Historico* historico = &semHistorico;
         QString motivo = branco;
@@ -620,42 +626,43 @@ struct GeradorEcd::Execucao {
                                                                                             : projeta(registro, l));
             }
         };
-        for (; !q->eof(); q->proximo()) {
-            const auto conta = contas.constFind(q->inteiro(cConta));
+        while (q.proxima()) {
+            const auto conta = contas.constFind(q.inteiro(cConta));
             if (conta == contas.constEnd()) continue;
-            const qint64 numero = q->inteiro(cNumero);
+            const qint64 numero = q.inteiro(cNumero);
             // The entry's fields are the same on each of its items (an entry ends where the
             // number or the indicator changes).
-            const QString ind = q->texto(cIndicador);
+            const QByteArrayView ind = q.bytes(cIndicador);
             if (primeiro || numero != item.numero || ind != indicador) {
-                item.i200 = QStringList{registroI200, q->texto(cNumero), q->texto(cData), ind, q->texto(cDataExt)};
-                indicador = ind;
+                indicador = ind.toByteArray();
+                item.i200 = QStringList{registroI200, texto(cNumero), texto(cData), QString::fromUtf8(indicador), texto(cDataExt)};
                 primeiro = false;
-                const auto h = q->nulo(cHistorico) ? historicos.constEnd() : historicos.constFind(q->inteiro(cHistorico));
+                const auto h = q.nulo(cHistorico) ? historicos.constEnd() : historicos.constFind(q.inteiro(cHistorico));
                 historico = h == historicos.constEnd() ? &semHistorico : &h.value();
                 const auto m = motivos.constFind(numero);
                 motivo = m == motivos.constEnd() ? branco : m.value();
             }
             item.numero = numero;
-            item.naChave = filiais.contains(q->inteiro(cFilial));
+            item.naChave = filiais.contains(q.inteiro(cFilial));
             item.paiOk = conta->paiOk;
             // Read only for an item of the branch set, as the amount of any other is never used.
-            const db::Montante valor = item.naChave ? sped::Centavos(q->valor(cValor), nomeValor) : db::Montante();
+            const db::Montante valor = item.naChave ? sped::Centavos(q, cValor, nomeValor) : db::Montante();
             item.valor = valor.centavos();
-            const QString tipo = q->texto(cTipo);
-            item.debito = tipo == QLatin1String("D");
+            const QByteArrayView tipoLido = q.bytes(cTipo);
+            item.debito = tipoLido == "D";
+            const QString tipo = item.debito ? debito : tipoLido == "C" ? credito : QString::fromUtf8(tipoLido);
             item.i250.clear();
             if (item.naChave && item.paiOk)
                 for (const CampoI250 c : camposI250) switch (c) {
                     case CampoI250::Reg: item.i250 << registroI250; break;
                     case CampoI250::Conta: item.i250 << conta->codigo; break;
-                    case CampoI250::Custo: item.i250 << q->texto(cCusto); break;
+                    case CampoI250::Custo: item.i250 << texto(cCusto); break;
                     case CampoI250::Valor: item.i250 << valor.geral(); break;
-                    case CampoI250::ValorTexto: item.i250 << q->texto(cValor); break;
+                    case CampoI250::ValorTexto: item.i250 << texto(cValor); break;
                     case CampoI250::Tipo: item.i250 << tipo; break;
                     case CampoI250::Vazio: item.i250 << QString(); break;
                     case CampoI250::Historico:
-                        item.i250 << (historico->porItem ? QStringLiteral("I") + q->texto(cItem) : historico->codigo);
+                        item.i250 << (historico->porItem ? QStringLiteral("I") + texto(cItem) : historico->codigo);
                         break;
                     case CampoI250::Motivo: item.i250 << motivo; break;
                     }

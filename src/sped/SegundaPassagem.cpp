@@ -19,6 +19,15 @@ void substituiPrimeiro(QByteArray& linha, const Marcador& m)
     if (pos >= 0) linha.replace(pos, m.texto.size(), m.valor);
 }
 
+// A placeholder that spans a line break would be cut by the pass in blocks, and an empty
+// one is found everywhere: either takes the pass line by line.
+bool semQuebraDeLinha(const std::vector<Marcador>& marcadores)
+{
+    for (const Marcador& m : marcadores)
+        if (m.texto.isEmpty() || m.texto.contains('\n')) return false;
+    return true;
+}
+
 // `f` opened on a descriptor keeps no name of its own: the caller gives it.
 [[noreturn]] void falhaGravacao(QFile& f, const QString& nome)
 {
@@ -67,6 +76,36 @@ void SubstituiMarcadores(TipoSegundaPassagem tipo, const NomesArquivo& nomes, co
         if (entrada.error() != QFile::NoError) falhaLeitura(entrada);
         for (const Marcador& m : marcadores) tudo.replace(m.texto, m.valor);
         grava(saida, tudo, temporario.caminho);
+    } else if (tipo == TipoSegundaPassagem::LinhaALinha && semQuebraDeLinha(marcadores)) {
+        // Nearly every line holds no placeholder: the file goes in large blocks, and only a
+        // block where some placeholder appears is taken apart line by line.
+        constexpr qint64 BLOCO = 4 << 20;
+        QByteArray pendente;
+        for (;;) {
+            QByteArray bloco = entrada.read(BLOCO);
+            if (entrada.error() != QFile::NoError) falhaLeitura(entrada);
+            const bool fim = bloco.isEmpty();
+            if (!pendente.isEmpty()) bloco.prepend(pendente);
+            // Whole lines only; the rest waits for the next block (or is the last line).
+            const qsizetype corte = fim ? bloco.size() : bloco.lastIndexOf('\n') + 1;
+            pendente = bloco.mid(corte);
+            bloco.truncate(corte);
+            if (bloco.isEmpty() && fim) break;
+            bool algum = false;
+            for (const Marcador& m : marcadores) algum = algum || bloco.contains(m.texto);
+            if (!algum) {
+                grava(saida, bloco, temporario.caminho);
+                continue;
+            }
+            for (qsizetype inicio = 0; inicio < bloco.size();) {
+                const qsizetype quebra = bloco.indexOf('\n', inicio);
+                const qsizetype fimLinha = quebra < 0 ? bloco.size() : quebra + 1;
+                QByteArray linha = bloco.mid(inicio, fimLinha - inicio);
+                for (const Marcador& m : marcadores) linha.replace(m.texto, m.valor);
+                grava(saida, linha, temporario.caminho);
+                inicio = fimLinha;
+            }
+        }
     } else {
         qint64 numero = 0;
         while (!entrada.atEnd()) {

@@ -1,8 +1,10 @@
 #include "sped/Valores.h"
 
 #include "platform/db/Erro.h"
+#include "platform/db/LeituraDireta.h"
 #include "platform/db/Query.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace sped {
@@ -43,5 +45,26 @@ db::Montante Centavos(const QVariant& v, const QString& coluna)
 }
 
 db::Montante Centavos(const db::Query& q, const QString& coluna) { return Centavos(q.valor(coluna), coluna); }
+
+db::Montante Centavos(const db::LeituraDireta& l, int coluna, const QString& nome)
+{
+    switch (l.tipo(coluna)) {
+    case db::LeituraDireta::Tipo::Nulo: return {};
+    case db::LeituraDireta::Tipo::Inteiro: return db::Montante::deCentavos(l.inteiro(coluna));
+    case db::LeituraDireta::Tipo::Real: return Centavos(QVariant(QString::fromUtf8(l.bytes(coluna)).toDouble()), nome);
+    case db::LeituraDireta::Tipo::Texto: break;
+    }
+    // Numeric text as PostgreSQL writes NUMERIC: "-1234" or "-1234.00".
+    const QByteArrayView t = l.bytes(coluna);
+    const char* fim = t.data() + t.size();
+    qint64 c = 0;
+    const auto r = std::from_chars(t.data(), fim, c);
+    const char* p = r.ptr;
+    if (r.ec == std::errc() && p < fim && *p == '.')
+        for (++p; p < fim && *p == '0';) ++p;
+    if (r.ec == std::errc() && p == fim) return db::Montante::deCentavos(c);
+    // Anything else takes the general path, which accepts what it can and names the column otherwise.
+    return Centavos(QVariant(QString::fromUtf8(t)), nome);
+}
 
 } // namespace sped

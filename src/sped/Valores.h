@@ -7,6 +7,7 @@
 #include <QVariant>
 
 namespace db {
+class LeituraDireta;
 class Query;
 }
 
@@ -20,6 +21,9 @@ QString ddmmyyyy(const QDate& data);
 // a null is zero. Anything else is a db::Erro naming the column: an amount is never
 // rounded on its way to the file.
 db::Montante Centavos(const db::Query& query, const QString& coluna);
+// The same for a column of a direct reading, without a QVariant for the common cases
+// (an integer, or numeric text of whole cents).
+db::Montante Centavos(const db::LeituraDireta& leitura, int coluna, const QString& nome);
 // The same for a value already read; `coluna` names it in the error.
 db::Montante Centavos(const QVariant& valor, const QString& coluna);
 

@@ -203,6 +203,29 @@ private slots:
         QVERIFY(!QFile::exists(n.temporario));
     }
 
+    // A file of several blocks of the line-by-line pass: a placeholder on the line that crosses a
+    // block's end, two on one line, and one on the last line, which has no line break.
+    void segundaPassagemEmBlocos()
+    {
+        QTemporaryDir pasta;
+        const sped::NomesArquivo n{pasta.filePath(QStringLiteral("b_BKP.txt")), pasta.filePath(QStringLiteral("b_tmp.txt")),
+                                   pasta.filePath(QStringLiteral("b.txt"))};
+        QByteArray trabalho = "|0000|QTD_A|\r\n";
+        const QByteArray enchimento = "|I250|1.1.01|123,45|D|texto comum de um item do diário|\r\n";
+        while (trabalho.size() < (4 << 20) - 20) trabalho += enchimento;
+        trabalho += "|I030|QTD_A|QTD_B|xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx|\r\n";  // crosses the 4 MiB mark
+        QVERIFY(trabalho.size() > (4 << 20));
+        while (trabalho.size() < (9 << 20)) trabalho += enchimento;
+        trabalho += "|9999|QTD_B|";
+        grava(n.trabalho, trabalho);
+        sped::SubstituiMarcadores(sped::TipoSegundaPassagem::LinhaALinha, n, {{"QTD_A", "9", 0}, {"QTD_B", "123456", 0}});
+        QByteArray esperado = trabalho;
+        esperado.replace("QTD_A", "9").replace("QTD_B", "123456");
+        const QByteArray gerado = teste::leArquivo(n.final);
+        QCOMPARE(gerado.size(), esperado.size());
+        QVERIFY(gerado == esperado);
+    }
+
     // A failing pass leaves the earlier final file and removes its temporary one.
     void segundaPassagemSemTrabalho()
     {
