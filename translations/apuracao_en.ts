@@ -463,6 +463,174 @@
         <source>verificada com --db (cadastros do sistema); sem ele, não verificada</source>
         <translation>checked with --db (the system's registries); without it, not checked</translation>
     </message>
+    <message>
+        <source>%1 não é o primeiro dia do mês, e o período começa em situação normal</source>
+        <translation>%1 is not the first day of the month, and the period starts in a normal situation</translation>
+    </message>
+    <message>
+        <source>%1 não é o último dia do mês, e o arquivo não tem situação especial</source>
+        <translation>%1 is not the last day of the month, and the file has no special situation</translation>
+    </message>
+    <message>
+        <source>o período de %1 a %2 passa de um ano civil</source>
+        <translation>the period from %1 to %2 spans more than one calendar year</translation>
+    </message>
+    <message>
+        <source>ECD de SCP sem a identificação da SCP</source>
+        <translation>SCP bookkeeping without the SCP's identification</translation>
+    </message>
+    <message>
+        <source>identificação de SCP numa ECD que não é de SCP</source>
+        <translation>SCP identification in bookkeeping that is not an SCP's</translation>
+    </message>
+    <message>
+        <source>a SCP tem o CNPJ do registro 0000</source>
+        <translation>the SCP has the CNPJ of record 0000</translation>
+    </message>
+    <message>
+        <source>a raiz %1 difere da raiz do CNPJ do registro 0000 (%2)</source>
+        <translation>the root %1 differs from the root of record 0000's CNPJ (%2)</translation>
+    </message>
+    <message>
+        <source>a escrituração de uma filial deve ter um só registro 0020</source>
+        <translation>a branch's bookkeeping must have a single record 0020</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; difere da natureza do livro no I030 (&quot;%2&quot;)</source>
+        <translation>&quot;%1&quot; differs from the book's nature in I030 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>registro %1 sob a conta sintética &quot;%2&quot;</source>
+        <translation>record %1 under the synthetic account &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não declarado no registro I100</source>
+        <translation>&quot;%1&quot; not declared in record I100</translation>
+    </message>
+    <message>
+        <source>conta &quot;%1&quot; e centro de custos &quot;%2&quot; repetidos</source>
+        <translation>account &quot;%1&quot; and cost centre &quot;%2&quot; repeated</translation>
+    </message>
+    <message>
+        <source>data %1 repetida</source>
+        <translation>date %1 repeated</translation>
+    </message>
+    <message>
+        <source>conta &quot;%1&quot; não é de resultado (natureza %2)</source>
+        <translation>account &quot;%1&quot; is not a result account (nature %2)</translation>
+    </message>
+    <message>
+        <source>o balanço tem %1 linhas de nível 1; deve ter 2</source>
+        <translation>the balance sheet has %1 level-1 lines; it must have 2</translation>
+    </message>
+    <message>
+        <source>o balanço não tem uma linha de nível 1 do ativo e uma do passivo</source>
+        <translation>the balance sheet lacks one level-1 line of assets and one of liabilities</translation>
+    </message>
+    <message>
+        <source>o balanço não tem linha de detalhe</source>
+        <translation>the balance sheet has no detail line</translation>
+    </message>
+    <message>
+        <source>linhas de detalhe: ativo inicial %1, passivo e patrimônio líquido iniciais %2</source>
+        <translation>detail lines: opening assets %1, opening liabilities and equity %2</translation>
+    </message>
+    <message>
+        <source>linhas de detalhe: ativo final %1, passivo e patrimônio líquido finais %2</source>
+        <translation>detail lines: closing assets %1, closing liabilities and equity %2</translation>
+    </message>
+    <message>
+        <source>a demonstração do resultado não tem linha de nível 1</source>
+        <translation>the income statement has no level-1 line</translation>
+    </message>
+    <message>
+        <source>código &quot;%1&quot; repetido</source>
+        <translation>code &quot;%1&quot; repeated</translation>
+    </message>
+    <message>
+        <source>linha de nível 1 com código superior</source>
+        <translation>level-1 line with a superior code</translation>
+    </message>
+    <message>
+        <source>código superior &quot;%1&quot; não é totalizador</source>
+        <translation>superior code &quot;%1&quot; is not a totalling line</translation>
+    </message>
+    <message>
+        <source>nível %1 não é maior que o do código superior (%2)</source>
+        <translation>level %1 is not greater than the superior code's (%2)</translation>
+    </message>
+    <message>
+        <source>segunda linha de nível 1 na demonstração do resultado</source>
+        <translation>second level-1 line in the income statement</translation>
+    </message>
+    <message>
+        <source>número de ordem &quot;%1&quot; repetido</source>
+        <translation>order number &quot;%1&quot; repeated</translation>
+    </message>
+    <message>
+        <source>signatário &quot;%1&quot; com a qualificação %2 repetido</source>
+        <translation>signatory &quot;%1&quot; with qualification %2 repeated</translation>
+    </message>
+    <message>
+        <source>o contador não pode ser o responsável legal</source>
+        <translation>the accountant cannot be the legal representative</translation>
+    </message>
+    <message>
+        <source>campo obrigatório para o contador</source>
+        <translation>required field for the accountant</translation>
+    </message>
+    <message>
+        <source>a escrituração deve ser assinada por um contador (900) e por outro signatário</source>
+        <translation>the bookkeeping must be signed by an accountant (900) and by another signatory</translation>
+    </message>
+    <message>
+        <source>nenhum signatário é o responsável legal</source>
+        <translation>no signatory is the legal representative</translation>
+    </message>
+    <message>
+        <source>data %1 depois do fim do arquivo (%2)</source>
+        <translation>date %1 after the end of the file (%2)</translation>
+    </message>
+    <message>
+        <source>conta &quot;%1&quot; declarada mais de uma vez</source>
+        <translation>account &quot;%1&quot; declared more than once</translation>
+    </message>
+    <message>
+        <source>o período de %1 a %2 não está num só mês</source>
+        <translation>the period from %1 to %2 is not within one month</translation>
+    </message>
+    <message>
+        <source>segundo período do mês %1</source>
+        <translation>second period of month %1</translation>
+    </message>
+    <message>
+        <source>lançamento extemporâneo sem a data do lançamento de origem</source>
+        <translation>late entry without the original entry's date</translation>
+    </message>
+    <message>
+        <source>data de origem num lançamento que não é extemporâneo</source>
+        <translation>original date in an entry that is not a late entry</translation>
+    </message>
+    <message>
+        <source>data de origem %1 não é anterior ao início do arquivo (%2)</source>
+        <translation>original date %1 is not before the start of the file (%2)</translation>
+    </message>
+    <message>
+        <source>partida sem histórico e sem histórico padronizado</source>
+        <translation>item without a history and without a standard history</translation>
+    </message>
+    <message>
+        <source>lançamento extemporâneo na conta de resultado &quot;%1&quot;</source>
+        <translation>late entry in the result account &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; tem caracteres que não são letras nem números</source>
+        <translation>&quot;%1&quot; has characters that are neither letters nor digits</translation>
+    </message>
+    <message>
+        <source>o validador só avisa: não impede a entrega</source>
+        <translation>the validator only warns: it does not prevent filing</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>

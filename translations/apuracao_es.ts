@@ -463,6 +463,174 @@
         <source>verificada com --db (cadastros do sistema); sem ele, não verificada</source>
         <translation>verificada con --db (registros del sistema); sin él, no verificada</translation>
     </message>
+    <message>
+        <source>%1 não é o primeiro dia do mês, e o período começa em situação normal</source>
+        <translation>%1 no es el primer día del mes, y el período comienza en situación normal</translation>
+    </message>
+    <message>
+        <source>%1 não é o último dia do mês, e o arquivo não tem situação especial</source>
+        <translation>%1 no es el último día del mes, y el archivo no tiene situación especial</translation>
+    </message>
+    <message>
+        <source>o período de %1 a %2 passa de um ano civil</source>
+        <translation>el período de %1 a %2 pasa de un año civil</translation>
+    </message>
+    <message>
+        <source>ECD de SCP sem a identificação da SCP</source>
+        <translation>ECD de SCP sin la identificación de la SCP</translation>
+    </message>
+    <message>
+        <source>identificação de SCP numa ECD que não é de SCP</source>
+        <translation>identificación de SCP en una ECD que no es de SCP</translation>
+    </message>
+    <message>
+        <source>a SCP tem o CNPJ do registro 0000</source>
+        <translation>la SCP tiene el CNPJ del registro 0000</translation>
+    </message>
+    <message>
+        <source>a raiz %1 difere da raiz do CNPJ do registro 0000 (%2)</source>
+        <translation>la raíz %1 difiere de la raíz del CNPJ del registro 0000 (%2)</translation>
+    </message>
+    <message>
+        <source>a escrituração de uma filial deve ter um só registro 0020</source>
+        <translation>la escrituración de una sucursal debe tener un solo registro 0020</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; difere da natureza do livro no I030 (&quot;%2&quot;)</source>
+        <translation>&quot;%1&quot; difiere de la naturaleza del libro en el I030 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>registro %1 sob a conta sintética &quot;%2&quot;</source>
+        <translation>registro %1 bajo la cuenta sintética &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não declarado no registro I100</source>
+        <translation>&quot;%1&quot; no declarado en el registro I100</translation>
+    </message>
+    <message>
+        <source>conta &quot;%1&quot; e centro de custos &quot;%2&quot; repetidos</source>
+        <translation>cuenta &quot;%1&quot; y centro de costos &quot;%2&quot; repetidos</translation>
+    </message>
+    <message>
+        <source>data %1 repetida</source>
+        <translation>fecha %1 repetida</translation>
+    </message>
+    <message>
+        <source>conta &quot;%1&quot; não é de resultado (natureza %2)</source>
+        <translation>la cuenta &quot;%1&quot; no es de resultado (naturaleza %2)</translation>
+    </message>
+    <message>
+        <source>o balanço tem %1 linhas de nível 1; deve ter 2</source>
+        <translation>el balance tiene %1 líneas de nivel 1; debe tener 2</translation>
+    </message>
+    <message>
+        <source>o balanço não tem uma linha de nível 1 do ativo e uma do passivo</source>
+        <translation>el balance no tiene una línea de nivel 1 del activo y una del pasivo</translation>
+    </message>
+    <message>
+        <source>o balanço não tem linha de detalhe</source>
+        <translation>el balance no tiene línea de detalle</translation>
+    </message>
+    <message>
+        <source>linhas de detalhe: ativo inicial %1, passivo e patrimônio líquido iniciais %2</source>
+        <translation>líneas de detalle: activo inicial %1, pasivo y patrimonio neto iniciales %2</translation>
+    </message>
+    <message>
+        <source>linhas de detalhe: ativo final %1, passivo e patrimônio líquido finais %2</source>
+        <translation>líneas de detalle: activo final %1, pasivo y patrimonio neto finales %2</translation>
+    </message>
+    <message>
+        <source>a demonstração do resultado não tem linha de nível 1</source>
+        <translation>el estado de resultados no tiene línea de nivel 1</translation>
+    </message>
+    <message>
+        <source>código &quot;%1&quot; repetido</source>
+        <translation>código &quot;%1&quot; repetido</translation>
+    </message>
+    <message>
+        <source>linha de nível 1 com código superior</source>
+        <translation>línea de nivel 1 con código superior</translation>
+    </message>
+    <message>
+        <source>código superior &quot;%1&quot; não é totalizador</source>
+        <translation>el código superior &quot;%1&quot; no es totalizador</translation>
+    </message>
+    <message>
+        <source>nível %1 não é maior que o do código superior (%2)</source>
+        <translation>el nivel %1 no es mayor que el del código superior (%2)</translation>
+    </message>
+    <message>
+        <source>segunda linha de nível 1 na demonstração do resultado</source>
+        <translation>segunda línea de nivel 1 en el estado de resultados</translation>
+    </message>
+    <message>
+        <source>número de ordem &quot;%1&quot; repetido</source>
+        <translation>número de orden &quot;%1&quot; repetido</translation>
+    </message>
+    <message>
+        <source>signatário &quot;%1&quot; com a qualificação %2 repetido</source>
+        <translation>firmante &quot;%1&quot; con la calificación %2 repetido</translation>
+    </message>
+    <message>
+        <source>o contador não pode ser o responsável legal</source>
+        <translation>el contador no puede ser el responsable legal</translation>
+    </message>
+    <message>
+        <source>campo obrigatório para o contador</source>
+        <translation>campo obligatorio para el contador</translation>
+    </message>
+    <message>
+        <source>a escrituração deve ser assinada por um contador (900) e por outro signatário</source>
+        <translation>la escrituración debe ser firmada por un contador (900) y por otro firmante</translation>
+    </message>
+    <message>
+        <source>nenhum signatário é o responsável legal</source>
+        <translation>ningún firmante es el responsable legal</translation>
+    </message>
+    <message>
+        <source>data %1 depois do fim do arquivo (%2)</source>
+        <translation>fecha %1 posterior al fin del archivo (%2)</translation>
+    </message>
+    <message>
+        <source>conta &quot;%1&quot; declarada mais de uma vez</source>
+        <translation>cuenta &quot;%1&quot; declarada más de una vez</translation>
+    </message>
+    <message>
+        <source>o período de %1 a %2 não está num só mês</source>
+        <translation>el período de %1 a %2 no está en un solo mes</translation>
+    </message>
+    <message>
+        <source>segundo período do mês %1</source>
+        <translation>segundo período del mes %1</translation>
+    </message>
+    <message>
+        <source>lançamento extemporâneo sem a data do lançamento de origem</source>
+        <translation>asiento extemporáneo sin la fecha del asiento de origen</translation>
+    </message>
+    <message>
+        <source>data de origem num lançamento que não é extemporâneo</source>
+        <translation>fecha de origen en un asiento que no es extemporáneo</translation>
+    </message>
+    <message>
+        <source>data de origem %1 não é anterior ao início do arquivo (%2)</source>
+        <translation>la fecha de origen %1 no es anterior al inicio del archivo (%2)</translation>
+    </message>
+    <message>
+        <source>partida sem histórico e sem histórico padronizado</source>
+        <translation>partida sin histórico y sin histórico estándar</translation>
+    </message>
+    <message>
+        <source>lançamento extemporâneo na conta de resultado &quot;%1&quot;</source>
+        <translation>asiento extemporáneo en la cuenta de resultado &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; tem caracteres que não são letras nem números</source>
+        <translation>&quot;%1&quot; tiene caracteres que no son letras ni números</translation>
+    </message>
+    <message>
+        <source>o validador só avisa: não impede a entrega</source>
+        <translation>el validador solo avisa: no impide la entrega</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>

@@ -478,39 +478,37 @@ void leJ150(EstadoRegras& s, const RegistroLido& r)
 
 // ---- the manual's rules of single records, ECD
 
-QString tr(const char* t) { return QCoreApplication::translate("Verificador", t); }
-
 bool temCampo(const RegistroLido& r, const char* campo) { return r.tipo && r.tipo->indiceDe(campo, r.semMoedaFuncional) >= 0; }
 
 void periodoDoArquivo(EstadoRegras& s, const RegistroLido& r)
 {
     if (s.inicio.isValid() && r.valor<"IND_SIT_INI_PER">() == "0" && s.inicio.day() != 1)
-        s.falha(r, "DT_INI", tr("%1 não é o primeiro dia do mês, e o período começa em situação normal").arg(data(s.inicio)),
+        s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "%1 não é o primeiro dia do mês, e o período começa em situação normal").arg(data(s.inicio)),
                 "REGRA_INICIO_PERIODO");
     if (s.fim.isValid() && temCampo(r, "IND_SIT_ESP") && vazio(r.valor<"IND_SIT_ESP">()) && s.fim.day() != s.fim.daysInMonth())
-        s.falha(r, "DT_FIN", tr("%1 não é o último dia do mês, e o arquivo não tem situação especial").arg(data(s.fim)), "REGRA_FIM_PERIODO");
+        s.falha(r, "DT_FIN", QCoreApplication::translate("Verificador", "%1 não é o último dia do mês, e o arquivo não tem situação especial").arg(data(s.fim)), "REGRA_FIM_PERIODO");
     if (s.inicio.isValid() && s.fim.isValid() && s.inicio.year() != s.fim.year())
-        s.falha(r, "DT_FIN", tr("o período de %1 a %2 passa de um ano civil").arg(data(s.inicio), data(s.fim)),
+        s.falha(r, "DT_FIN", QCoreApplication::translate("Verificador", "o período de %1 a %2 passa de um ano civil").arg(data(s.inicio), data(s.fim)),
                 "REGRA_PERIODO_MAXIMO_ESCRITURACAO");
     const QByteArray tipo = r.valor<"TIP_ECD">(), scp = r.valor<"COD_SCP">();
     if (tipo == "2" && vazio(scp))
-        s.falha(r, "COD_SCP", tr("ECD de SCP sem a identificação da SCP"), "REGRA_SCP_OBRIGATORIO");
+        s.falha(r, "COD_SCP", QCoreApplication::translate("Verificador", "ECD de SCP sem a identificação da SCP"), "REGRA_SCP_OBRIGATORIO");
     else if ((tipo == "0" || tipo == "1") && !vazio(scp))
-        s.falha(r, "COD_SCP", tr("identificação de SCP numa ECD que não é de SCP"), "REGRA_SCP_NAO_PREENCHER");
+        s.falha(r, "COD_SCP", QCoreApplication::translate("Verificador", "identificação de SCP numa ECD que não é de SCP"), "REGRA_SCP_NAO_PREENCHER");
     if (!vazio(scp) && scp == s.cnpj)
-        s.falha(r, "COD_SCP", tr("a SCP tem o CNPJ do registro 0000"), "REGRA_CNPJ_DIFERENTE_SCP");
+        s.falha(r, "COD_SCP", QCoreApplication::translate("Verificador", "a SCP tem o CNPJ do registro 0000"), "REGRA_CNPJ_DIFERENTE_SCP");
 }
 
 void filialDoArquivo(EstadoRegras& s, const RegistroLido& r)
 {
     const QByteArray cnpj = r.valor<"CNPJ">();
     if (cnpj.size() == 14 && s.cnpj.size() == 14 && cnpj.left(8) != s.cnpj.left(8))
-        s.falha(r, "CNPJ", tr("a raiz %1 difere da raiz do CNPJ do registro 0000 (%2)").arg(texto(cnpj.left(8)), texto(s.cnpj.left(8))),
+        s.falha(r, "CNPJ", QCoreApplication::translate("Verificador", "a raiz %1 difere da raiz do CNPJ do registro 0000 (%2)").arg(texto(cnpj.left(8)), texto(s.cnpj.left(8))),
                 "REGRA_VERIFICA_CNPJ_REG_0000_REG_0020");
     ++s.registros0020;
     if (r.valor<"IND_DEC">() == "1") s.escrituracaoDeFilial = true;
     if (s.escrituracaoDeFilial && s.registros0020 == 2)
-        s.falha(r, "IND_DEC", tr("a escrituração de uma filial deve ter um só registro 0020"), "REGRA_OCORRENCIA_0020_ARQ");
+        s.falha(r, "IND_DEC", QCoreApplication::translate("Verificador", "a escrituração de uma filial deve ter um só registro 0020"), "REGRA_OCORRENCIA_0020_ARQ");
 }
 
 void abreLivro(EstadoRegras& s, const RegistroLido& r) { s.naturezaDoLivro = copia(r.valor<"NAT_LIVR">()); }
@@ -519,7 +517,7 @@ void fechaLivro(EstadoRegras& s, const RegistroLido& r)
 {
     const QByteArray natureza = r.valor<"NAT_LIVRO">();
     if (temCampo(r, "NAT_LIVRO") && !s.naturezaDoLivro.isNull() && natureza != s.naturezaDoLivro)
-        s.falha(r, "NAT_LIVRO", tr("\"%1\" difere da natureza do livro no I030 (\"%2\")").arg(texto(natureza), texto(s.naturezaDoLivro)),
+        s.falha(r, "NAT_LIVRO", QCoreApplication::translate("Verificador", "\"%1\" difere da natureza do livro no I030 (\"%2\")").arg(texto(natureza), texto(s.naturezaDoLivro)),
                 "REGRA_VALIDA_CONTEUDO_NAT_LIVR");
 }
 
@@ -528,7 +526,7 @@ void fechaLivro(EstadoRegras& s, const RegistroLido& r)
 void filhaDaConta(EstadoRegras& s, const RegistroLido& r)
 {
     if (!s.contaAtual.analitica)
-        s.falha(r, {}, tr("registro %1 sob a conta sintética \"%2\"").arg(texto(r.reg()), texto(s.contaAtual.codigo)),
+        s.falha(r, {}, QCoreApplication::translate("Verificador", "registro %1 sob a conta sintética \"%2\"").arg(texto(r.reg()), texto(s.contaAtual.codigo)),
                 eh(r, "I052") ? "REGRA_EXISTE_I052_CTA_SINTETICA" : "REGRA_REGISTRO_PARA_CONTA_ANALITICA");
     const QByteArray centro = r.valor<"COD_CCUS">();
     if (!centro.isEmpty() && !eh(r, "I053"))
@@ -539,7 +537,7 @@ void fimCentros(EstadoRegras& s)
 {
     for (const auto& c : s.centrosAConferir)
         if (!s.centrosDeCusto.contem(c.valor))
-            s.erro(c.linha, c.registro, c.campo, tr("\"%1\" não declarado no registro I100").arg(texto(c.valor)), c.regra);
+            s.erro(c.linha, c.registro, c.campo, QCoreApplication::translate("Verificador", "\"%1\" não declarado no registro I100").arg(texto(c.valor)), c.regra);
     s.centrosAConferir.clear();
 }
 
@@ -548,7 +546,7 @@ void unicaNoGrupo(EstadoRegras& s, const RegistroLido& r, const char* regra)
 {
     const QByteArray chave = r.valor<"COD_CTA">() + '|' + r.valor<"COD_CCUS">();
     if (s.contasDoGrupo.contains(chave))
-        s.falha(r, "COD_CTA", tr("conta \"%1\" e centro de custos \"%2\" repetidos").arg(texto(r.valor<"COD_CTA">()), texto(r.valor<"COD_CCUS">())),
+        s.falha(r, "COD_CTA", QCoreApplication::translate("Verificador", "conta \"%1\" e centro de custos \"%2\" repetidos").arg(texto(r.valor<"COD_CTA">()), texto(r.valor<"COD_CCUS">())),
                 regra);
     else
         s.contasDoGrupo.insert(chave);
@@ -559,7 +557,7 @@ void saldoPeriodico(EstadoRegras& s, const RegistroLido& r) { unicaNoGrupo(s, r,
 void dataUnica(EstadoRegras& s, const RegistroLido& r, QSet<QDate>& datas, const char* campo, const char* regra)
 {
     const QDate d = dataDoArquivo(r.valor(campo));
-    if (d.isValid() && datas.contains(d)) s.falha(r, campo, tr("data %1 repetida").arg(data(d)), regra);
+    if (d.isValid() && datas.contains(d)) s.falha(r, campo, QCoreApplication::translate("Verificador", "data %1 repetida").arg(data(d)), regra);
     datas.insert(d);
     s.contasDoGrupo.clear();
 }
@@ -573,7 +571,7 @@ void leI355(EstadoRegras& s, const RegistroLido& r)
     unicaNoGrupo(s, r, "REGRA_COD_CTA_DT_RES_DUPLICIDADE");
     const auto* c = s.contas.procura(r.valor<"COD_CTA">());
     if (c && c->natureza != 0 && c->natureza != 4)
-        s.falha(r, "COD_CTA", tr("conta \"%1\" não é de resultado (natureza %2)").arg(texto(r.valor<"COD_CTA">())).arg(c->natureza, 2, 10, QLatin1Char('0')),
+        s.falha(r, "COD_CTA", QCoreApplication::translate("Verificador", "conta \"%1\" não é de resultado (natureza %2)").arg(texto(r.valor<"COD_CTA">())).arg(c->natureza, 2, 10, QLatin1Char('0')),
                 "REGRA_CONTA_RESULTADO");
 }
 
@@ -589,22 +587,22 @@ void fechaDemonstracoes(EstadoRegras& s)
     if (d.linhasJ100 > 0) {
         const int niveis1 = d.niveis1Ativo + d.niveis1Passivo;
         if (niveis1 != 2)
-            erro("J005", nullptr, tr("o balanço tem %1 linhas de nível 1; deve ter 2").arg(niveis1), "REGRA_EXISTEM_MAIS_DE_2_NIVEIS_1");
+            erro("J005", nullptr, QCoreApplication::translate("Verificador", "o balanço tem %1 linhas de nível 1; deve ter 2").arg(niveis1), "REGRA_EXISTEM_MAIS_DE_2_NIVEIS_1");
         else if (d.niveis1Ativo != 1)
-            erro("J005", nullptr, tr("o balanço não tem uma linha de nível 1 do ativo e uma do passivo"), "REGRA_EXISTEM_2_NIVEIS_1");
+            erro("J005", nullptr, QCoreApplication::translate("Verificador", "o balanço não tem uma linha de nível 1 do ativo e uma do passivo"), "REGRA_EXISTEM_2_NIVEIS_1");
         if (d.detalhesJ100 == 0)
-            erro("J005", nullptr, tr("o balanço não tem linha de detalhe"), "REGRA_EXISTE_IND_COD_AGLU_DETALHE");
+            erro("J005", nullptr, QCoreApplication::translate("Verificador", "o balanço não tem linha de detalhe"), "REGRA_EXISTE_IND_COD_AGLU_DETALHE");
         if (d.ativoInicial != d.passivoInicial)
-            erro("J005", nullptr, tr("linhas de detalhe: ativo inicial %1, passivo e patrimônio líquido iniciais %2")
+            erro("J005", nullptr, QCoreApplication::translate("Verificador", "linhas de detalhe: ativo inicial %1, passivo e patrimônio líquido iniciais %2")
                                            .arg(numero(d.ativoInicial), numero(d.passivoInicial)),
                  "REGRA_BALANCO_SALDO_INI");
         if (d.ativoFinal != d.passivoFinal)
-            erro("J005", nullptr, tr("linhas de detalhe: ativo final %1, passivo e patrimônio líquido finais %2")
+            erro("J005", nullptr, QCoreApplication::translate("Verificador", "linhas de detalhe: ativo final %1, passivo e patrimônio líquido finais %2")
                                            .arg(numero(d.ativoFinal), numero(d.passivoFinal)),
                  "REGRA_BALANCO_SALDO_FIN");
     }
     if (d.linhasJ150 > 0 && d.niveis1J150 == 0)
-        erro("J005", nullptr, tr("a demonstração do resultado não tem linha de nível 1"), "REGRA_NIVEL_1_INEXISTENTE");
+        erro("J005", nullptr, QCoreApplication::translate("Verificador", "a demonstração do resultado não tem linha de nível 1"), "REGRA_NIVEL_1_INEXISTENTE");
 }
 
 void abreDemonstracoes(EstadoRegras& s, const RegistroLido& r)
@@ -628,14 +626,14 @@ void linhaDemonstrada(EstadoRegras& s, const RegistroLido& r)
     const int nivel = int(inteiro(r.valor<"NIVEL_AGL">()));
     const QByteArray prefixo = copia(r.reg()) + '|';
     if (!codigo.isEmpty() && d.linhas.contains(prefixo + codigo))
-        s.falha(r, "COD_AGL", tr("código \"%1\" repetido").arg(texto(codigo)), "REGRA_COD_AGL_DUPLICIDADE");
+        s.falha(r, "COD_AGL", QCoreApplication::translate("Verificador", "código \"%1\" repetido").arg(texto(codigo)), "REGRA_COD_AGL_DUPLICIDADE");
     if (nivel == 1 && !superior.isEmpty())
-        s.falha(r, "COD_AGL_SUP", tr("linha de nível 1 com código superior"), "REGRA_COD_AGL_NAO_SE_APLICA");
+        s.falha(r, "COD_AGL_SUP", QCoreApplication::translate("Verificador", "linha de nível 1 com código superior"), "REGRA_COD_AGL_NAO_SE_APLICA");
     if (const auto sup = d.linhas.constFind(prefixo + superior); !superior.isEmpty() && sup != d.linhas.cend()) {
         if (!sup->totalizadora)
-            s.falha(r, "COD_AGL_SUP", tr("código superior \"%1\" não é totalizador").arg(texto(superior)), "REGRA_CODIGO_AGL_NIVEL_SUPERIOR_INVALIDO");
+            s.falha(r, "COD_AGL_SUP", QCoreApplication::translate("Verificador", "código superior \"%1\" não é totalizador").arg(texto(superior)), "REGRA_CODIGO_AGL_NIVEL_SUPERIOR_INVALIDO");
         else if (sup->nivel >= nivel)
-            s.falha(r, "NIVEL_AGL", tr("nível %1 não é maior que o do código superior (%2)").arg(nivel).arg(sup->nivel),
+            s.falha(r, "NIVEL_AGL", QCoreApplication::translate("Verificador", "nível %1 não é maior que o do código superior (%2)").arg(nivel).arg(sup->nivel),
                     "REGRA_NIVEL_AGL_NIVEL_SUPERIOR_INVALIDO");
     }
     if (!codigo.isEmpty()) d.linhas.insert(prefixo + codigo, {tipo == "T", nivel});
@@ -659,10 +657,10 @@ void linhaDemonstrada(EstadoRegras& s, const RegistroLido& r)
     }
     ++d.linhasJ150;
     if (nivel == 1 && ++d.niveis1J150 == 2)
-        s.falha(r, "NIVEL_AGL", tr("segunda linha de nível 1 na demonstração do resultado"), "REGRA_OCO_UNICA_NIVEL_1");
+        s.falha(r, "NIVEL_AGL", QCoreApplication::translate("Verificador", "segunda linha de nível 1 na demonstração do resultado"), "REGRA_OCO_UNICA_NIVEL_1");
     const QByteArray ordem = r.valor<"NU_ORDEM">();
     if (!ordem.isEmpty() && d.ordens.contains(ordem))
-        s.falha(r, "NU_ORDEM", tr("número de ordem \"%1\" repetido").arg(texto(ordem)), "REGRA_NU_ORDEM_DUPLICADO");
+        s.falha(r, "NU_ORDEM", QCoreApplication::translate("Verificador", "número de ordem \"%1\" repetido").arg(texto(ordem)), "REGRA_NU_ORDEM_DUPLICADO");
     d.ordens.insert(copia(ordem));
 }
 
@@ -673,7 +671,7 @@ void signatario(EstadoRegras& s, const RegistroLido& r)
     if (!s.linhaJ930) s.linhaJ930 = r.linha;
     const QByteArray codigo = r.valor<"COD_ASSIN">(), chave = r.valor<"IDENT_CPF_CNPJ">() + '|' + codigo;
     if (s.signatarios.contains(chave))
-        s.falha(r, "IDENT_CPF_CNPJ", tr("signatário \"%1\" com a qualificação %2 repetido").arg(texto(r.valor<"IDENT_CPF_CNPJ">()), texto(codigo)),
+        s.falha(r, "IDENT_CPF_CNPJ", QCoreApplication::translate("Verificador", "signatário \"%1\" com a qualificação %2 repetido").arg(texto(r.valor<"IDENT_CPF_CNPJ">()), texto(codigo)),
                 "REGRA_IDENT_CPF_CNPJ_COD_ASSIN_DUPLICIDADE");
     s.signatarios.insert(copia(chave));
     const bool contador = codigo == "900";
@@ -683,13 +681,13 @@ void signatario(EstadoRegras& s, const RegistroLido& r)
         if (r.valor<"IND_RESP_LEGAL">() == "S") {
             ++s.responsaveisLegais;
             if (contador)
-                s.falha(r, "COD_ASSIN", tr("o contador não pode ser o responsável legal"), "REGRA_QUALIF_INV_RESP_LEGAL");
+                s.falha(r, "COD_ASSIN", QCoreApplication::translate("Verificador", "o contador não pode ser o responsável legal"), "REGRA_QUALIF_INV_RESP_LEGAL");
         }
     }
     if (contador)
         for (const char* campo : {"IND_CRC", "EMAIL", "FONE", "UF_CRC"})
             if (temCampo(r, campo) && vazio(r.valor(campo))) {
-                s.falha(r, campo, tr("campo obrigatório para o contador"), "REGRA_OBRIGATORIO_CONTADOR");
+                s.falha(r, campo, QCoreApplication::translate("Verificador", "campo obrigatório para o contador"), "REGRA_OBRIGATORIO_CONTADOR");
                 break;
             }
 }
@@ -698,10 +696,10 @@ void fimSignatarios(EstadoRegras& s)
 {
     if (!s.linhaJ930) return;
     if (s.contadores == 0 || s.outrosSignatarios == 0)
-        s.erro(s.linhaJ930, "J930", "COD_ASSIN", tr("a escrituração deve ser assinada por um contador (900) e por outro signatário"),
+        s.erro(s.linhaJ930, "J930", "COD_ASSIN", QCoreApplication::translate("Verificador", "a escrituração deve ser assinada por um contador (900) e por outro signatário"),
                "REGRA_OBRIGATORIO_ASSIN_CONTADOR");
     if (s.comResponsavelLegal && s.responsaveisLegais == 0)
-        s.erro(s.linhaJ930, "J930", "IND_RESP_LEGAL", tr("nenhum signatário é o responsável legal"), "REGRA_OBRIGATORIO_UM_RESP_LEGAL");
+        s.erro(s.linhaJ930, "J930", "IND_RESP_LEGAL", QCoreApplication::translate("Verificador", "nenhum signatário é o responsável legal"), "REGRA_OBRIGATORIO_UM_RESP_LEGAL");
 }
 
 // ---- the ECF's K155 and K355
