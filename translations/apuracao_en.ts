@@ -631,6 +631,18 @@
         <source>o validador só avisa: não impede a entrega</source>
         <translation>the validator only warns: it does not prevent filing</translation>
     </message>
+    <message>
+        <source>centro de custos &quot;%1&quot; e código de aglutinação &quot;%2&quot; repetidos na conta</source>
+        <translation>cost centre &quot;%1&quot; and aggregation code &quot;%2&quot; repeated in the account</translation>
+    </message>
+    <message>
+        <source>o código de aglutinação &quot;%1&quot; vem com e sem centro de custos na conta</source>
+        <translation>aggregation code &quot;%1&quot; comes with and without a cost centre in the account</translation>
+    </message>
+    <message>
+        <source>segundo registro %1 no arquivo</source>
+        <translation>second record %1 in the file</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>

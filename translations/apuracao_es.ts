@@ -631,6 +631,18 @@
         <source>o validador só avisa: não impede a entrega</source>
         <translation>el validador solo avisa: no impide la entrega</translation>
     </message>
+    <message>
+        <source>centro de custos &quot;%1&quot; e código de aglutinação &quot;%2&quot; repetidos na conta</source>
+        <translation>centro de costos &quot;%1&quot; y código de aglutinación &quot;%2&quot; repetidos en la cuenta</translation>
+    </message>
+    <message>
+        <source>o código de aglutinação &quot;%1&quot; vem com e sem centro de custos na conta</source>
+        <translation>el código de aglutinación &quot;%1&quot; viene con y sin centro de costos en la cuenta</translation>
+    </message>
+    <message>
+        <source>segundo registro %1 no arquivo</source>
+        <translation>segundo registro %1 en el archivo</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>

@@ -157,7 +157,7 @@ void lePlanoDeContas(EstadoRegras& s, const RegistroLido& r)
     }
     const bool analitica = r.valor<"IND_CTA">() == "A";
     s.contas.insere(conta, {analitica, nivel, int(inteiro(r.valor<"COD_NAT">()))});
-    s.contaAtual = {copia(conta), analitica};
+    s.contaAtual = {copia(conta), analitica, {}};
 }
 
 // The account of a balance or an entry: in the chart, and analytic.
@@ -531,6 +531,28 @@ void filhaDaConta(EstadoRegras& s, const RegistroLido& r)
     const QByteArray centro = r.valor<"COD_CCUS">();
     if (!centro.isEmpty() && !eh(r, "I053"))
         s.centrosAConferir.push_back({r.linha, copia(r.reg()), QByteArrayLiteral("COD_CCUS"), copia(centro), "REGRA_CCUS_NO_CENTRO_CUSTOS_N3"});
+    if (!eh(r, "I052")) return;
+    // An account's code of aggregation comes once per cost centre, and either always with one or never.
+    const QByteArray aglutinacao = r.valor<"COD_AGL">();
+    const auto antes = s.contaAtual.aglutinacoes.constFind(aglutinacao);
+    if (antes == s.contaAtual.aglutinacoes.cend()) {
+        s.contaAtual.aglutinacoes.insert(copia(aglutinacao), copia(centro));
+    } else if (*antes == centro) {
+        s.falha(r, "COD_AGL", QCoreApplication::translate("Verificador", "centro de custos \"%1\" e código de aglutinação \"%2\" repetidos na conta")
+                                  .arg(texto(centro), texto(aglutinacao)),
+                "REGRA_COD_CCUS_COD_AGL_DUPLICIDADE");
+    } else if (vazio(*antes) != vazio(centro)) {
+        s.falha(r, "COD_CCUS", QCoreApplication::translate("Verificador", "o código de aglutinação \"%1\" vem com e sem centro de custos na conta")
+                                   .arg(texto(aglutinacao)),
+                "REGRA_AGL_CCUS_VAZIO_PREENCHIDO");
+    }
+}
+
+// The opening, closing and totals of the file and of its blocks, and the bookkeeping's opening and closing terms.
+void unicoNoArquivo(EstadoRegras& s, const RegistroLido& r)
+{
+    if (++s.unicosNoArquivo[copia(r.reg())] == 2)
+        s.falha(r, {}, QCoreApplication::translate("Verificador", "segundo registro %1 no arquivo").arg(texto(r.reg())), "REGRA_OCORRENCIA_UNITARIA_ARQ");
 }
 
 void fimCentros(EstadoRegras& s)
@@ -1068,6 +1090,10 @@ const std::vector<Regra>& regrasEntreRegistros()
         {"REGRA_VALIDA_CONTEUDO_NAT_LIVR", "ECD", {"J900"}, fechaLivro, nullptr},
         {"REGRA_REGISTRO_PARA_CONTA_ANALITICA", "ECD", {"I051", "I052", "I053"}, filhaDaConta, fimCentros},
         {"REGRA_DUPLICIDADE_CONTA_SALDO_PERIODICO", "ECD", {"I155"}, saldoPeriodico, nullptr},
+        {"REGRA_OCORRENCIA_UNITARIA_ARQ", "ECD",
+         {"0000", "0001", "0990", "9001", "9990", "9999", "C001", "C040", "C990", "I001", "I010", "I030", "I990", "J001", "J900", "J990",
+          "K001", "K990"},
+         unicoNoArquivo, nullptr},
         {"REGRA_DATA_BALANCETE_DUPLICADO", "ECD", {"I300"}, leI300, nullptr},
         {"REGRA_DETALHE_BALANCETE_DUPLICADO", "ECD", {"I310"}, leI310, nullptr},
         {"REGRA_DT_RES_DUPLICIDADE", "ECD", {"I350"}, leI350, nullptr},
@@ -1148,7 +1174,7 @@ QStringList situacaoDasRegras()
                           "REGRA_COD_AGL_NAO_SE_APLICA", "REGRA_CODIGO_AGL_NIVEL_SUPERIOR_INVALIDO",
                           "REGRA_NIVEL_AGL_NIVEL_SUPERIOR_INVALIDO", "REGRA_OCO_UNICA_NIVEL_1", "REGRA_NU_ORDEM_DUPLICADO",
                           "REGRA_IDENT_CPF_CNPJ_COD_ASSIN_DUPLICIDADE", "REGRA_QUALIF_INV_RESP_LEGAL", "REGRA_OBRIGATORIO_CONTADOR",
-                          "REGRA_OBRIGATORIO_UM_RESP_LEGAL"})
+                          "REGRA_OBRIGATORIO_UM_RESP_LEGAL", "REGRA_COD_CCUS_COD_AGL_DUPLICIDADE", "REGRA_AGL_CCUS_VAZIO_PREENCHIDO"})
         verificadas.insert(QLatin1String(n));
     // Why a rule is left out, by what it needs.
     const std::vector<std::pair<QStringList, const char*>> motivos{

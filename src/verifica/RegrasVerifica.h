@@ -118,7 +118,9 @@ struct EstadoRegras {
     struct ContaAtual {                       // the I050 its I051, I052 and I053 follow
         QByteArray codigo;
         bool analitica = true;
+        QHash<QByteArray, QByteArray> aglutinacoes;  // its I052: COD_AGL -> the first COD_CCUS given with it
     } contaAtual;
+    QHash<QByteArray, qint64> unicosNoArquivo;  // the records a file holds once, by type: how many so far
     struct Referencia {                       // a code looked up when the file ends (I100 follows I051)
         qint64 linha = 0;
         QByteArray registro, campo, valor;

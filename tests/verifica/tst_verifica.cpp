@@ -223,6 +223,13 @@ private slots:
               "linha %1, registro I051: registro I051 sob a conta sintética \"1.1.01\" (REGRA_REGISTRO_PARA_CONTA_ANALITICA)");
         linha("|I050|01012015|01|A|3|1.1.01|", "|A|3|", "|S|3|", 2,
               "linha %1, registro I052: registro I052 sob a conta sintética \"1.1.01\" (REGRA_EXISTE_I052_CTA_SINTETICA)");
+        linha("|I051||1.01.01.01.01|", "*", "|I052||1.1.01|\r\n", 1,
+              "linha %1, registro I052, campo COD_AGL: centro de custos \"\" e código de aglutinação \"1.1.01\" repetidos na conta "
+              "(REGRA_COD_CCUS_COD_AGL_DUPLICIDADE)");
+        linha("|I051||1.01.01.01.01|", "*", "|I052|10|1.1.01|\r\n", 1,
+              "linha %1, registro I052, campo COD_CCUS: o código de aglutinação \"1.1.01\" vem com e sem centro de custos na conta "
+              "(REGRA_AGL_CCUS_VAZIO_PREENCHIDO)");
+        linha("|0007|SP||", "*", "|0001|0|\r\n", 0, "linha %1, registro 0001: segundo registro 0001 no arquivo (REGRA_OCORRENCIA_UNITARIA_ARQ)");
         linha("|I100|01012023|20|", "|20|", "|10|", 0, "linha %1, registro I100, campo COD_CCUS: \"10\" repetido (REGRA_COD_CCUS_DUPLICADO)");
         linha("|I100|01012023|20|", "|01012023|", "|01012024|", 0,
               "linha %1, registro I100, campo DT_ALT: data 01/01/2024 depois do fim do arquivo (31/12/2023) (REGRA_DT_ALT_DATA_MAIOR)");
