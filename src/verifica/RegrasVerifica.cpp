@@ -34,9 +34,6 @@ qint64 inteiro(const QByteArray& valor) { return valor.toLongLong(); }
 
 bool eh(const RegistroLido& r, const char (&reg)[5]) { return mesmoRegistro(r.reg(), reg); }
 
-// A field of blanks is an empty one to the authority's program.
-bool vazio(const QByteArray& v) { return std::all_of(v.begin(), v.end(), [](char c) { return c == ' '; }); }
-
 // ---- the file's own facts
 
 void le0000(EstadoRegras& s, const RegistroLido& r)
@@ -98,11 +95,12 @@ void fimTotais(EstadoRegras& s)
 
 // ---- names declared once and looked up later
 
-void unico(EstadoRegras& s, EstadoRegras::Nomes& conjunto, const RegistroLido& r, const char* campo)
+void unico(EstadoRegras& s, EstadoRegras::Nomes& conjunto, const RegistroLido& r, const char* campo,
+           const char* regra = "REGRA_REGISTRO_DUPLICADO")
 {
     const QByteArray& v = r.valor(campo);
     if (conjunto.contem(v))
-        s.falha(r, campo, QCoreApplication::translate("Verificador", "\"%1\" repetido").arg(texto(v)), "REGRA_REGISTRO_DUPLICADO");
+        s.falha(r, campo, QCoreApplication::translate("Verificador", "\"%1\" repetido").arg(texto(v)), regra);
     conjunto.insere(v);
 }
 
@@ -117,14 +115,11 @@ void le0150(EstadoRegras& s, const RegistroLido& r) { unico(s, s.participantes, 
 void leI075(EstadoRegras& s, const RegistroLido& r) { unico(s, s.historicos, r, "COD_HIST"); }
 void leI100(EstadoRegras& s, const RegistroLido& r)
 {
-    const QByteArray& centro = r.valor<"COD_CCUS">();
-    if (s.centrosDeCusto.contem(centro))
-        s.falha(r, "COD_CCUS", QCoreApplication::translate("Verificador", "\"%1\" repetido").arg(texto(centro)), "REGRA_COD_CCUS_DUPLICADO");
+    unico(s, s.centrosDeCusto, r, "COD_CCUS", "REGRA_COD_CCUS_DUPLICADO");
     const QDate alteracao = dataDoArquivo(r.valor<"DT_ALT">());
     if (alteracao.isValid() && s.fim.isValid() && alteracao > s.fim)
         s.falha(r, "DT_ALT", QCoreApplication::translate("Verificador", "data %1 depois do fim do arquivo (%2)").arg(data(alteracao), data(s.fim)),
                 "REGRA_DT_ALT_DATA_MAIOR");
-    s.centrosDeCusto.insere(centro);
 }
 
 void lePlanoDeContas(EstadoRegras& s, const RegistroLido& r)
@@ -549,9 +544,10 @@ void filhaDaConta(EstadoRegras& s, const RegistroLido& r)
 }
 
 // The opening, closing and totals of the file and of its blocks, and the bookkeeping's opening and closing terms.
+// The counts per type are kept first (conta), so this record is already among them.
 void unicoNoArquivo(EstadoRegras& s, const RegistroLido& r)
 {
-    if (++s.unicosNoArquivo[copia(r.reg())] == 2)
+    if (r.tipo && s.porIndice[std::size_t(r.tipo->indice)] == 2)
         s.falha(r, {}, QCoreApplication::translate("Verificador", "segundo registro %1 no arquivo").arg(texto(r.reg())), "REGRA_OCORRENCIA_UNITARIA_ARQ");
 }
 
@@ -996,6 +992,8 @@ int proximoNumeroDeCampo()
     static std::atomic<int> proximo{0};
     return proximo++;
 }
+
+bool vazio(const QByteArray& valor) { return std::all_of(valor.begin(), valor.end(), [](char c) { return c == ' '; }); }
 
 bool centavos(const QByteArray& valor, qint64& resultado)
 {

@@ -120,7 +120,6 @@ struct EstadoRegras {
         bool analitica = true;
         QHash<QByteArray, QByteArray> aglutinacoes;  // its I052: COD_AGL -> the first COD_CCUS given with it
     } contaAtual;
-    QHash<QByteArray, qint64> unicosNoArquivo;  // the records a file holds once, by type: how many so far
     struct Referencia {                       // a code looked up when the file ends (I100 follows I051)
         qint64 linha = 0;
         QByteArray registro, campo, valor;
@@ -199,6 +198,9 @@ QStringList situacaoDasRegras();
 
 // An amount of the file in hundredths ("1234,5" → 123450); false when it is not one.
 bool centavos(const QByteArray& valor, qint64& resultado);
+// A field of blanks is an empty one to the authority's program (its rule for required fields
+// names "vazio" and "espaço" alike).
+bool vazio(const QByteArray& valor);
 QDate dataDoArquivo(const QByteArray& valor);
 bool cnpjValido(const QByteArray& digitos);
 bool cpfValido(const QByteArray& digitos);

@@ -397,9 +397,8 @@ struct Verificador::Estado {
             if (foraDe1252(b))
                 return falha(QCoreApplication::translate("Verificador", "byte %1 fora de Windows-1252").arg(QStringLiteral("0x") + QString::number(b, 16).toUpper()));
         }
-        // The authority's program reads a field of blanks as an empty one (its rule for
-        // required fields names "vazio" and "espaço" alike): judged as empty, not as a value.
-        if (v.isEmpty() || std::all_of(v.begin(), v.end(), [](char b) { return b == ' '; })) {
+        // A field of blanks is judged as empty, not as a value.
+        if (vazio(v)) {
             if (c.obrigatorio) falha(QCoreApplication::translate("Verificador", "campo obrigatório vazio"), "REGRA_CAMPO_OBRIGATORIO");
             return;
         }
