@@ -2,10 +2,10 @@
 
 #include "platform/db/Conexao.h"
 #include "platform/db/Erro.h"
+#include "platform/db/HandleNativo.h"
 #include "platform/db/Query.h"
 
 #include <QIODevice>
-#include <QSqlDriver>
 #include <algorithm>
 #include <sqlite3.h>
 
@@ -35,9 +35,8 @@ void gravaSqlite(const QString& tabela, const QString& coluna, const QString& co
         if (linha.eof()) throw Erro(QStringLiteral("O registro %1 de %2 não existe.").arg(chave).arg(tabela));
         rowid = linha.inteiro(0);
     }
-    const QVariant h = conexao().banco().driver()->handle();
-    if (qstrcmp(h.typeName(), "sqlite3*") != 0) throw Erro(QStringLiteral("Conexão SQLite indisponível."));
-    sqlite3* banco = *static_cast<sqlite3* const*>(h.constData());
+    sqlite3* banco = handleNativo<sqlite3>(conexao().banco(), {"sqlite3*"});
+    if (!banco) throw Erro(QStringLiteral("Conexão SQLite indisponível."));
     sqlite3_blob* blob = nullptr;
     const QByteArray nomeTabela = conexao().dialeto().nomeObjeto(tabela).toUtf8(), nomeColuna = coluna.toUtf8();
     if (sqlite3_blob_open(banco, "main", nomeTabela.constData(), nomeColuna.constData(), rowid, 1, &blob) !=

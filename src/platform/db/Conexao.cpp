@@ -1,11 +1,11 @@
 #include "platform/db/Conexao.h"
 
 #include "platform/db/Erro.h"
+#include "platform/db/HandleNativo.h"
 #include "platform/db/Query.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <sqlite3.h>
@@ -30,12 +30,7 @@ void usuarioAtual(sqlite3_context* ctx, int, sqlite3_value**)
     sqlite3_result_text(ctx, nome.constData(), int(nome.size()), SQLITE_TRANSIENT);
 }
 
-sqlite3* handleSqlite(const QSqlDatabase& banco)
-{
-    const QVariant h = banco.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3* const*>(h.constData());
-}
+sqlite3* handleSqlite(const QSqlDatabase& banco) { return handleNativo<sqlite3>(banco, {"sqlite3*"}); }
 
 Motor motorDe(const QSqlDatabase& banco)
 {

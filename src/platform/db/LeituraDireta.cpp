@@ -3,11 +3,11 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Erro.h"
+#include "platform/db/HandleNativo.h"
 #include "platform/db/TextoSql.h"
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QSqlDriver>
 #include <charconv>
 #include <libpq-fe.h>
 #include <optional>
@@ -31,10 +31,7 @@ namespace {
 template <typename T>
 T* handleDoMotor(const char* tipo, const char* outroNome = nullptr)
 {
-    const QVariant h = conexao().banco().driver()->handle();
-    if (!h.isValid() || (qstrcmp(h.typeName(), tipo) != 0 && (!outroNome || qstrcmp(h.typeName(), outroNome) != 0)))
-        throw Erro(QCoreApplication::translate("db", "A conexão com o banco de dados não está disponível."));
-    T* p = *static_cast<T* const*>(h.constData());
+    T* p = handleNativo<T>(conexao().banco(), {tipo, outroNome ? outroNome : tipo});
     if (!p) throw Erro(QCoreApplication::translate("db", "A conexão com o banco de dados não está disponível."));
     return p;
 }
