@@ -98,9 +98,12 @@ qint64 geraEcd(const QString& saida)
     ecd::GeradorEcd g(ecd::TF_ExportacaoECD_90::layout(), ui);
     const auto r = g.gera(e);
     if (!r.totalizadoresSubstituidos) throw db::Erro(QStringLiteral("totalizadores não substituídos"));
+    ui.etapa(QStringLiteral("segunda-passagem"), r.totalLinhas);
     geracao.encerraLeitura();
     ecd::GravaArquivoECD(e.idApuracao, r.nomes.final);
+    ui.etapa(QStringLiteral("guarda"), r.totalLinhas);
     geracao.confirma();
+    ui.etapa(QStringLiteral("confirma"), r.totalLinhas);
     return r.totalLinhas;
 }
 

@@ -203,10 +203,18 @@ private slots:
         QVERIFY(!QFile::exists(n.temporario));
     }
 
-    // A file of several blocks of the line-by-line pass: a placeholder on the line that crosses a
-    // block's end, two on one line, and one on the last line, which has no line break.
+    // A file of several blocks of the pass: a placeholder on the line that crosses a block's end,
+    // two on one line, and one on the last line, which has no line break. By line number, only
+    // the lines named are touched: the same placeholders on other lines stay.
+    void segundaPassagemEmBlocos_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("linha a linha") << int(sped::TipoSegundaPassagem::LinhaALinha);
+        QTest::newRow("por número de linha") << int(sped::TipoSegundaPassagem::PorNumeroDeLinha);
+    }
     void segundaPassagemEmBlocos()
     {
+        QFETCH(int, tipo);
         QTemporaryDir pasta;
         const sped::NomesArquivo n{pasta.filePath(QStringLiteral("b_BKP.txt")), pasta.filePath(QStringLiteral("b_tmp.txt")),
                                    pasta.filePath(QStringLiteral("b.txt"))};
@@ -215,12 +223,24 @@ private slots:
         while (trabalho.size() < (4 << 20) - 20) trabalho += enchimento;
         trabalho += "|I030|QTD_A|QTD_B|xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx|\r\n";  // crosses the 4 MiB mark
         QVERIFY(trabalho.size() > (4 << 20));
-        while (trabalho.size() < (9 << 20)) trabalho += enchimento;
+        const qint64 linhaQueCruza = trabalho.count('\n');
+        while (trabalho.size() < (7 << 20)) trabalho += enchimento;
+        while (trabalho.size() < (9 << 20)) trabalho += "|I250|QTD_A|\r\n";
         trabalho += "|9999|QTD_B|";
+        const qint64 ultima = trabalho.count('\n') + 1;
         grava(n.trabalho, trabalho);
-        sped::SubstituiMarcadores(sped::TipoSegundaPassagem::LinhaALinha, n, {{"QTD_A", "9", 0}, {"QTD_B", "123456", 0}});
         QByteArray esperado = trabalho;
-        esperado.replace("QTD_A", "9").replace("QTD_B", "123456");
+        if (sped::TipoSegundaPassagem(tipo) == sped::TipoSegundaPassagem::LinhaALinha) {
+            sped::SubstituiMarcadores(sped::TipoSegundaPassagem::LinhaALinha, n, {{"QTD_A", "9", 0}, {"QTD_B", "123456", 0}});
+            esperado.replace("QTD_A", "9").replace("QTD_B", "123456");
+        } else {
+            sped::SubstituiMarcadores(sped::TipoSegundaPassagem::PorNumeroDeLinha, n,
+                                      {{"QTD_A", "9", 1}, {"QTD_B", "123456", linhaQueCruza}, {"QTD_B", "77", ultima}});
+            esperado.replace(0, esperado.indexOf('\n'), "|0000|9|\r");
+            const qsizetype cruza = esperado.indexOf("|I030|QTD_A|QTD_B|");
+            esperado.replace(cruza, 18, "|I030|QTD_A|123456|");
+            esperado.replace(esperado.size() - 6, 5, "77");
+        }
         const QByteArray gerado = teste::leArquivo(n.final);
         QCOMPARE(gerado.size(), esperado.size());
         QVERIFY(gerado == esperado);
