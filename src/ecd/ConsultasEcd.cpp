@@ -260,8 +260,10 @@ std::map<QString, QString> criaConsultas()
         " FROM KELMA_FIS.LANCAMENTO_CONTABIL L %4");
     const QString itens = QStringLiteral(
         " JOIN KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I ON I.ID_LANCAMENTO_CONTABIL = L.ID_LANCAMENTO_CONTABIL");
+    // DT_LCTO of the period's entries is left to the loop, which asks I200_DATA once per date:
+    // formatting the date of every item costs the engine more than the rest of the row.
     const QString periodo = lancamento.arg(
-        QStringLiteral("{DDMMYYYY:L.DATA}"), QStringLiteral("CASE WHEN L.ORIGEM = 9 THEN 'E' ELSE 'N' END"),
+        QStringLiteral("NULL"), QStringLiteral("CASE WHEN L.ORIGEM = 9 THEN 'E' ELSE 'N' END"),
         QStringLiteral("' '"),
         itens + QStringLiteral(" WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA AND L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL"));
     const QString extemporaneo = lancamento.arg(
@@ -272,6 +274,9 @@ std::map<QString, QString> criaConsultas()
         "%1 UNION ALL %2"
         " ORDER BY DATA_ORDEM, DOCUMENTO_ORDEM NULLS LAST, NUM_LCTO, IND_LCTO, ID_ITEM_LANCAMENTO")
                     .arg(periodo, extemporaneo);
+    // DT_LCTO of an entry of the period, by the engine's own formatting of its date.
+    c["I200_DATA"] = QStringLiteral(
+        "SELECT {DDMMYYYY:L.DATA} AS DT_LCTO FROM KELMA_FIS.LANCAMENTO_CONTABIL L WHERE L.ID_LANCAMENTO_CONTABIL = :NUM_LCTO");
     // The accounts an item of I250 may name (an item of an account left out is no item of the
     // journal), each with the parent rule of I250.
     c["I200_CONTAS"] = QStringLiteral(

@@ -583,7 +583,22 @@ struct GeradorEcd::Execucao {
                   cHistorico = coluna(QStringLiteral("ID_HISTORICO")), cConta = coluna(QStringLiteral("CODIGO_CONTA_CONTABIL")),
                   cCusto = coluna(QStringLiteral("COD_CCUS")), cValor = coluna(QStringLiteral("VL_DC")),
                   cTipo = coluna(QStringLiteral("IND_DC")), cFilial = coluna(QStringLiteral("ID_FILIAL")),
-                  cItem = coluna(QStringLiteral("ID_ITEM_LANCAMENTO"));
+                  cItem = coluna(QStringLiteral("ID_ITEM_LANCAMENTO")), cDataOrdem = coluna(QStringLiteral("DATA_ORDEM"));
+        // DT_LCTO left empty by the statement: the engine formats each date once (the entries
+        // come in date order, so the last date answers nearly every entry).
+        auto dataDoLancamento = consulta(QStringLiteral("I200_DATA"));
+        QHash<QByteArray, QString> datas;
+        auto textoData = [&](qint64 numero) {
+            if (!q.nulo(cData)) return QString::fromUtf8(q.bytes(cData));
+            const QByteArray chave = q.bytes(cDataOrdem).toByteArray();
+            const auto achada = datas.constFind(chave);
+            if (achada != datas.constEnd()) return achada.value();
+            dataDoLancamento->bindInteiro(QStringLiteral("NUM_LCTO"), numero);
+            dataDoLancamento->abre();
+            const QString texto = dataDoLancamento->eof() ? QString() : dataDoLancamento->texto(0);
+            datas.insert(chave, texto);
+            return texto;
+        };
         // The I250 fields in the order the layout assembles them; amounts in the general format.
         enum class CampoI250 { Reg, Conta, Custo, Valor, ValorTexto, Tipo, Vazio, Historico, Motivo };
         std::vector<CampoI250> camposI250;
@@ -635,7 +650,7 @@ struct GeradorEcd::Execucao {
             const QByteArrayView ind = q.bytes(cIndicador);
             if (primeiro || numero != item.numero || ind != indicador) {
                 indicador = ind.toByteArray();
-                item.i200 = QStringList{registroI200, texto(cNumero), texto(cData), QString::fromUtf8(indicador), texto(cDataExt)};
+                item.i200 = QStringList{registroI200, texto(cNumero), textoData(numero), QString::fromUtf8(indicador), texto(cDataExt)};
                 primeiro = false;
                 const auto h = q.nulo(cHistorico) ? historicos.constEnd() : historicos.constFind(q.inteiro(cHistorico));
                 historico = h == historicos.constEnd() ? &semHistorico : &h.value();
