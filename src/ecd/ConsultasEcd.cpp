@@ -57,6 +57,11 @@ QString plano(const char* grupos, const char* chaves, bool extemporaneos)
     return s + u')';
 }
 
+// An item of the selected branches (an item without a branch is the head office's, 0). Not
+// COALESCE(I.ID_FILIAL, 0) IN ...: PostgreSQL has no statistics for that expression and takes
+// it to keep one item in fifty, then joins a year of items to their entries by a million
+// probes of the key; on the column itself it knows that nearly all items pass.
+const char* const ITEM_NAS_FILIAIS = "(I.ID_FILIAL IN {CHAVE:3} OR (I.ID_FILIAL IS NULL AND 0 IN {CHAVE:3}))";
 // DESCR_HIST of I075: the history cut to 100 characters without line breaks, tabs or angle
 // brackets; with the entry's number, the history followed by the entry's and the item's texts.
 const char* const LIMPA_HISTORICO =
@@ -192,7 +197,7 @@ std::map<QString, QString> criaConsultas()
         const QString itens = QStringLiteral(
             "SELECT %1 FROM KELMA_FIS.LANCAMENTO_CONTABIL L %2"
             " JOIN KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I ON I.ID_LANCAMENTO_CONTABIL = L.ID_LANCAMENTO_CONTABIL"
-            " WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA AND COALESCE(I.ID_FILIAL, 0) IN {CHAVE:3} AND %3");
+            " WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA AND ") + QString::fromLatin1(ITEM_NAS_FILIAIS) + QStringLiteral(" AND %3");
         return itens.arg(selecao, juncao, QStringLiteral("L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL") + condicao) +
                u' ' + uniao + u' ' +
                itens.arg(selecao, juncao,
@@ -346,7 +351,7 @@ std::map<QString, QString> criaConsultas()
         " JOIN KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I ON I.ID_LANCAMENTO_CONTABIL = L.ID_LANCAMENTO_CONTABIL"
         " JOIN KELMA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = I.CODIGO_CONTA_CONTABIL"
         " WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA AND L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL"
-        " AND COALESCE(I.ID_FILIAL, 0) IN {CHAVE:3}");
+        " AND ") + QString::fromLatin1(ITEM_NAS_FILIAIS);
     c["CONTAS_RAZAO"] = QStringLiteral(
         "SELECT DISTINCT C.CODIGO_CONTA_CONTABIL, C.CONTA, C.CLASSIFICACAO") + razao +
         QStringLiteral(" ORDER BY C.CLASSIFICACAO");
