@@ -67,7 +67,7 @@ qint64 contaQuebras(const QByteArray& bytes)
 template <typename TocaBloco, typename TrataLinha>
 void copiaEmBlocos(QFile& entrada, QFile& saida, const QString& nome, TocaBloco tocaBloco, TrataLinha trataLinha)
 {
-    constexpr qint64 BLOCO = 4 << 20;
+    constexpr qint64 BLOCO = 1 << 20;
     QByteArray pendente;
     qint64 antes = 0;
     for (;;) {
