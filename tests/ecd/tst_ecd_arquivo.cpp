@@ -107,6 +107,13 @@ private slots:
         ecd::GravaArquivoECD(id, arquivo);
         q.abre();
         QCOMPARE(q.blob(0), bytes);
+        // A file of several pieces, each byte in its place, over the file kept before.
+        QByteArray grande(5 << 19, Qt::Uninitialized);
+        for (qsizetype i = 0; i < grande.size(); ++i) grande[i] = char((i * 7 + i / 4093) & 0xFF);
+        grava(arquivo, grande);
+        ecd::GravaArquivoECD(id, arquivo);
+        q.abre();
+        QVERIFY(q.blob(0) == grande);
     }
 };
 
