@@ -584,8 +584,8 @@ struct GeradorEcd::Execucao {
                   cCusto = coluna(QStringLiteral("COD_CCUS")), cValor = coluna(QStringLiteral("VL_DC")),
                   cTipo = coluna(QStringLiteral("IND_DC")), cFilial = coluna(QStringLiteral("ID_FILIAL")),
                   cItem = coluna(QStringLiteral("ID_ITEM_LANCAMENTO")), cDataOrdem = coluna(QStringLiteral("DATA_ORDEM"));
-        // DT_LCTO left empty by the statement: the engine formats each date once (the entries
-        // come in date order, so the last date answers nearly every entry).
+        // DT_LCTO left empty by the statement: the engine formats each date once, by the
+        // date's first entry (a year has a few hundred dates and a million items).
         auto dataDoLancamento = consulta(QStringLiteral("I200_DATA"));
         QHash<QByteArray, QString> datas;
         auto textoData = [&](qint64 numero) {
