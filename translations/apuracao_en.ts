@@ -710,6 +710,14 @@
         <source>Não é permitido informar Contas Sintéticas! Por favor, verifique!</source>
         <translation>Summary accounts are not allowed! Please check!</translation>
     </message>
+    <message>
+        <source>Para a escrituração da própria SCP (Indicador do Tipo da ECD/ECF 2) é necessário informar o Código SCP.</source>
+        <translation>For the SCP's own bookkeeping (ECD/ECF Type Indicator 2) the SCP Code must be given.</translation>
+    </message>
+    <message>
+        <source>O Código SCP só pode ser informado quando a empresa participa de SCP (Indicador do Tipo da ECD/ECF 1 ou 2).</source>
+        <translation>The SCP Code may only be given when the company takes part in an SCP (ECD/ECF Type Indicator 1 or 2).</translation>
+    </message>
 </context>
 <context>
     <name>closing::GeracaoArquivos</name>
@@ -2094,6 +2102,14 @@
     <message>
         <source>Processamento Concluído!</source>
         <translation>Processing finished!</translation>
+    </message>
+    <message>
+        <source>É necessário informar ao menos uma Filial (0 é a Matriz)!</source>
+        <translation>At least one Branch must be given (0 is the Head Office)!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Código SCP para a ECD da SCP!</source>
+        <translation>The SCP Code must be given for the SCP's ECD!</translation>
     </message>
 </context>
 <context>

@@ -685,6 +685,10 @@ private slots:
                                     "anterior específica para o período!"
                                  << "";
         QTest::newRow("filial") << "filial" << "erro: Filial (9) não cadastrada para empresa informada!" << "MemoFilial";
+        // An empty list (or one of blank lines) is no branch set: no book without entries, none of an earlier run.
+        for (const char* c : {"sem filial", "filiais em branco"})
+            QTest::newRow(c) << c << "erro: É necessário informar ao menos uma Filial (0 é a Matriz)!" << "MemoFilial";
+        QTest::newRow("SCP sem código") << "scp" << "erro: É necessário informar o Código SCP para a ECD da SCP!" << "EdCodigoSCP";
         QTest::newRow("datas") << "datas" << "erro: A Data Final deverá ser maior que a Data Inicial!" << "cxDateEdit1";
         QTest::newRow("ordem") << "ordem" << "erro: É necessário preencher o campo Ordem!" << "Edit2";
         QTest::newRow("caminho") << "caminho" << "erro: É necessário informar o Caminho onde o Arquivo será gerado!"
@@ -698,6 +702,9 @@ private slots:
         auto e = entrada();
         if (caso == QLatin1String("periodo")) e.dataInicial = QDate(2013, 12, 31);
         if (caso == QLatin1String("filial")) e.filiais = {QStringLiteral("1"), QStringLiteral("9")};
+        if (caso == QLatin1String("sem filial")) e.filiais.clear();
+        if (caso == QLatin1String("filiais em branco")) e.filiais = {QString(), QStringLiteral("  ")};
+        if (caso == QLatin1String("scp")) { e.tipoEcd = 2; e.codigoScp = QStringLiteral(" "); }
         if (caso == QLatin1String("datas")) e.dataInicial = QDate(2024, 1, 1);
         if (caso == QLatin1String("ordem")) e.ordem.clear();
         if (caso == QLatin1String("caminho")) e.caminho.clear();
