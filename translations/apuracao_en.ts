@@ -643,6 +643,14 @@
         <source>segundo registro %1 no arquivo</source>
         <translation>second record %1 in the file</translation>
     </message>
+    <message>
+        <source>indicador do saldo inicial em branco (D ou C, também com saldo zero)</source>
+        <translation>opening balance indicator left blank (D or C, also for a zero balance)</translation>
+    </message>
+    <message>
+        <source>indicador do saldo final em branco (D ou C, também com saldo zero)</source>
+        <translation>closing balance indicator left blank (D or C, also for a zero balance)</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>

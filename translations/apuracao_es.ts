@@ -643,6 +643,14 @@
         <source>segundo registro %1 no arquivo</source>
         <translation>segundo registro %1 en el archivo</translation>
     </message>
+    <message>
+        <source>indicador do saldo inicial em branco (D ou C, também com saldo zero)</source>
+        <translation>indicador del saldo inicial en blanco (D o C, también con saldo cero)</translation>
+    </message>
+    <message>
+        <source>indicador do saldo final em branco (D ou C, também com saldo zero)</source>
+        <translation>indicador del saldo final en blanco (D o C, también con saldo cero)</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>

@@ -99,9 +99,8 @@ void unico(EstadoRegras& s, EstadoRegras::Nomes& conjunto, const RegistroLido& r
            const char* regra = "REGRA_REGISTRO_DUPLICADO")
 {
     const QByteArray& v = r.valor(campo);
-    if (conjunto.contem(v))
+    if (!conjunto.insere(v))
         s.falha(r, campo, QCoreApplication::translate("Verificador", "\"%1\" repetido").arg(texto(v)), regra);
-    conjunto.insere(v);
 }
 
 void le0020(EstadoRegras& s, const RegistroLido& r)
@@ -239,6 +238,19 @@ void saldoFinal(EstadoRegras& s, const RegistroLido& r, const char* indIni, cons
         s.periodo.debitos += deb;
         s.periodo.creditos += cred;
     }
+}
+
+bool temCampo(const RegistroLido& r, const char* campo);
+
+// A balance's indicator is D or C even when the balance is zero: blank, the validator refuses it.
+void indicadoresDeSaldo(EstadoRegras& s, const RegistroLido& r)
+{
+    if (temCampo(r, "IND_DC_INI") && vazio(r.valor<"IND_DC_INI">()))
+        s.falha(r, "IND_DC_INI", QCoreApplication::translate("Verificador", "indicador do saldo inicial em branco (D ou C, também com saldo zero)"),
+                "REGRA_IND_DC_INI_OBRIGATORIO");
+    if (temCampo(r, "IND_DC_FIN") && vazio(r.valor<"IND_DC_FIN">()))
+        s.falha(r, "IND_DC_FIN", QCoreApplication::translate("Verificador", "indicador do saldo final em branco (D ou C, também com saldo zero)"),
+                "REGRA_IND_DC_FIN_OBRIGATORIO");
 }
 
 void leI155(EstadoRegras& s, const RegistroLido& r)
@@ -682,7 +694,17 @@ void linhaDemonstrada(EstadoRegras& s, const RegistroLido& r)
     d.ordens.insert(copia(ordem));
 }
 
-// ---- the signatories (J930)
+// ---- the signatories (J930) and those of the verification term (J932)
+
+void signatarioDoTermo(EstadoRegras& s, const RegistroLido& r)
+{
+    const QByteArray& codigo = r.valor<"COD_ASSIN_T">();
+    const QByteArray chave = r.valor<"IDENT_CPF_CNPJ_T">() + '|' + codigo;
+    if (s.signatariosDoTermo.contains(chave))
+        s.falha(r, "IDENT_CPF_CNPJ_T", QCoreApplication::translate("Verificador", "signatário \"%1\" com a qualificação %2 repetido").arg(texto(r.valor<"IDENT_CPF_CNPJ_T">()), texto(codigo)),
+                "REGRA_IDENT_CPF_COD_ASSIN_DUPLICIDADE");
+    s.signatariosDoTermo.insert(copia(chave));
+}
 
 void signatario(EstadoRegras& s, const RegistroLido& r)
 {
@@ -993,8 +1015,6 @@ int proximoNumeroDeCampo()
     return proximo++;
 }
 
-bool vazio(const QByteArray& valor) { return std::all_of(valor.begin(), valor.end(), [](char c) { return c == ' '; }); }
-
 bool centavos(const QByteArray& valor, qint64& resultado)
 {
     const char* p = valor.constData();
@@ -1099,6 +1119,8 @@ const std::vector<Regra>& regrasEntreRegistros()
         {"REGRA_NIVEL_1_INEXISTENTE", "ECD", {"J005"}, abreDemonstracoes, fimDemonstracoes},
         {"REGRA_COD_AGL_DUPLICIDADE", "ECD", {"J100", "J150"}, linhaDemonstrada, nullptr},
         {"REGRA_OBRIGATORIO_ASSIN_CONTADOR", "ECD", {"J930"}, signatario, fimSignatarios},
+        {"REGRA_IDENT_CPF_COD_ASSIN_DUPLICIDADE", "ECD", {"J932"}, signatarioDoTermo, nullptr},
+        {"REGRA_IND_DC_INI_OBRIGATORIO", "ECD", {"I155", "I157"}, indicadoresDeSaldo, nullptr},
         {nullptr, "ECF", {"K155"}, leK155, nullptr},
         {nullptr, "ECF", {"K355"}, leK355, nullptr},
         {nullptr, "ECF", {"0010"}, le0010, nullptr},
@@ -1172,7 +1194,8 @@ QStringList situacaoDasRegras()
                           "REGRA_COD_AGL_NAO_SE_APLICA", "REGRA_CODIGO_AGL_NIVEL_SUPERIOR_INVALIDO",
                           "REGRA_NIVEL_AGL_NIVEL_SUPERIOR_INVALIDO", "REGRA_OCO_UNICA_NIVEL_1", "REGRA_NU_ORDEM_DUPLICADO",
                           "REGRA_IDENT_CPF_CNPJ_COD_ASSIN_DUPLICIDADE", "REGRA_QUALIF_INV_RESP_LEGAL", "REGRA_OBRIGATORIO_CONTADOR",
-                          "REGRA_OBRIGATORIO_UM_RESP_LEGAL", "REGRA_COD_CCUS_COD_AGL_DUPLICIDADE", "REGRA_AGL_CCUS_VAZIO_PREENCHIDO"})
+                          "REGRA_OBRIGATORIO_UM_RESP_LEGAL", "REGRA_COD_CCUS_COD_AGL_DUPLICIDADE", "REGRA_AGL_CCUS_VAZIO_PREENCHIDO",
+                          "REGRA_IND_DC_FIN_OBRIGATORIO"})
         verificadas.insert(QLatin1String(n));
     // Why a rule is left out, by what it needs.
     const std::vector<std::pair<QStringList, const char*>> motivos{
