@@ -651,6 +651,14 @@
         <source>indicador do saldo final em branco (D ou C, também com saldo zero)</source>
         <translation>closing balance indicator left blank (D or C, also for a zero balance)</translation>
     </message>
+    <message>
+        <source>nenhum registro I350 na data do encerramento do exercício social (%1)</source>
+        <translation>no record I350 on the date the fiscal year closes (%1)</translation>
+    </message>
+    <message>
+        <source>resultado antes do encerramento sem lançamento de encerramento (I200 com IND_LCTO &quot;E&quot;)</source>
+        <translation>result before closing without a closing entry (I200 with IND_LCTO &quot;E&quot;)</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>

@@ -651,6 +651,14 @@
         <source>indicador do saldo final em branco (D ou C, também com saldo zero)</source>
         <translation>indicador del saldo final en blanco (D o C, también con saldo cero)</translation>
     </message>
+    <message>
+        <source>nenhum registro I350 na data do encerramento do exercício social (%1)</source>
+        <translation>ningún registro I350 en la fecha del cierre del ejercicio social (%1)</translation>
+    </message>
+    <message>
+        <source>resultado antes do encerramento sem lançamento de encerramento (I200 com IND_LCTO &quot;E&quot;)</source>
+        <translation>resultado antes del cierre sin asiento de cierre (I200 con IND_LCTO &quot;E&quot;)</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>

@@ -293,7 +293,10 @@ void leI200(EstadoRegras& s, const RegistroLido& r)
     // Kept for the message of a fault at the entry's end, in the room of the previous number.
     l.numero.resize(num.size());
     std::memcpy(l.numero.data(), num.constData(), std::size_t(num.size()));
-    l.extemporaneo = r.valor<"IND_LCTO">() == "X";
+    const QByteArray& indicador = r.valor<"IND_LCTO">();
+    l.extemporaneo = indicador == "X";
+    if (indicador == "E") s.lancamentoDeEncerramento = true;
+    s.tipoDeLancamento = s.tipoDeLancamento || temCampo(r, "IND_LCTO");
     const QByteArray& origem = r.valor<"DT_LCTO_EXT">();
     if (l.extemporaneo && vazio(origem))
         s.falha(r, "DT_LCTO_EXT", QCoreApplication::translate("Verificador", "lançamento extemporâneo sem a data do lançamento de origem"),
@@ -594,7 +597,34 @@ void dataUnica(EstadoRegras& s, const RegistroLido& r, QSet<QDate>& datas, const
 
 void leI300(EstadoRegras& s, const RegistroLido& r) { dataUnica(s, r, s.datasI300, "DT_BCTE", "REGRA_DATA_BALANCETE_DUPLICADO"); }
 void leI310(EstadoRegras& s, const RegistroLido& r) { unicaNoGrupo(s, r, "REGRA_DETALHE_BALANCETE_DUPLICADO"); }
-void leI350(EstadoRegras& s, const RegistroLido& r) { dataUnica(s, r, s.datasI350, "DT_RES", "REGRA_DT_RES_DUPLICIDADE"); }
+void leI350(EstadoRegras& s, const RegistroLido& r)
+{
+    dataUnica(s, r, s.datasI350, "DT_RES", "REGRA_DT_RES_DUPLICIDADE");
+    if (!s.primeiroI350) s.primeiroI350 = r.linha;
+}
+
+void abreExercicio(EstadoRegras& s, const RegistroLido& r)
+{
+    s.linhaI030 = r.linha;
+    s.exercicioSocial = dataDoArquivo(r.valor<"DT_EX_SOCIAL">());
+}
+
+// A book that holds the closing of the fiscal year holds its result before closing (I350) on that
+// day, and a result before closing goes with the closing entries that zero it (I200 of type "E").
+void fimEncerramento(EstadoRegras& s)
+{
+    const QByteArray& forma = s.formaEscrituracao;
+    const QDate d = s.exercicioSocial;
+    if (d.isValid() && s.inicio.isValid() && s.fim.isValid() && d >= s.inicio && d <= s.fim
+        && (forma == "G" || forma == "R" || forma == "B") && !s.datasI350.contains(d))
+        s.erro(s.linhaI030, "I030", "DT_EX_SOCIAL",
+               QCoreApplication::translate("Verificador", "nenhum registro I350 na data do encerramento do exercício social (%1)").arg(data(d)),
+               "REGRA_ENCERRAMENTO_EXERCICIO");
+    if (s.primeiroI350 && s.tipoDeLancamento && (forma == "G" || forma == "R") && !s.lancamentoDeEncerramento)
+        s.erro(s.primeiroI350, "I350", {},
+               QCoreApplication::translate("Verificador", "resultado antes do encerramento sem lançamento de encerramento (I200 com IND_LCTO \"E\")"),
+               "REGRA_REGISTRO_OBRIGATORIO_I350");
+}
 
 void leI355(EstadoRegras& s, const RegistroLido& r)
 {
@@ -1121,6 +1151,7 @@ const std::vector<Regra>& regrasEntreRegistros()
         {"REGRA_OBRIGATORIO_ASSIN_CONTADOR", "ECD", {"J930"}, signatario, fimSignatarios},
         {"REGRA_IDENT_CPF_COD_ASSIN_DUPLICIDADE", "ECD", {"J932"}, signatarioDoTermo, nullptr},
         {"REGRA_IND_DC_INI_OBRIGATORIO", "ECD", {"I155", "I157"}, indicadoresDeSaldo, nullptr},
+        {"REGRA_ENCERRAMENTO_EXERCICIO", "ECD", {"I030"}, abreExercicio, fimEncerramento},
         {nullptr, "ECF", {"K155"}, leK155, nullptr},
         {nullptr, "ECF", {"K355"}, leK355, nullptr},
         {nullptr, "ECF", {"0010"}, le0010, nullptr},
@@ -1195,7 +1226,7 @@ QStringList situacaoDasRegras()
                           "REGRA_NIVEL_AGL_NIVEL_SUPERIOR_INVALIDO", "REGRA_OCO_UNICA_NIVEL_1", "REGRA_NU_ORDEM_DUPLICADO",
                           "REGRA_IDENT_CPF_CNPJ_COD_ASSIN_DUPLICIDADE", "REGRA_QUALIF_INV_RESP_LEGAL", "REGRA_OBRIGATORIO_CONTADOR",
                           "REGRA_OBRIGATORIO_UM_RESP_LEGAL", "REGRA_COD_CCUS_COD_AGL_DUPLICIDADE", "REGRA_AGL_CCUS_VAZIO_PREENCHIDO",
-                          "REGRA_IND_DC_FIN_OBRIGATORIO"})
+                          "REGRA_IND_DC_FIN_OBRIGATORIO", "REGRA_REGISTRO_OBRIGATORIO_I350"})
         verificadas.insert(QLatin1String(n));
     // Why a rule is left out, by what it needs.
     const std::vector<std::pair<QStringList, const char*>> motivos{

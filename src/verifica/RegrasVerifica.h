@@ -129,6 +129,10 @@ struct EstadoRegras {
     std::vector<Referencia> centrosAConferir;
     QSet<int> mesesI150;                      // year * 12 + month
     QSet<QDate> datasI300, datasI350;
+    QDate exercicioSocial;                    // I030.DT_EX_SOCIAL
+    qint64 linhaI030 = 0, primeiroI350 = 0;
+    bool lancamentoDeEncerramento = false;    // an I200 with IND_LCTO "E"
+    bool tipoDeLancamento = false;            // the layout's I200 has IND_LCTO
     QSet<QByteArray> contasDoGrupo;           // COD_CTA|COD_CCUS of the open I150, I300 or I350
     struct LinhaAglutinada {
         bool totalizadora = false;
