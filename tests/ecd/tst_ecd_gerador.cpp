@@ -365,9 +365,10 @@ private slots:
         auto e = entrada();
         e.dataInicial = QDate(2023, 1, 15);
         e.dataFinal = QDate(2023, 6, 20);
-        // 0000 keeps the closing's year while the periods and J900 take the run's dates.
+        // 0000 keeps the closing's year while the periods, J900 and I030's closing of the fiscal year take
+        // the run's dates (a closing on 20/06 that no I350 shows).
         const auto a = geraEVerifica(e, {"REGRA_DT_INI_INICIO_MES", "REGRA_DT_FIN_FIM_MES", "período não contíguo", "o último período termina",
-                                         "REGRA_IGUAL_DT_INI_REG0000", "REGRA_IGUAL_DT_FIN_REG0000"});
+                                         "REGRA_IGUAL_DT_INI_REG0000", "REGRA_IGUAL_DT_FIN_REG0000", "REGRA_ENCERRAMENTO_EXERCICIO"});
         QCOMPARE(linhas(a, QStringLiteral("I150")),
                  (QStringList{"|I150|15012023|31012023|", "|I150|01022023|28022023|", "|I150|01032023|31032023|",
                               "|I150|01042023|30042023|", "|I150|01052023|31052023|", "|I150|01062023|20062023|"}));
