@@ -643,6 +643,22 @@
         <source>segundo registro %1 no arquivo</source>
         <translation>second record %1 in the file</translation>
     </message>
+    <message>
+        <source>indicador do saldo inicial em branco (D ou C, também com saldo zero)</source>
+        <translation>opening balance indicator left blank (D or C, also for a zero balance)</translation>
+    </message>
+    <message>
+        <source>indicador do saldo final em branco (D ou C, também com saldo zero)</source>
+        <translation>closing balance indicator left blank (D or C, also for a zero balance)</translation>
+    </message>
+    <message>
+        <source>nenhum registro I350 na data do encerramento do exercício social (%1)</source>
+        <translation>no record I350 on the date the fiscal year closes (%1)</translation>
+    </message>
+    <message>
+        <source>resultado antes do encerramento sem lançamento de encerramento (I200 com IND_LCTO &quot;E&quot;)</source>
+        <translation>result before closing without a closing entry (I200 with IND_LCTO &quot;E&quot;)</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>
@@ -709,6 +725,14 @@
     <message>
         <source>Não é permitido informar Contas Sintéticas! Por favor, verifique!</source>
         <translation>Summary accounts are not allowed! Please check!</translation>
+    </message>
+    <message>
+        <source>Para a escrituração da própria SCP (Indicador do Tipo da ECD/ECF 2) é necessário informar o Código SCP.</source>
+        <translation>For the SCP's own bookkeeping (ECD/ECF Type Indicator 2) the SCP Code must be given.</translation>
+    </message>
+    <message>
+        <source>O Código SCP só pode ser informado quando a empresa participa de SCP (Indicador do Tipo da ECD/ECF 1 ou 2).</source>
+        <translation>The SCP Code may only be given when the company takes part in an SCP (ECD/ECF Type Indicator 1 or 2).</translation>
     </message>
 </context>
 <context>
@@ -2094,6 +2118,14 @@
     <message>
         <source>Processamento Concluído!</source>
         <translation>Processing finished!</translation>
+    </message>
+    <message>
+        <source>É necessário informar ao menos uma Filial (0 é a Matriz)!</source>
+        <translation>At least one Branch must be given (0 is the Head Office)!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Código SCP para a ECD da SCP!</source>
+        <translation>The SCP Code must be given for the SCP's ECD!</translation>
     </message>
 </context>
 <context>

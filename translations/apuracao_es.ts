@@ -643,6 +643,22 @@
         <source>segundo registro %1 no arquivo</source>
         <translation>segundo registro %1 en el archivo</translation>
     </message>
+    <message>
+        <source>indicador do saldo inicial em branco (D ou C, também com saldo zero)</source>
+        <translation>indicador del saldo inicial en blanco (D o C, también con saldo cero)</translation>
+    </message>
+    <message>
+        <source>indicador do saldo final em branco (D ou C, também com saldo zero)</source>
+        <translation>indicador del saldo final en blanco (D o C, también con saldo cero)</translation>
+    </message>
+    <message>
+        <source>nenhum registro I350 na data do encerramento do exercício social (%1)</source>
+        <translation>ningún registro I350 en la fecha del cierre del ejercicio social (%1)</translation>
+    </message>
+    <message>
+        <source>resultado antes do encerramento sem lançamento de encerramento (I200 com IND_LCTO &quot;E&quot;)</source>
+        <translation>resultado antes del cierre sin asiento de cierre (I200 con IND_LCTO &quot;E&quot;)</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>
@@ -709,6 +725,14 @@
     <message>
         <source>Não é permitido informar Contas Sintéticas! Por favor, verifique!</source>
         <translation>¡No se permite informar Cuentas Sintéticas! Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Para a escrituração da própria SCP (Indicador do Tipo da ECD/ECF 2) é necessário informar o Código SCP.</source>
+        <translation>Para la escrituración de la propia SCP (Indicador del Tipo de la ECD/ECF 2) es necesario informar el Código SCP.</translation>
+    </message>
+    <message>
+        <source>O Código SCP só pode ser informado quando a empresa participa de SCP (Indicador do Tipo da ECD/ECF 1 ou 2).</source>
+        <translation>El Código SCP solo puede informarse cuando la empresa participa de una SCP (Indicador del Tipo de la ECD/ECF 1 o 2).</translation>
     </message>
 </context>
 <context>
@@ -2094,6 +2118,14 @@
     <message>
         <source>Processamento Concluído!</source>
         <translation>¡Procesamiento concluido!</translation>
+    </message>
+    <message>
+        <source>É necessário informar ao menos uma Filial (0 é a Matriz)!</source>
+        <translation>¡Es necesario informar al menos una Sucursal (0 es la Matriz)!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Código SCP para a ECD da SCP!</source>
+        <translation>¡Es necesario informar el Código SCP para la ECD de la SCP!</translation>
     </message>
 </context>
 <context>

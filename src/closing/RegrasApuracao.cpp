@@ -181,6 +181,16 @@ void regrasDeGravacao(db::Dataset& ds, const ContextoGravacao& ctx)
         ds.defineValor(S("ECF_CONTADOR_RESP_LEGAL"), *ctx.respLegalContador ? S("S") : S("N"));
     if (ctx.respLegalProcurador)
         ds.defineValor(S("ECF_PROCURADOR_RESP_LEGAL"), *ctx.respLegalProcurador ? S("S") : S("N"));
+    // The SCP's code goes with the type: the SCP's own books are known by it, and a company that takes
+    // no part in an SCP has none. An ostensive partner (type 1) may keep one for the ECF's list of SCPs.
+    if (!vazio(ds, S("ECF_ECD_TIPO"))) {
+        const int tipo = inteiro(ds, S("ECF_ECD_TIPO"));
+        const bool comCodigo = !ds.texto(S("ECF_ECD_COD_SCP")).trimmed().isEmpty();
+        if (tipo == 2 && !comCodigo)
+            recusa(tr("Para a escrituração da própria SCP (Indicador do Tipo da ECD/ECF 2) é necessário informar o Código SCP."));
+        if (tipo == 0 && comCodigo)
+            recusa(tr("O Código SCP só pode ser informado quando a empresa participa de SCP (Indicador do Tipo da ECD/ECF 1 ou 2)."));
+    }
     // 4: what a closed closing must satisfy.
     if (!vazio(ds, S("DATA_FECHAMENTO"))) {
         const QString forma = ds.texto(S("ECF_FORMA_APURACAO"));

@@ -47,6 +47,7 @@ const QString CAMPO_DATA_INICIAL = QStringLiteral("cxDateEdit1");
 const QString CAMPO_DATA_FINAL = QStringLiteral("cxDateEdit2");
 const QString CAMPO_ORDEM = QStringLiteral("Edit2");
 const QString CAMPO_CAMINHO = QStringLiteral("EditCaminho");
+const QString CAMPO_CODIGO_SCP = QStringLiteral("EdCodigoSCP");
 
 // A column as the file writes it: a null is an empty field, whatever its type.
 QString txt(const db::Query& q, const QString& nome) { return q.nulo(nome) ? QString() : q.texto(nome); }
@@ -139,7 +140,8 @@ struct GeradorEcd::Execucao {
         auto indice = [](int i) { return i < 0 ? QString() : QString::number(i); };
         se("IND_FIN_ESC", [&](const QString& n) { q.bindTexto(n, indice(e.finalidade)); });
         se("TIP_ECD", [&](const QString& n) { q.bindTexto(n, indice(e.tipoEcd)); });
-        se("COD_SCP", [&](const QString& n) { q.bindTexto(n, e.codigoScp); });
+        // Only an SCP's own book (type 2) carries its code.
+        se("COD_SCP", [&](const QString& n) { q.bindTexto(n, e.tipoEcd == 2 ? e.codigoScp : QString()); });
         se("COD_HASH_SUB", [&](const QString& n) { q.bindTexto(n, e.hash); });
         se("DATA_INICIAL", [&](const QString& n) { q.bindData(n, e.dataInicial); });
         se("DATA_FINAL", [&](const QString& n) { q.bindData(n, e.dataFinal); });
@@ -943,8 +945,15 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
                                             "versão anterior específica para o período!"));
             throw Recusa{};
         }
-        if (!e.filiais.join(QString()).trimmed().isEmpty()) {
-            LimpaClausulaIn(3);
+        // The branch set is this run's list, rebuilt every time: a set left by an earlier run may be another
+        // company's, and an empty one would give a book without entries.
+        LimpaClausulaIn(3);
+        if (e.filiais.join(QString()).trimmed().isEmpty()) {
+            interacao_.erro(GeradorEcd::tr("É necessário informar ao menos uma Filial (0 é a Matriz)!"));
+            interacao_.foca(CAMPO_FILIAIS);
+            throw Recusa{};
+        }
+        {
             auto q = x.consulta(QStringLiteral("FILIAL"));
             for (const QString& linha : e.filiais) {
                 if (linha.trimmed().isEmpty()) continue;
@@ -991,6 +1000,9 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
         if (e.ordem.isEmpty()) recusa(GeradorEcd::tr("É necessário preencher o campo Ordem!"), CAMPO_ORDEM);
         if (e.caminho.isEmpty())
             recusa(GeradorEcd::tr("É necessário informar o Caminho onde o Arquivo será gerado!"), CAMPO_CAMINHO);
+        // An SCP's own book is known by the SCP's code; without it the file names no SCP.
+        if (e.tipoEcd == 2 && e.codigoScp.trimmed().isEmpty())
+            recusa(GeradorEcd::tr("É necessário informar o Código SCP para a ECD da SCP!"), CAMPO_CODIGO_SCP);
     } catch (const Recusa&) {
         return r;
     }

@@ -99,9 +99,8 @@ void unico(EstadoRegras& s, EstadoRegras::Nomes& conjunto, const RegistroLido& r
            const char* regra = "REGRA_REGISTRO_DUPLICADO")
 {
     const QByteArray& v = r.valor(campo);
-    if (conjunto.contem(v))
+    if (!conjunto.insere(v))
         s.falha(r, campo, QCoreApplication::translate("Verificador", "\"%1\" repetido").arg(texto(v)), regra);
-    conjunto.insere(v);
 }
 
 void le0020(EstadoRegras& s, const RegistroLido& r)
@@ -241,6 +240,19 @@ void saldoFinal(EstadoRegras& s, const RegistroLido& r, const char* indIni, cons
     }
 }
 
+bool temCampo(const RegistroLido& r, const char* campo);
+
+// A balance's indicator is D or C even when the balance is zero: blank, the validator refuses it.
+void indicadoresDeSaldo(EstadoRegras& s, const RegistroLido& r)
+{
+    if (temCampo(r, "IND_DC_INI") && vazio(r.valor<"IND_DC_INI">()))
+        s.falha(r, "IND_DC_INI", QCoreApplication::translate("Verificador", "indicador do saldo inicial em branco (D ou C, também com saldo zero)"),
+                "REGRA_IND_DC_INI_OBRIGATORIO");
+    if (temCampo(r, "IND_DC_FIN") && vazio(r.valor<"IND_DC_FIN">()))
+        s.falha(r, "IND_DC_FIN", QCoreApplication::translate("Verificador", "indicador do saldo final em branco (D ou C, também com saldo zero)"),
+                "REGRA_IND_DC_FIN_OBRIGATORIO");
+}
+
 void leI155(EstadoRegras& s, const RegistroLido& r)
 {
     contaDeLancamento(s, r, "REGRA_CONTA_PARA_LANCAMENTO");
@@ -281,7 +293,10 @@ void leI200(EstadoRegras& s, const RegistroLido& r)
     // Kept for the message of a fault at the entry's end, in the room of the previous number.
     l.numero.resize(num.size());
     std::memcpy(l.numero.data(), num.constData(), std::size_t(num.size()));
-    l.extemporaneo = r.valor<"IND_LCTO">() == "X";
+    const QByteArray& indicador = r.valor<"IND_LCTO">();
+    l.extemporaneo = indicador == "X";
+    if (indicador == "E") s.lancamentoDeEncerramento = true;
+    s.tipoDeLancamento = s.tipoDeLancamento || temCampo(r, "IND_LCTO");
     const QByteArray& origem = r.valor<"DT_LCTO_EXT">();
     if (l.extemporaneo && vazio(origem))
         s.falha(r, "DT_LCTO_EXT", QCoreApplication::translate("Verificador", "lançamento extemporâneo sem a data do lançamento de origem"),
@@ -582,7 +597,34 @@ void dataUnica(EstadoRegras& s, const RegistroLido& r, QSet<QDate>& datas, const
 
 void leI300(EstadoRegras& s, const RegistroLido& r) { dataUnica(s, r, s.datasI300, "DT_BCTE", "REGRA_DATA_BALANCETE_DUPLICADO"); }
 void leI310(EstadoRegras& s, const RegistroLido& r) { unicaNoGrupo(s, r, "REGRA_DETALHE_BALANCETE_DUPLICADO"); }
-void leI350(EstadoRegras& s, const RegistroLido& r) { dataUnica(s, r, s.datasI350, "DT_RES", "REGRA_DT_RES_DUPLICIDADE"); }
+void leI350(EstadoRegras& s, const RegistroLido& r)
+{
+    dataUnica(s, r, s.datasI350, "DT_RES", "REGRA_DT_RES_DUPLICIDADE");
+    if (!s.primeiroI350) s.primeiroI350 = r.linha;
+}
+
+void abreExercicio(EstadoRegras& s, const RegistroLido& r)
+{
+    s.linhaI030 = r.linha;
+    s.exercicioSocial = dataDoArquivo(r.valor<"DT_EX_SOCIAL">());
+}
+
+// A book that holds the closing of the fiscal year holds its result before closing (I350) on that
+// day, and a result before closing goes with the closing entries that zero it (I200 of type "E").
+void fimEncerramento(EstadoRegras& s)
+{
+    const QByteArray& forma = s.formaEscrituracao;
+    const QDate d = s.exercicioSocial;
+    if (d.isValid() && s.inicio.isValid() && s.fim.isValid() && d >= s.inicio && d <= s.fim
+        && (forma == "G" || forma == "R" || forma == "B") && !s.datasI350.contains(d))
+        s.erro(s.linhaI030, "I030", "DT_EX_SOCIAL",
+               QCoreApplication::translate("Verificador", "nenhum registro I350 na data do encerramento do exercício social (%1)").arg(data(d)),
+               "REGRA_ENCERRAMENTO_EXERCICIO");
+    if (s.primeiroI350 && s.tipoDeLancamento && (forma == "G" || forma == "R") && !s.lancamentoDeEncerramento)
+        s.erro(s.primeiroI350, "I350", {},
+               QCoreApplication::translate("Verificador", "resultado antes do encerramento sem lançamento de encerramento (I200 com IND_LCTO \"E\")"),
+               "REGRA_REGISTRO_OBRIGATORIO_I350");
+}
 
 void leI355(EstadoRegras& s, const RegistroLido& r)
 {
@@ -682,7 +724,17 @@ void linhaDemonstrada(EstadoRegras& s, const RegistroLido& r)
     d.ordens.insert(copia(ordem));
 }
 
-// ---- the signatories (J930)
+// ---- the signatories (J930) and those of the verification term (J932)
+
+void signatarioDoTermo(EstadoRegras& s, const RegistroLido& r)
+{
+    const QByteArray& codigo = r.valor<"COD_ASSIN_T">();
+    const QByteArray chave = r.valor<"IDENT_CPF_CNPJ_T">() + '|' + codigo;
+    if (s.signatariosDoTermo.contains(chave))
+        s.falha(r, "IDENT_CPF_CNPJ_T", QCoreApplication::translate("Verificador", "signatário \"%1\" com a qualificação %2 repetido").arg(texto(r.valor<"IDENT_CPF_CNPJ_T">()), texto(codigo)),
+                "REGRA_IDENT_CPF_COD_ASSIN_DUPLICIDADE");
+    s.signatariosDoTermo.insert(copia(chave));
+}
 
 void signatario(EstadoRegras& s, const RegistroLido& r)
 {
@@ -993,8 +1045,6 @@ int proximoNumeroDeCampo()
     return proximo++;
 }
 
-bool vazio(const QByteArray& valor) { return std::all_of(valor.begin(), valor.end(), [](char c) { return c == ' '; }); }
-
 bool centavos(const QByteArray& valor, qint64& resultado)
 {
     const char* p = valor.constData();
@@ -1099,6 +1149,9 @@ const std::vector<Regra>& regrasEntreRegistros()
         {"REGRA_NIVEL_1_INEXISTENTE", "ECD", {"J005"}, abreDemonstracoes, fimDemonstracoes},
         {"REGRA_COD_AGL_DUPLICIDADE", "ECD", {"J100", "J150"}, linhaDemonstrada, nullptr},
         {"REGRA_OBRIGATORIO_ASSIN_CONTADOR", "ECD", {"J930"}, signatario, fimSignatarios},
+        {"REGRA_IDENT_CPF_COD_ASSIN_DUPLICIDADE", "ECD", {"J932"}, signatarioDoTermo, nullptr},
+        {"REGRA_IND_DC_INI_OBRIGATORIO", "ECD", {"I155", "I157"}, indicadoresDeSaldo, nullptr},
+        {"REGRA_ENCERRAMENTO_EXERCICIO", "ECD", {"I030"}, abreExercicio, fimEncerramento},
         {nullptr, "ECF", {"K155"}, leK155, nullptr},
         {nullptr, "ECF", {"K355"}, leK355, nullptr},
         {nullptr, "ECF", {"0010"}, le0010, nullptr},
@@ -1172,7 +1225,8 @@ QStringList situacaoDasRegras()
                           "REGRA_COD_AGL_NAO_SE_APLICA", "REGRA_CODIGO_AGL_NIVEL_SUPERIOR_INVALIDO",
                           "REGRA_NIVEL_AGL_NIVEL_SUPERIOR_INVALIDO", "REGRA_OCO_UNICA_NIVEL_1", "REGRA_NU_ORDEM_DUPLICADO",
                           "REGRA_IDENT_CPF_CNPJ_COD_ASSIN_DUPLICIDADE", "REGRA_QUALIF_INV_RESP_LEGAL", "REGRA_OBRIGATORIO_CONTADOR",
-                          "REGRA_OBRIGATORIO_UM_RESP_LEGAL", "REGRA_COD_CCUS_COD_AGL_DUPLICIDADE", "REGRA_AGL_CCUS_VAZIO_PREENCHIDO"})
+                          "REGRA_OBRIGATORIO_UM_RESP_LEGAL", "REGRA_COD_CCUS_COD_AGL_DUPLICIDADE", "REGRA_AGL_CCUS_VAZIO_PREENCHIDO",
+                          "REGRA_IND_DC_FIN_OBRIGATORIO", "REGRA_REGISTRO_OBRIGATORIO_I350"})
         verificadas.insert(QLatin1String(n));
     // Why a rule is left out, by what it needs.
     const std::vector<std::pair<QStringList, const char*>> motivos{

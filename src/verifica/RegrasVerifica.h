@@ -45,7 +45,8 @@ struct EstadoRegras {
             std::memcpy(ultimo_.data(), v.constData(), std::size_t(v.size()));
             return true;
         }
-        void insere(const QByteArray& v) { conjunto_.insere(v, true); }
+        // True when the name was not there yet.
+        bool insere(const QByteArray& v) { return conjunto_.insere(v, true); }
 
     private:
         TabelaDeNomes<bool> conjunto_;
@@ -128,6 +129,10 @@ struct EstadoRegras {
     std::vector<Referencia> centrosAConferir;
     QSet<int> mesesI150;                      // year * 12 + month
     QSet<QDate> datasI300, datasI350;
+    QDate exercicioSocial;                    // I030.DT_EX_SOCIAL
+    qint64 linhaI030 = 0, primeiroI350 = 0;
+    bool lancamentoDeEncerramento = false;    // an I200 with IND_LCTO "E"
+    bool tipoDeLancamento = false;            // the layout's I200 has IND_LCTO
     QSet<QByteArray> contasDoGrupo;           // COD_CTA|COD_CCUS of the open I150, I300 or I350
     struct LinhaAglutinada {
         bool totalizadora = false;
@@ -144,6 +149,7 @@ struct EstadoRegras {
         bool aberto = false;
     } demonstracoes;
     QSet<QByteArray> signatarios;             // J930 IDENT_CPF_CNPJ|COD_ASSIN
+    QSet<QByteArray> signatariosDoTermo;      // J932 IDENT_CPF_CNPJ_T|COD_ASSIN_T
     qint64 linhaJ930 = 0;
     int contadores = 0, outrosSignatarios = 0, responsaveisLegais = 0;
     bool comResponsavelLegal = false;         // the layout has IND_RESP_LEGAL
@@ -200,7 +206,13 @@ QStringList situacaoDasRegras();
 bool centavos(const QByteArray& valor, qint64& resultado);
 // A field of blanks is an empty one to the authority's program (its rule for required fields
 // names "vazio" and "espaço" alike).
-bool vazio(const QByteArray& valor);
+// Inline: it is asked of most fields of every line.
+inline bool vazio(const QByteArray& valor)
+{
+    for (const char c : valor)
+        if (c != ' ') return false;
+    return true;
+}
 QDate dataDoArquivo(const QByteArray& valor);
 bool cnpjValido(const QByteArray& digitos);
 bool cpfValido(const QByteArray& digitos);

@@ -7,6 +7,15 @@
 
 namespace verifica {
 
+// Up to eight bytes as one word, lowest first: the tail of a name or a short field, read byte by
+// byte rather than by a call to memcpy of a size known only at run time.
+inline quint64 ateOitoBytes(const char* p, qsizetype n)
+{
+    quint64 w = 0;
+    for (qsizetype i = 0; i < n; ++i) w |= quint64(static_cast<unsigned char>(p[i])) << (8 * i);
+    return w;
+}
+
 // Short names (accounts, histories, cost centres) mapped to a small value, looked up once or
 // more per line of a journal: open addressing over one block holding the names, so that a
 // look-up costs a short hash, one probe or two and a compare, without an allocation per name.
@@ -26,8 +35,8 @@ public:
         }
     }
     bool contem(QByteArrayView nome) const { return procura(nome) != nullptr; }
-    // Adds the name, or gives it the new value when it is there.
-    void insere(QByteArrayView nome, const V& valor)
+    // Adds the name, or gives it the new value when it is there; true when it was not.
+    bool insere(QByteArrayView nome, const V& valor)
     {
         if (std::size_t(usados_ + 1) * 2 > slots_.size()) cresce();
         const quint64 h = hash(nome);
@@ -38,13 +47,14 @@ public:
             if (s.hash == h && s.tamanho == quint32(nome.size())
                 && std::memcmp(nomes_.constData() + s.inicio, nome.data(), std::size_t(nome.size())) == 0) {
                 s.valor = valor;
-                return;
+                return false;
             }
         }
         Slot& s = slots_[i];
         s = {h, quint32(nomes_.size()), quint32(nome.size()), valor, true};
         nomes_.append(nome.data(), nome.size());
         ++usados_;
+        return true;
     }
 
 private:
@@ -69,9 +79,7 @@ private:
             h ^= h >> 29;
         }
         if (n > 0) {
-            quint64 w = 0;
-            std::memcpy(&w, p, std::size_t(n));
-            h = (h ^ w) * 0xd6e8feb86659fd93ULL;
+            h = (h ^ ateOitoBytes(p, n)) * 0xd6e8feb86659fd93ULL;
             h ^= h >> 29;
         }
         h = (h ^ quint64(nome.size())) * 0x9E3779B97F4A7C15ULL;

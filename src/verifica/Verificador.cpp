@@ -14,6 +14,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace verifica {
 
 namespace {
@@ -21,6 +25,39 @@ namespace {
 // Bytes Windows-1252 leaves undefined.
 bool foraDe1252(unsigned char c) { return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D; }
 
+// Splits the inside of a line (between its first and last "|") at each "|", handing each field to
+// `aoCampo`; returns whether a byte no field takes may be in it: a control character, DEL or any
+// byte above 127 (the rare line with one is then looked at field by field, where the bytes
+// Windows-1252 defines are told from those it does not). A short tail is filled with plain letters.
+#if defined(__SSE2__)
+// Sixteen bytes at a time: as signed bytes, everything above 127 and every control character is
+// below a blank, so one comparison finds both.
+template <typename F>
+bool divide(const char* p, const char* const fim, F&& aoCampo)
+{
+    const __m128i barra = _mm_set1_epi8('|'), branco = _mm_set1_epi8(0x20), del = _mm_set1_epi8(0x7F);
+    __m128i suspeitos = _mm_setzero_si128();
+    const char* inicio = p;
+    const auto bloco = [&](__m128i v, const char* q) {
+        suspeitos = _mm_or_si128(suspeitos, _mm_or_si128(_mm_cmplt_epi8(v, branco), _mm_cmpeq_epi8(v, del)));
+        for (unsigned barras = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, barra))); barras; barras &= barras - 1) {
+            const char* b = q + std::countr_zero(barras);
+            aoCampo(inicio, b);
+            inicio = b + 1;
+        }
+    };
+    const char* q = p;
+    for (; fim - q >= 16; q += 16) bloco(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q)), q);
+    if (q < fim) {
+        char resto[16];
+        std::memset(resto, 'a', sizeof resto);
+        std::memcpy(resto, q, std::size_t(fim - q));
+        bloco(_mm_loadu_si128(reinterpret_cast<const __m128i*>(resto)), q);
+    }
+    aoCampo(inicio, fim);
+    return _mm_movemask_epi8(suspeitos) != 0;
+}
+#else
 static_assert(std::endian::native == std::endian::little, "the line is read eight bytes at a time, lowest first");
 
 constexpr quint64 UNS = 0x0101010101010101ULL;
@@ -32,10 +69,7 @@ constexpr quint64 bytesZero(quint64 v)
     return ~(((v & m) + m) | v | m);
 }
 
-// Splits the inside of a line (between its first and last "|") at each "|", eight bytes at a
-// time, handing each field to `aoCampo`; returns whether a byte no field takes may be in it: a
-// control character, DEL or any byte above 127 (the rare line with one is then looked at field
-// by field, where the bytes Windows-1252 defines are told from those it does not).
+// Eight bytes at a time.
 template <typename F>
 bool divide(const char* p, const char* const fim, F&& aoCampo)
 {
@@ -56,13 +90,14 @@ bool divide(const char* p, const char* const fim, F&& aoCampo)
         palavra(w, q);
     }
     if (q < fim) {
-        quint64 w = 0x6161616161616161ULL;  // a short tail is filled with plain letters
+        quint64 w = 0x6161616161616161ULL;
         std::memcpy(&w, q, std::size_t(fim - q));
         palavra(w, q);
     }
     aoCampo(inicio, fim);
     return suspeitos != 0;
 }
+#endif
 
 // A record code as a slot of a table: a digit or capital letter and three digits ("I250",
 // "0000"); -1 for any other.
@@ -387,7 +422,7 @@ struct Verificador::Estado {
         quint64 chave = 0;
         const bool memoriza = !linhaSuspeita && !documento && v.size() > 0 && v.size() <= 8 && regras.registros > 0;
         if (memoriza) {
-            std::memcpy(&chave, v.constData(), std::size_t(v.size()));
+            chave = ateOitoBytes(v.constData(), v.size());
             if (p.tamanhoDoUltimoBom == v.size() && p.ultimoBom == chave) return;
         }
         for (qsizetype i = 0; linhaSuspeita && i < v.size() && !documento; ++i) {

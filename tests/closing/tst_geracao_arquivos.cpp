@@ -274,23 +274,20 @@ private slots:
         QCOMPARE(visto.inicio, QStringLiteral("01/01/2023"));
         QCOMPARE(visto.fim, QStringLiteral("31/12/2023"));
         QCOMPARE(visto.caminho, caminho);
-        QCOMPARE(visto.tipo, 1);
+        QCOMPARE(visto.tipo, 2);
         QCOMPARE(visto.scp, QStringLiteral("SCP01"));
         QVERIFY(visto.finalidadeOriginal);
         QVERIFY(visto.fixos);
         QCOMPARE(cena.pessoa.textos(Tipo::Erro).join(u'\n'), QString());
-        // The closing's SCP code here is a label, not the SCP's CNPJ the layout asks for, in a file that is
-        // not the SCP's own: its faults, shown to the person in place of the notice of success; the file is
-        // kept all the same.
-        const QStringList falha{QStringLiteral("linha 1, registro 0000, campo COD_SCP: \"SCP01\" deve ter só dígitos (REGRA_TIPO_CAMPO)"),
-                                QStringLiteral("linha 1, registro 0000, campo COD_SCP: identificação de SCP numa ECD que não é de SCP "
-                                               "(REGRA_SCP_NAO_PREENCHER)")};
+        // The closing's SCP code here is a label, not the SCP's CNPJ the layout asks for: its fault, shown to
+        // the person in place of the notice of success; the file is kept all the same.
+        const QStringList falha{QStringLiteral("linha 1, registro 0000, campo COD_SCP: \"SCP01\" deve ter só dígitos (REGRA_TIPO_CAMPO)")};
         QCOMPARE(teste::VerificaInvariantesSped(caminho), falha);
         QVERIFY(cena.pessoa.textos(Tipo::Informacao).filter(QStringLiteral("Processamento Concluído!")).isEmpty());
         const auto listas = cena.pessoa.chamadas(Tipo::Lista);
         QCOMPARE(int(listas.size()), 1);
         QCOMPARE(listas[0].itens, falha);
-        QVERIFY(listas[0].texto.endsWith(QStringLiteral("registros: 2 erros encontrados.")));
+        QVERIFY(listas[0].texto.endsWith(QStringLiteral("registros: 1 erro encontrado.")));
         QCOMPARE(teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_GERADO")).toByteArray(), conteudo(caminho));
         QCOMPARE(usuario.toString(), suite::UsuarioBanco());
         QCOMPARE(db::Query::paraData(data), suite::DataHoraServidor().date());
@@ -661,13 +658,15 @@ private slots:
         QCOMPARE(gera(), 0);
         QCOMPARE(teste::valorDe(id, QStringLiteral("ECD_ARQUIVO_GERADO")).toByteArray(), conteudo(arquivo));
         const QStringList linhas = QString::fromUtf8(conteudo(lista)).split(QStringLiteral("\r\n"));
-        QVERIFY2(linhas.value(0).endsWith(QStringLiteral("registros: 2 erros encontrados.")), qPrintable(linhas.value(0)));
+        QVERIFY2(linhas.value(0).endsWith(QStringLiteral("registros: 1 erro encontrado.")), qPrintable(linhas.value(0)));
         QCOMPARE(linhas.value(2), QStringLiteral("linha 1, registro 0000, campo COD_SCP: \"SCP01\" deve ter só dígitos (REGRA_TIPO_CAMPO)"));
-        QCOMPARE(linhas.value(3), QStringLiteral("linha 1, registro 0000, campo COD_SCP: identificação de SCP numa ECD que não é de SCP "
-                                                 "(REGRA_SCP_NAO_PREENCHER)"));
-        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECF_ECD_TIPO = 0, ECF_ECD_COD_SCP = NULL"));
+        // An ostensive partner keeps the code for the ECF's list of SCPs; its own book names no SCP.
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECF_ECD_TIPO = 1"));
         QCOMPARE(gera(), 0);
         QVERIFY(!QFile::exists(lista));
+        const QStringList r0000 = teste::ArquivoSped::le(arquivo).doTipo(QStringLiteral("0000")).value(0);
+        QCOMPARE(r0000.value(16), QStringLiteral("1"));
+        QCOMPARE(r0000.value(17), QString());
     }
 
     // The ECF of layout 0010 is written, kept in the closing, and its date and user
@@ -1063,10 +1062,10 @@ private slots:
     }
 
 private:
-    // A closing of an ostensive partner of an SCP: the generator shows its type and code.
+    // The closing of an SCP's own books: the generator shows its type and code.
     static void fixturaTipoScp(qint64 id)
     {
-        db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECF_ECD_TIPO = 1, ECF_ECD_COD_SCP = 'SCP01' "
+        db::Query q(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECF_ECD_TIPO = 2, ECF_ECD_COD_SCP = 'SCP01' "
                                    "WHERE ID_APURACAO_CONTABIL = :id"));
         q.bindInteiro(QStringLiteral("id"), id);
         q.executa();

@@ -156,6 +156,15 @@ private slots:
         QTest::newRow("substituta 910 sem CRC")
             << Valores{{"ECD_FINALIDADE_ESCRITURACAO", 1}, {"ECD_RESP_TERMO_COD_QUALIF", 910}, {"CODIGO_MOTIVO_SUBSTITUICAO", "001"}}
             << "O responsável pelo termo de verificação para fins de substituição da ECD deverá ter os dados do CRC preenchidos.";
+        // The SCP's code goes with the type of the books.
+        QTest::newRow("SCP sem código") << Valores{{"ECF_ECD_TIPO", 2}, {"ECF_ECD_COD_SCP", " "}}
+                                        << "Para a escrituração da própria SCP (Indicador do Tipo da ECD/ECF 2) é necessário "
+                                           "informar o Código SCP.";
+        QTest::newRow("código sem SCP") << Valores{{"ECF_ECD_TIPO", 0}, {"ECF_ECD_COD_SCP", "12345678000195"}}
+                                        << "O Código SCP só pode ser informado quando a empresa participa de SCP (Indicador do "
+                                           "Tipo da ECD/ECF 1 ou 2).";
+        QTest::newRow("sócio ostensivo com código") << Valores{{"ECF_ECD_TIPO", 1}, {"ECF_ECD_COD_SCP", "12345678000195"}} << QString();
+        QTest::newRow("SCP com código") << Valores{{"ECF_ECD_TIPO", 2}, {"ECF_ECD_COD_SCP", "12345678000195"}} << QString();
     }
     void regrasDaApuracaoFechada()
     {

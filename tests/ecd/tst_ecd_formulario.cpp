@@ -189,6 +189,49 @@ private slots:
         QCOMPARE(a.doTipo(QStringLiteral("I030")).value(0).value(2), QStringLiteral("7")); // NUM_ORD from "Ordem"
     }
 
+    // The branch list is what the run reads: an empty one is refused with the focus on it and nothing
+    // written, and each run's book holds the entries of its own list, never those of the run before.
+    void listaDeFiliais()
+    {
+        QVERIFY(ecd::FechaApuracao(id_));
+        QTemporaryDir pasta;
+        InteracaoRoteirizada pessoa;
+        TF_ExportacaoECD_90 f;
+        f.vIdApuracaoContabil = id_;
+        f.defineEmpresa(1);
+        TF_ExportacaoECD_90::defineData(f.cxDateEdit1, QDate(2023, 1, 1));
+        TF_ExportacaoECD_90::defineData(f.cxDateEdit2, QDate(2023, 12, 31));
+        f.EditCaminho->setText(pasta.path());
+        f.Edit2->setText(QStringLiteral("1"));
+        f.show();
+        const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("ECD.txt"));
+        const auto gera = [&](const QString& filiais) {
+            pessoa.limpa();
+            f.MemoFilial->setPlainText(filiais);
+            f.Edit2->setFocus();
+            QTest::mouseClick(f.B_Visualiza, Qt::LeftButton);
+            return teste::ArquivoSped::le(arquivo);
+        };
+        for (const QString& vazia : {QString(), QStringLiteral("\n  \n")}) {
+            gera(vazia);
+            QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Erro),
+                     QStringList{QStringLiteral("É necessário informar ao menos uma Filial (0 é a Matriz)!")});
+            QCOMPARE(f.focusWidget(), static_cast<QWidget*>(f.MemoFilial));
+            QVERIFY(QDir(pasta.path()).isEmpty());
+        }
+        // The entries (I200) of each run.
+        const auto lancamentos = [](const teste::ArquivoSped& a) { return a.doTipo(QStringLiteral("I200")).size(); };
+        const auto todas = gera(QStringLiteral("0\n1\n2"));
+        QCOMPARE(pessoa.textos(InteracaoRoteirizada::Tipo::Erro), QStringList());
+        const auto matriz = gera(QStringLiteral("0"));
+        const auto filial = gera(QStringLiteral("1"));
+        const auto deNovoMatriz = gera(QStringLiteral("0"));
+        QVERIFY(lancamentos(matriz) > 0 && lancamentos(filial) > 0);
+        QVERIFY(lancamentos(matriz) + lancamentos(filial) <= lancamentos(todas));
+        QVERIFY(matriz.registros != filial.registros);
+        QCOMPARE(deNovoMatriz.registros, matriz.registros);
+    }
+
     // With the closing detail the path is the file itself and the written file is handed back;
     // characters written as "?" are shown, naming that file.
     void geracaoComDetalhe()

@@ -365,9 +365,10 @@ private slots:
         auto e = entrada();
         e.dataInicial = QDate(2023, 1, 15);
         e.dataFinal = QDate(2023, 6, 20);
-        // 0000 keeps the closing's year while the periods and J900 take the run's dates.
+        // 0000 keeps the closing's year while the periods, J900 and I030's closing of the fiscal year take
+        // the run's dates (a closing on 20/06 that no I350 shows).
         const auto a = geraEVerifica(e, {"REGRA_DT_INI_INICIO_MES", "REGRA_DT_FIN_FIM_MES", "período não contíguo", "o último período termina",
-                                         "REGRA_IGUAL_DT_INI_REG0000", "REGRA_IGUAL_DT_FIN_REG0000"});
+                                         "REGRA_IGUAL_DT_INI_REG0000", "REGRA_IGUAL_DT_FIN_REG0000", "REGRA_ENCERRAMENTO_EXERCICIO"});
         QCOMPARE(linhas(a, QStringLiteral("I150")),
                  (QStringList{"|I150|15012023|31012023|", "|I150|01022023|28022023|", "|I150|01032023|31032023|",
                               "|I150|01042023|30042023|", "|I150|01052023|31052023|", "|I150|01062023|20062023|"}));
@@ -685,6 +686,10 @@ private slots:
                                     "anterior específica para o período!"
                                  << "";
         QTest::newRow("filial") << "filial" << "erro: Filial (9) não cadastrada para empresa informada!" << "MemoFilial";
+        // An empty list (or one of blank lines) is no branch set: no book without entries, none of an earlier run.
+        for (const char* c : {"sem filial", "filiais em branco"})
+            QTest::newRow(c) << c << "erro: É necessário informar ao menos uma Filial (0 é a Matriz)!" << "MemoFilial";
+        QTest::newRow("SCP sem código") << "scp" << "erro: É necessário informar o Código SCP para a ECD da SCP!" << "EdCodigoSCP";
         QTest::newRow("datas") << "datas" << "erro: A Data Final deverá ser maior que a Data Inicial!" << "cxDateEdit1";
         QTest::newRow("ordem") << "ordem" << "erro: É necessário preencher o campo Ordem!" << "Edit2";
         QTest::newRow("caminho") << "caminho" << "erro: É necessário informar o Caminho onde o Arquivo será gerado!"
@@ -698,6 +703,9 @@ private slots:
         auto e = entrada();
         if (caso == QLatin1String("periodo")) e.dataInicial = QDate(2013, 12, 31);
         if (caso == QLatin1String("filial")) e.filiais = {QStringLiteral("1"), QStringLiteral("9")};
+        if (caso == QLatin1String("sem filial")) e.filiais.clear();
+        if (caso == QLatin1String("filiais em branco")) e.filiais = {QString(), QStringLiteral("  ")};
+        if (caso == QLatin1String("scp")) { e.tipoEcd = 2; e.codigoScp = QStringLiteral(" "); }
         if (caso == QLatin1String("datas")) e.dataInicial = QDate(2024, 1, 1);
         if (caso == QLatin1String("ordem")) e.ordem.clear();
         if (caso == QLatin1String("caminho")) e.caminho.clear();

@@ -454,7 +454,8 @@ private slots:
 
     void trimestralComJustificativa()
     {
-        ajustaApuracao(QStringLiteral("ECF_FORMA_APURACAO = :fa, ECF_JUSTITICATIVA_DIFERENCA = :j, ECF_ECD_COD_SCP = :scp"),
+        ajustaApuracao(QStringLiteral("ECF_FORMA_APURACAO = :fa, ECF_JUSTITICATIVA_DIFERENCA = :j, ECF_ECD_TIPO = 1, ECF_IND_QTE_SCP = 1, "
+                                      "ECF_ECD_COD_SCP = :scp"),
                        {QStringLiteral("T"), QStringLiteral("Diferença | explicada"), QStringLiteral("12345678000199")});
         const QStringList l = linhas(gera());
         QVERIFY(!QTest::currentTestFailed());
@@ -462,6 +463,8 @@ private slots:
                  (QStringList{QStringLiteral("K030|01012023|31032023|T01"), QStringLiteral("K030|01042023|30062023|T02"),
                               QStringLiteral("K030|01072023|30092023|T03"), QStringLiteral("K030|01102023|31122023|T04")}));
         QCOMPARE(doRegistro(l, QStringLiteral("0035")), QStringList{QStringLiteral("0035|12345678000199|")});
+        // The ostensive partner lists the SCP in 0035; only the SCP's own file names it in 0000.
+        QVERIFY2(l.first().endsWith(QStringLiteral("|N||1|")), qPrintable(l.first()));  // TIP_ECF 1, COD_SCP empty
         // All K915 lines of all periods, then all K935 lines, after the last K356.
         const QStringList k = sequencia(l, QStringLiteral("K030|01102023|31122023|T04"), QStringLiteral("K990"));
         const qsizetype primeiroK915 = k.indexOf(QStringLiteral("K915"));

@@ -285,6 +285,21 @@ private slots:
               "(REGRA_OBRIGATORIO_ASSIN_CONTADOR)");
         linha("|J930|JO", "||S|", "||N|", 0,
               "linha %1, registro J930, campo IND_RESP_LEGAL: nenhum signatário é o responsável legal (REGRA_OBRIGATORIO_UM_RESP_LEGAL)");
+        linha("|I155|1.1.01||176,12|", "|176,12|D|", "|0||", 0,
+              "linha %1, registro I155, campo IND_DC_INI: indicador do saldo inicial em branco (D ou C, também com saldo zero) "
+              "(REGRA_IND_DC_INI_OBRIGATORIO)");
+        linha("|I155|1.1.01||176,12|", "|391,48|C|", "|391,48| |", 0,
+              "linha %1, registro I155, campo IND_DC_FIN: indicador do saldo final em branco (D ou C, também com saldo zero) "
+              "(REGRA_IND_DC_FIN_OBRIGATORIO)");
+        linha("|I350|", "|31122023|", "|30122023|", -2962,
+              "linha %1, registro I030, campo DT_EX_SOCIAL: nenhum registro I350 na data do encerramento do exercício social (31/12/2023) "
+              "(REGRA_ENCERRAMENTO_EXERCICIO)");
+        linha("|I200|2002|31122023|1201,03|E|", "|E|", "|N|", 7,
+              "linha %1, registro I350: resultado antes do encerramento sem lançamento de encerramento (I200 com IND_LCTO \"E\") "
+              "(REGRA_REGISTRO_OBRIGATORIO_I350)");
+        linha("|J930|MARIA", "*", "|J932|ANA|12345678909|Contador|900|||||||\r\n|J932|ANA|12345678909|Contador|900|||||||\r\n", 1,
+              "linha %1, registro J932, campo IDENT_CPF_CNPJ_T: signatário \"12345678909\" com a qualificação 900 repetido "
+              "(REGRA_IDENT_CPF_COD_ASSIN_DUPLICIDADE)");
         QTest::newRow("REGRA_SOMA_NIVEIS_DRE") << QByteArray("|J150|2|3.1|") << QByteArray("|290,08|C|") << QByteArray("|290,09|C|") << 0
             << QString::fromUtf8("linha %1, registro J150, campo VL_CTA_FIN: valor final -290,09 difere da soma das linhas de nível inferior "
                                  "(-290,08) (REGRA_SOMA_NIVEIS_DRE)");
