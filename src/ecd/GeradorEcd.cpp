@@ -28,6 +28,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
+#include <string>
 
 namespace ecd {
 
@@ -493,18 +495,18 @@ struct GeradorEcd::Execucao {
     struct Projecao {
         bool direta = true;            // the layout writes the values as they are
         std::vector<qsizetype> origem; // per field: the value's position, or -1 for its fixed text
-        QStringList fixos;
+        std::vector<QByteArray> fixos; // in UTF-8, as the values
         QString erro;                  // a field without origin: refused when a line is written
-        QStringList saida;             // reused from line to line
-        const QStringList& aplica(const QStringList& valores)
+        std::vector<QByteArrayView> saida; // reused from line to line
+        std::span<const QByteArrayView> aplica(std::span<const QByteArrayView> valores)
         {
             if (direta) return valores;
             if (!erro.isEmpty()) throw db::Erro(erro);
-            saida.resize(qsizetype(origem.size()));
+            saida.resize(origem.size());
             for (std::size_t k = 0; k < origem.size(); ++k) {
                 const qsizetype i = origem[k];
-                if (i >= valores.size()) throw db::Erro(erro);
-                saida[qsizetype(k)] = i < 0 ? fixos[qsizetype(k)] : valores[i];
+                if (i >= qsizetype(valores.size())) throw db::Erro(erro);
+                saida[k] = i < 0 ? QByteArrayView(fixos[k]) : valores[std::size_t(i)];
             }
             return saida;
         }
@@ -530,7 +532,7 @@ struct GeradorEcd::Execucao {
                 if (i < 0) i = quantidade;
             }
             p.origem.push_back(i);
-            p.fixos << c.fixo;
+            p.fixos.push_back(c.fixo.toUtf8());
         }
         return p;
     }
@@ -542,24 +544,25 @@ struct GeradorEcd::Execucao {
     // layout's field order is worked out once.
     void escreveI200()
     {
-        struct Conta { QString codigo; bool paiOk = false; };
+        // Texts kept in UTF-8, as the item stream gives its own.
+        struct Conta { QByteArray codigo; bool paiOk = false; };
         QHash<qint64, Conta> contas;
         {
             auto q = consulta(QStringLiteral("I200_CONTAS"));
             for (q->abre(); !q->eof(); q->proximo())
-                contas.insert(q->inteiro(0), {q->texto(1), q->inteiro(2) != 0});
+                contas.insert(q->inteiro(0), {q->texto(1).toUtf8(), q->inteiro(2) != 0});
         }
-        struct Historico { QString codigo; bool porItem = false; };
+        struct Historico { QByteArray codigo; bool porItem = false; };
         QHash<qint64, Historico> historicos;
         {
             auto q = consulta(QStringLiteral("I200_HISTORICOS"));
             for (q->abre(); !q->eof(); q->proximo())
-                historicos.insert(q->inteiro(0), {q->texto(1), q->inteiro(2) != 0});
+                historicos.insert(q->inteiro(0), {q->texto(1).toUtf8(), q->inteiro(2) != 0});
         }
-        QHash<qint64, QString> motivos;
+        QHash<qint64, QByteArray> motivos;
         {
             auto q = consulta(QStringLiteral("I200_MOTIVOS"));
-            for (q->abre(); !q->eof(); q->proximo()) motivos.insert(q->inteiro(0), q->texto(1));
+            for (q->abre(); !q->eof(); q->proximo()) motivos.insert(q->inteiro(0), q->texto(1).toUtf8());
         }
         QSet<qint64> filiais;
         {
@@ -589,17 +592,18 @@ struct GeradorEcd::Execucao {
         // DT_LCTO left empty by the statement: the engine formats each date once, by the
         // date's first entry (a year has a few hundred dates and a million items).
         auto dataDoLancamento = consulta(QStringLiteral("I200_DATA"));
-        QHash<QByteArray, QString> datas;
-        auto textoData = [&](qint64 numero) {
-            if (!q.nulo(cData)) return QString::fromUtf8(q.bytes(cData));
-            const QByteArray chave = q.bytes(cDataOrdem).toByteArray();
-            const auto achada = datas.constFind(chave);
-            if (achada != datas.constEnd()) return achada.value();
-            dataDoLancamento->bindInteiro(QStringLiteral("NUM_LCTO"), numero);
-            dataDoLancamento->abre();
-            const QString texto = dataDoLancamento->eof() ? QString() : dataDoLancamento->texto(0);
-            datas.insert(chave, texto);
-            return texto;
+        QHash<QByteArray, QByteArray> datas;
+        auto dataDe = [&](qint64 numero) -> QByteArrayView {
+            if (!q.nulo(cData)) return q.bytes(cData);
+            const QByteArrayView chave = q.bytes(cDataOrdem);
+            auto achada = datas.constFind(chave.toByteArray());
+            if (achada == datas.constEnd()) {
+                dataDoLancamento->bindInteiro(QStringLiteral("NUM_LCTO"), numero);
+                dataDoLancamento->abre();
+                achada = datas.insert(chave.toByteArray(),
+                                      dataDoLancamento->eof() ? QByteArray() : dataDoLancamento->texto(0).toUtf8());
+            }
+            return achada.value();
         };
         // The I250 fields in the order the layout assembles them; amounts in the general format.
         enum class CampoI250 { Reg, Conta, Custo, Valor, ValorTexto, Tipo, Vazio, Historico, Motivo };
@@ -624,25 +628,55 @@ struct GeradorEcd::Execucao {
         }
         Projecao i200 = projecao(QStringLiteral("I200"), 6);
         Projecao i250 = projecao(QStringLiteral("I250"), qsizetype(camposI250.size()));
-        const QString nomeValor = QStringLiteral("VL_DC"), registroI200 = QStringLiteral("I200"),
-                      registroI250 = QStringLiteral("I250"), branco = QStringLiteral(" "), debito = QStringLiteral("D"),
-                      credito = QStringLiteral("C");
-        auto texto = [&q](int c) { return QString::fromUtf8(q.bytes(c)); };
-        AgrupaI200 agrupa;
-        ItemLancamento item;
+        const QString nomeValor = QStringLiteral("VL_DC");
+        // The fields go to the writer as the bytes read, without a text per value: the
+        // entry's I200 fields and its I250 lines are kept in buffers reused from entry to
+        // entry, as the I200 (with the entry's sum) is written before them, when the entry ends.
+        const QByteArray branco = " ";
+        const Historico semHistorico;
+        SomaI200 soma;
+        std::string numeroEntrada, dataEntrada, indicadorEntrada, dataExtEntrada;
+        QByteArray motivoEntrada = branco;
+        qint64 numeroAtual = -1;
+        const Historico* historico = &semHistorico;
+        std::string pendentes;                  // the fields of the entry's I250 lines, one after another
+        std::vector<std::size_t> fins;          // where each of those fields ends
+        qint64 itensPendentes = 0;
+        std::vector<QByteArrayView> valores;    // one line's fields, reused
+        char textoValor[db::Montante::tamanhoGeral];
+        auto guarda = [&](QByteArrayView v) {
+            pendentes.append(v.data(), std::size_t(v.size()));
+            fins.push_back(pendentes.size());
+        };
+        auto encerraEntrada = [&] {
+            if (numeroAtual >= 0 && soma.escreve()) {
+                const char* fimValor = db::Montante::deCentavos(soma.valor()).geral(textoValor);
+                // VL_LCTO goes after DT_LCTO.
+                const QByteArrayView i200Campos[] = {"I200", numeroEntrada, dataEntrada,
+                                                     QByteArrayView(textoValor, fimValor - textoValor),
+                                                     indicadorEntrada, dataExtEntrada};
+                arq->escreveCamposUtf8(i200.aplica(i200Campos), SEP, 1);
+                const std::size_t porLinha = camposI250.size();
+                std::size_t inicio = 0;
+                for (qint64 item = 0; item < itensPendentes; ++item) {
+                    valores.clear();
+                    for (std::size_t k = 0; k < porLinha; ++k) {
+                        const std::size_t fim = fins[std::size_t(item) * porLinha + k];
+                        valores.emplace_back(pendentes.data() + inicio, qsizetype(fim - inicio));
+                        inicio = fim;
+                    }
+                    // A layout without I250 fields writes an empty line per item, as any record without fields.
+                    if (porLinha == 0) arq->escreveCamposUtf8({}, SEP, 1);
+                    else arq->escreveCamposUtf8(i250.aplica(valores), SEP, 1);
+                }
+            }
+            pendentes.clear();
+            fins.clear();
+            itensPendentes = 0;
+            soma.reinicia();
+        };
         qint64 n = 0;
         bool primeiro = true;
-        QByteArray indicador;
-        const Historico semHistorico;
-        const Historico* historico = &semHistorico;
-        QString motivo = branco;
-        auto escreve = [&](const std::vector<QStringList>& linhas) {
-            for (const QStringList& l : linhas) {
-                const QString& registro = l.value(0);
-                campos(registro == registroI200 ? i200.aplica(l) : registro == registroI250 ? i250.aplica(l)
-                                                                                            : projeta(registro, l));
-            }
-        };
         while (q.proxima()) {
             const auto conta = contas.constFind(q.inteiro(cConta));
             if (conta == contas.constEnd()) continue;
@@ -650,43 +684,51 @@ struct GeradorEcd::Execucao {
             // The entry's fields are the same on each of its items (an entry ends where the
             // number or the indicator changes).
             const QByteArrayView ind = q.bytes(cIndicador);
-            if (primeiro || numero != item.numero || ind != indicador) {
-                indicador = ind.toByteArray();
-                item.i200 = QStringList{registroI200, texto(cNumero), textoData(numero), QString::fromUtf8(indicador), texto(cDataExt)};
+            if (primeiro || numero != numeroAtual || ind != QByteArrayView(indicadorEntrada)) {
+                encerraEntrada();
                 primeiro = false;
+                numeroAtual = numero;
+                indicadorEntrada.assign(ind.data(), std::size_t(ind.size()));
+                const QByteArrayView numeroLido = q.bytes(cNumero);
+                numeroEntrada.assign(numeroLido.data(), std::size_t(numeroLido.size()));
+                const QByteArrayView data = dataDe(numero);
+                dataEntrada.assign(data.data(), std::size_t(data.size()));
+                const QByteArrayView dataExt = q.bytes(cDataExt);
+                dataExtEntrada.assign(dataExt.data(), std::size_t(dataExt.size()));
                 const auto h = q.nulo(cHistorico) ? historicos.constEnd() : historicos.constFind(q.inteiro(cHistorico));
                 historico = h == historicos.constEnd() ? &semHistorico : &h.value();
                 const auto m = motivos.constFind(numero);
-                motivo = m == motivos.constEnd() ? branco : m.value();
+                motivoEntrada = m == motivos.constEnd() ? branco : m.value();
             }
-            item.numero = numero;
-            item.naChave = filiais.contains(q.inteiro(cFilial));
-            item.paiOk = conta->paiOk;
+            const bool naChave = filiais.contains(q.inteiro(cFilial));
             // Read only for an item of the branch set, as the amount of any other is never used.
-            const db::Montante valor = item.naChave ? sped::Centavos(q, cValor, nomeValor) : db::Montante();
-            item.valor = valor.centavos();
-            const QByteArrayView tipoLido = q.bytes(cTipo);
-            item.debito = tipoLido == "D";
-            const QString tipo = item.debito ? debito : tipoLido == "C" ? credito : QString::fromUtf8(tipoLido);
-            item.i250.clear();
-            if (item.naChave && item.paiOk)
+            const db::Montante valor = naChave ? sped::Centavos(q, cValor, nomeValor) : db::Montante();
+            const QByteArrayView tipo = q.bytes(cTipo);
+            if (soma.adiciona(naChave, conta->paiOk, tipo == "D", valor.centavos())) {
+                ++itensPendentes;
                 for (const CampoI250 c : camposI250) switch (c) {
-                    case CampoI250::Reg: item.i250 << registroI250; break;
-                    case CampoI250::Conta: item.i250 << conta->codigo; break;
-                    case CampoI250::Custo: item.i250 << texto(cCusto); break;
-                    case CampoI250::Valor: item.i250 << valor.geral(); break;
-                    case CampoI250::ValorTexto: item.i250 << texto(cValor); break;
-                    case CampoI250::Tipo: item.i250 << tipo; break;
-                    case CampoI250::Vazio: item.i250 << QString(); break;
+                    case CampoI250::Reg: guarda("I250"); break;
+                    case CampoI250::Conta: guarda(conta->codigo); break;
+                    case CampoI250::Custo: guarda(q.bytes(cCusto)); break;
+                    case CampoI250::Valor: guarda(QByteArrayView(textoValor, valor.geral(textoValor) - textoValor)); break;
+                    case CampoI250::ValorTexto: guarda(q.bytes(cValor)); break;
+                    case CampoI250::Tipo: guarda(tipo); break;
+                    case CampoI250::Vazio: guarda({}); break;
                     case CampoI250::Historico:
-                        item.i250 << (historico->porItem ? QStringLiteral("I") + texto(cItem) : historico->codigo);
+                        if (historico->porItem) {
+                            const QByteArrayView itemLido = q.bytes(cItem);
+                            pendentes += 'I';
+                            guarda(itemLido);
+                        } else {
+                            guarda(historico->codigo);
+                        }
                         break;
-                    case CampoI250::Motivo: item.i250 << motivo; break;
+                    case CampoI250::Motivo: guarda(motivoEntrada); break;
                     }
-            escreve(agrupa.adiciona(item));
-            if (item.naChave && item.paiOk && ++n % 4096 == 0) progresso(QStringLiteral("I250"));
+            }
+            if (naChave && conta->paiOk && ++n % 4096 == 0) progresso(QStringLiteral("I250"));
         }
-        escreve(agrupa.fecha());
+        encerraEntrada();
         progresso(QStringLiteral("I250"));
     }
 

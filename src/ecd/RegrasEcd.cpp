@@ -32,15 +32,15 @@ std::vector<std::pair<QDate, QDate>> MesesI150(const QDate& inicio, const QDate&
 std::vector<QStringList> AgrupaI200::encerra()
 {
     std::vector<QStringList> linhas;
-    if (numero_ >= 0 && valor_ > 0 && !i250_.empty()) {
+    if (numero_ >= 0 && soma_.escreve()) {
         QStringList i200 = i200_;
         // VL_LCTO goes after DT_LCTO.
-        i200.insert(3, geral(valor_));
+        i200.insert(3, geral(soma_.valor()));
         linhas.push_back(std::move(i200));
         for (QStringList& l : i250_) linhas.push_back(std::move(l));
     }
     i250_.clear();
-    valor_ = 0;
+    soma_.reinicia();
     return linhas;
 }
 
@@ -54,10 +54,7 @@ std::vector<QStringList> AgrupaI200::adiciona(const ItemLancamento& item)
         indicador_ = indicador;
         i200_ = item.i200;
     }
-    if (!item.naChave) return linhas;
-    if (item.debito) valor_ += item.valor;
-    // A zero item moves no balance, so its account may be missing from I050: it is left out.
-    if (item.paiOk && item.valor != 0) i250_.push_back(item.i250);
+    if (soma_.adiciona(item.naChave, item.paiOk, item.debito, item.valor)) i250_.push_back(item.i250);
     return linhas;
 }
 

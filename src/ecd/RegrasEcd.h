@@ -30,9 +30,31 @@ struct ItemLancamento {
     QStringList i250;               // the I250 line of the item
 };
 
-// An entry is written when it ends: its I200 (VL_LCTO is the debit of its items in
-// the branch set) when that debit is above zero and it has an item to write, then
-// those items; an item of value zero is never written. An entry ends where the number
+// The sums of one entry that decide its lines, without their texts (for a stream that
+// keeps the texts itself). An entry is written when it ends: its I200 (VL_LCTO is the
+// debit of its items in the branch set) when that debit is above zero and it has an
+// item to write, then those items; an item of value zero is never written.
+class SomaI200 {
+public:
+    // Counts an item of the entry; true when its I250 line goes with the entry.
+    bool adiciona(bool naChave, bool paiOk, bool debito, qint64 valor)
+    {
+        if (!naChave) return false;
+        if (debito) valor_ += valor;
+        // A zero item moves no balance, so its account may be missing from I050: it is left out.
+        const bool escreve = paiOk && valor != 0;
+        if (escreve) ++itens_;
+        return escreve;
+    }
+    bool escreve() const { return valor_ > 0 && itens_ > 0; }
+    qint64 valor() const { return valor_; }
+    void reinicia() { valor_ = itens_ = 0; }
+
+private:
+    qint64 valor_ = 0, itens_ = 0;
+};
+
+// The same with the lines' texts (SomaI200 decides). An entry ends where the number
 // or the indicator changes.
 class AgrupaI200 {
 public:
@@ -47,7 +69,7 @@ private:
     QString indicador_;
     QStringList i200_;
     std::vector<QStringList> i250_;
-    qint64 valor_ = 0;
+    SomaI200 soma_;
 };
 
 // J150: one account of the result statement as the statement returns it.

@@ -408,6 +408,28 @@ void EscritorSped::escreveCampos(std::initializer_list<QStringView> campos, QStr
     escreveLista(campos, separador, modo, conteudo);
 }
 
+void EscritorSped::escreveCamposUtf8(std::span<const QByteArrayView> campos, QStringView separador, int modo)
+{
+    iniciaLinha(separador, modo);
+    const bool aparar = aparaValores_ && (modo == 1 || modo == 9) && !apara(separador).isEmpty();
+    const qsizetype n = qsizetype(campos.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const QByteArrayView campo = campos[std::size_t(i)];
+        bool ascii = true;
+        for (const char c : campo) ascii = ascii && uchar(c) < 0x80;
+        // ASCII is its own UTF-8: copied into the reused text; anything else is decoded.
+        if (ascii) {
+            texto_.resize(0);
+            texto_.append(QLatin1String(campo.data(), campo.size()));
+        } else {
+            texto_ = QString::fromUtf8(campo);
+        }
+        adicionaCampo(texto_, aparar, Conteudo::Campos);
+        if (modo != 0 || i < n - 1) adicionaSeparador();
+    }
+    terminaLinha();
+}
+
 void EscritorSped::fecha()
 {
     if (!arquivo_) return;

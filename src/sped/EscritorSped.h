@@ -3,6 +3,7 @@
 #include "sped/Leiaute.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QSet>
 #include <QString>
 #include <QStringConverter>
@@ -10,6 +11,7 @@
 #include <QStringView>
 #include <cstdio>
 #include <initializer_list>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -51,6 +53,10 @@ public:
                        Conteudo conteudo = Conteudo::Campos);
     void escreveCampos(std::initializer_list<QStringView> campos, QStringView separador, int modo,
                        Conteudo conteudo = Conteudo::Campos);
+    // The same from field texts in UTF-8 (as a direct reading returns them): each is
+    // written as its text would be. Once the writer's buffers have grown, a line of
+    // ASCII fields allocates nothing, which matters in a loop of a million lines.
+    void escreveCamposUtf8(std::span<const QByteArrayView> campos, QStringView separador, int modo);
 
     // The opening record of a block ("J001"): its IND_DAD is settled by
     // `encerraBloco` from whether the block wrote any line after it ("0" with data,

@@ -211,6 +211,49 @@ private slots:
                                                "|Y100|abcdefg|12345|\r\n|X100|abcdefg|\r\n"));
     }
 
+    // Fields given as UTF-8 bytes come out as their texts would: blanks for "|" and
+    // controls, Windows-1252, "?" counted, the layout's cut, the record counted.
+    void camposUtf8_data()
+    {
+        QTest::addColumn<QByteArrayList>("campos");
+        QTest::addColumn<bool>("apara");
+        QTest::newRow("ascii") << QByteArrayList{"X100", "abc", "12", "livre"} << false;
+        QTest::newRow("barra e controles") << QByteArrayList{"X100", "a|b\tc", "1", "\r\n\x7f x\x01"} << false;
+        QTest::newRow("latin-1 e 1252") << QByteArrayList{"X100", "Aç\xc3\xa3o", "3", "\xe2\x82\xac\xe2\x80\x94\xc2\x85"} << false;
+        QTest::newRow("fora do 1252 e cortado") << QByteArrayList{"X100", "a\xf0\x9f\x98\x80" "bcdef", "9", "\xe4\xb8\xad"} << false;
+        QTest::newRow("utf-8 invalido") << QByteArrayList{"X100", "a\xff" "b", "1", "\xc3"} << false;
+        QTest::newRow("vazios") << QByteArrayList{"X100", "", "", ""} << false;
+        QTest::newRow("aparado") << QByteArrayList{" X100 ", " a b\t", " 7 ", "  "} << true;
+        QTest::newRow("outro registro") << QByteArrayList{"Y100", "abcdefg"} << false;
+    }
+    void camposUtf8()
+    {
+        QFETCH(QByteArrayList, campos);
+        QFETCH(bool, apara);
+        const std::map<QString, std::vector<sped::CampoLeiaute>> leiaute{
+            {QStringLiteral("X100"), {{"REG", false, 4}, {"TXT", false, 5}, {"NUM", true, 3}, {"LIVRE", false, 0}}}};
+        EscritorSped porTexto(caminho("texto.txt")), porBytes(caminho("bytes.txt"));
+        QStringList textos;
+        std::vector<QByteArrayView> bytes;
+        for (const QByteArray& c : campos) {
+            textos << QString::fromUtf8(c);
+            bytes.emplace_back(c);
+        }
+        for (EscritorSped* e : {&porTexto, &porBytes}) {
+            e->defineCampos(&leiaute);
+            e->defineAparaValores(apara);
+        }
+        for (int vez = 0; vez < 2; ++vez) {
+            porTexto.escreveCampos(textos, u"|", 1);
+            porBytes.escreveCamposUtf8(bytes, u"|", 1);
+        }
+        porTexto.fecha();
+        porBytes.fecha();
+        QCOMPARE(conteudo(porBytes.caminho()), conteudo(porTexto.caminho()));
+        QCOMPARE(porBytes.caracteresSubstituidos(), porTexto.caracteresSubstituidos());
+        QCOMPARE(porBytes.registros(), porTexto.registros());
+    }
+
     // The tables of the layouts hold the tax authority's sizes.
     void tamanhosDosLeiautes_data()
     {

@@ -90,7 +90,34 @@ Montante Montante::deCentavos(const QVariant& valor)
     }
 }
 
-QString Montante::geral() const { return formata(centavos_, true, false); }
+char* Montante::geral(char* destino) const
+{
+    const bool neg = centavos_ < 0;
+    std::uint64_t abs = neg ? std::uint64_t(0) - std::uint64_t(centavos_) : std::uint64_t(centavos_);
+    const int frac = int(abs % 100);
+    abs /= 100;
+    char digitos[20];
+    int n = 0;
+    do {
+        digitos[n++] = char('0' + abs % 10);
+        abs /= 10;
+    } while (abs != 0);
+    char* p = destino;
+    if (neg) *p++ = '-';
+    while (n > 0) *p++ = digitos[--n];
+    if (frac != 0) {
+        *p++ = ',';
+        *p++ = char('0' + frac / 10);
+        if (frac % 10) *p++ = char('0' + frac % 10);
+    }
+    return p;
+}
+
+QString Montante::geral() const
+{
+    char texto[tamanhoGeral];
+    return QString::fromLatin1(texto, geral(texto) - texto);
+}
 QString Montante::duasCasas() const { return formata(centavos_, false, false); }
 QString Montante::exibicao() const { return formata(centavos_, false, true); }
 

@@ -29,6 +29,10 @@ public:
 
     // "1234,5": decimal comma, no trailing zeros, no grouping (the files' general format).
     QString geral() const;
+    // The same text as ASCII bytes written at `destino`, which has room for `tamanhoGeral`;
+    // returns the end. For a loop of a million amounts, without a string each.
+    static constexpr int tamanhoGeral = 24;
+    char* geral(char* destino) const;
     // "1234,50": always two decimals (the files' fixed fields).
     QString duasCasas() const;
     // "1.234,50": two decimals with thousands grouped (screens and listings).

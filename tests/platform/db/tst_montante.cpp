@@ -3,6 +3,7 @@
 #include "platform/db/Montante.h"
 
 #include <QTest>
+#include <limits>
 
 using db::Montante;
 
@@ -37,6 +38,16 @@ private slots:
         QCOMPARE(m.geral(), geral);
         QCOMPARE(m.duasCasas(), duas);
         QCOMPARE(m.exibicao(), exibicao);
+    }
+
+    // The widest amounts still fit the byte form, the most negative one included.
+    void extremos()
+    {
+        const auto maior = Montante::deCentavos(std::numeric_limits<std::int64_t>::max());
+        const auto menor = Montante::deCentavos(std::numeric_limits<std::int64_t>::min());
+        QCOMPARE(maior.geral(), QString("92233720368547758,07"));
+        QCOMPARE(menor.geral(), QString("-92233720368547758,08"));
+        QCOMPARE(Montante::deCentavos(-100).geral(), QString("-1"));
     }
 
     void recusados_data()
