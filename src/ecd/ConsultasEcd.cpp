@@ -57,11 +57,6 @@ QString plano(const char* grupos, const char* chaves, bool extemporaneos)
     return s + u')';
 }
 
-// An item of the selected branches (an item without a branch is the head office's, 0). Not
-// COALESCE(I.ID_FILIAL, 0) IN ...: PostgreSQL has no statistics for that expression and takes
-// it to keep one item in fifty, then joins a year of items to their entries by a million
-// probes of the key; on the column itself it knows that nearly all items pass.
-const char* const ITEM_NAS_FILIAIS = "(I.ID_FILIAL IN {CHAVE:3} OR (I.ID_FILIAL IS NULL AND 0 IN {CHAVE:3}))";
 // DESCR_HIST of I075: the history cut to 100 characters without line breaks, tabs or angle
 // brackets; with the entry's number, the history followed by the entry's and the item's texts.
 const char* const LIMPA_HISTORICO =
