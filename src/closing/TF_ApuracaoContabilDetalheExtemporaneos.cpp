@@ -197,6 +197,15 @@ void TF_ApuracaoContabilDetalhe::B_InserirLancaExtemporaneoClick()
         ui::interacao().aviso(RegrasExtemporaneos::avisoPeriodoIncompleto());
         return;
     }
+    // A date refused on leaving its field stays as typed: the rules are checked again here, as
+    // an entry of the closing's own period would be journaled in it twice.
+    const QDate inicioApuracao = ds_.data(QStringLiteral("DATA_INICIAL"));
+    for (const QString& recusada : {RegrasExtemporaneos::recusaInicio(inicio, inicioApuracao),
+                                    RegrasExtemporaneos::recusaFim(inicio, fim, inicioApuracao)})
+        if (!recusada.isEmpty()) {
+            ui::interacao().erro(recusada);
+            return;
+        }
     forms::TF_PesquisaGlobal5 pesquisa(this);
     const QVariant escolhido =
         pesquisa.Open(RegrasExtemporaneos::sqlPesquisa(), 1, 2, 3, forms::pgWordSearch, {},

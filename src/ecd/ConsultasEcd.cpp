@@ -254,7 +254,9 @@ std::map<QString, QString> criaConsultas()
     // Only what changes from item to item comes from the engine: the accounts, the histories,
     // the branch set and the late entries' reasons are small and are read apart (I200_CONTAS,
     // I200_HISTORICOS, I200_MOTIVOS), so the journal is read by one join of two tables. The
-    // closing's few late entries come from their own arm, merged by the engine in the order.
+    // closing's few late entries come from their own arm, merged by the engine in the order. A
+    // late entry dated inside the period is already an entry of the period: it is written once,
+    // as such (twice, its number would repeat and the journal would no longer match the balances).
     const QString lancamento = QStringLiteral(
         "SELECT L.ID_LANCAMENTO_CONTABIL AS NUM_LCTO, %1 AS DT_LCTO, %2 AS IND_LCTO, %3 AS DT_LCTO_EXT,"
         " L.ID_HISTORICO, I.CODIGO_CONTA_CONTABIL, I.CODIGO_OBJETO_CUSTO AS COD_CCUS, COALESCE(I.VALOR, 0) AS VL_DC,"
@@ -272,7 +274,8 @@ std::map<QString, QString> criaConsultas()
     const QString extemporaneo = lancamento.arg(
         QStringLiteral(":DT_FIN_TEXTO"), QStringLiteral("'X'"), QStringLiteral("{DDMMYYYY:L.DATA}"),
         QStringLiteral("JOIN KELMA_FIS.LANCAMENTO_EXTEMPORANEO LE ON LE.ID_LANCAMENTO_CONTABIL = L.ID_LANCAMENTO_CONTABIL") +
-            itens + QStringLiteral(" WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND L.DATA > :DATA_1980"));
+            itens + QStringLiteral(" WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND L.DATA > :DATA_1980"
+                                   " AND NOT (L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL)"));
     c["I200"] = QStringLiteral(
         "%1 UNION ALL %2"
         " ORDER BY DATA_ORDEM, DOCUMENTO_ORDEM NULLS LAST, NUM_LCTO, IND_LCTO, ID_ITEM_LANCAMENTO")

@@ -147,7 +147,8 @@ struct GeradorEcd::Execucao {
         se("COD_HASH_SUB", [&](const QString& n) { q.bindTexto(n, e.hash); });
         se("DATA_INICIAL", [&](const QString& n) { q.bindData(n, e.dataInicial); });
         se("DATA_FINAL", [&](const QString& n) { q.bindData(n, e.dataFinal); });
-        // Statements of a month or a year rebind DATA_FINAL; this stays the run's last day.
+        // Statements of a month or a year rebind DATA_INICIAL and DATA_FINAL; these stay the run's.
+        se("DATA_INICIAL_ESCRITURACAO", [&](const QString& n) { q.bindData(n, e.dataInicial); });
         se("DATA_FINAL_ESCRITURACAO", [&](const QString& n) { q.bindData(n, e.dataFinal); });
         se("DT_INI_TEXTO", [&](const QString& n) { q.bindTexto(n, ddmmyyyy(e.dataInicial)); });
         se("DT_FIN_TEXTO", [&](const QString& n) { q.bindTexto(n, ddmmyyyy(e.dataFinal)); });

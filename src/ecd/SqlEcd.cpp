@@ -37,7 +37,8 @@ QString chave(const QString& n)
 // The closing's late entries (of an earlier year, journaled on the last day of the
 // bookkeeping, :DATA_FINAL_ESCRITURACAO) per account and branches of the key: how much
 // moving them from their own day to that day changes the opening at `inicio` and the
-// debits and credits from `inicio` to `fim`, so balances and journal agree.
+// debits and credits from `inicio` to `fim`, so balances and journal agree. One dated inside the
+// bookkeeping is journaled on its own day, as any entry of the period, and stays there.
 QString deslocamentoExtemporaneos(const QString& k, const QString& inicio, const QString& fim)
 {
     const QString antes = QStringLiteral("(CASE WHEN %1 < %2 THEN 1 ELSE 0 END)");
@@ -53,6 +54,7 @@ QString deslocamentoExtemporaneos(const QString& k, const QString& inicio, const
                " JOIN KELMA_FIS.LANCAMENTO_CONTABIL LX ON LX.ID_LANCAMENTO_CONTABIL = LE.ID_LANCAMENTO_CONTABIL"
                " JOIN KELMA_FIS.ITEM_LANCAMENTO_CONTABIL IX ON IX.ID_LANCAMENTO_CONTABIL = LE.ID_LANCAMENTO_CONTABIL"
                " WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND LX.DATA > :DATA_1980"
+               " AND NOT (LX.DATA BETWEEN :DATA_INICIAL_ESCRITURACAO AND :DATA_FINAL_ESCRITURACAO)"
                " AND COALESCE(IX.ID_FILIAL, 0) IN %5 GROUP BY IX.CODIGO_CONTA_CONTABIL")
         .arg(antes.arg(diario, inicio), antes.arg(propria, inicio), dentro.arg(diario, inicio, fim),
              dentro.arg(propria, inicio, fim), chave(k));

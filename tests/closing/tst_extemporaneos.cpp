@@ -306,6 +306,56 @@ private slots:
         QCOMPARE(texto.remove(u'/'), fim.isEmpty() ? inicio : fim);
     }
 
+    // A period refused on leaving its fields and kept as typed is refused again on attaching:
+    // no search is opened, as an entry of the closing's own period would be journaled twice.
+    void periodoRecusadoAoVincular_data()
+    {
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<QString>("fim");
+        QTest::addColumn<QString>("mensagem");
+        // The refused date is typed last, as the focus is held in it.
+        QTest::newRow("início na apuração") << "01012023" << "31122022" << INICIO_NAO_ANTERIOR;
+        QTest::newRow("fim na apuração") << "01062022" << "01012023" << FIM_NAO_ANTERIOR;
+        QTest::newRow("fim antes do início") << "01062022" << "01052022" << FIM_ANTES_DO_INICIO;
+    }
+    void periodoRecusadoAoVincular()
+    {
+        QFETCH(QString, inicio);
+        QFETCH(QString, fim);
+        QFETCH(QString, mensagem);
+        Cena cena;
+        lancamento(101, 1, QDate(2023, 5, 4), QStringLiteral("DO PERIODO"));
+        lancamento(102, 1, QDate(2022, 5, 4), QStringLiteral("ANTERIOR"));
+        InteracaoRoteirizada pessoa;
+        bool pesquisou = false;
+        QStringList doVinculo;
+        naPagina([&](TF_ApuracaoContabilDetalhe* det) {
+            if (mensagem == INICIO_NAO_ANTERIOR) {
+                digita(det->edtDataFimExtemporaneo, fim);
+                digita(det->edtDataIniExtemporaneo, inicio);
+                det->grdLancaExtemporaneo->tabela()->setFocus();
+            } else {
+                periodo(det, inicio, fim);
+            }
+            QTest::qWait(20);
+            const qsizetype antes = pessoa.textos(Tipo::Erro).size();
+            teste::quandoModal(
+                [&](QWidget* w) {
+                    pesquisou = qobject_cast<forms::TF_PesquisaGlobal5*>(w) != nullptr;
+                    if (pesquisou) w->close();
+                },
+                20);
+            det->B_InserirLancaExtemporaneoClick();
+            QTest::qWait(150);
+            doVinculo = pessoa.textos(Tipo::Erro).mid(antes);
+            det->edtDataIniExtemporaneo->clear(); // leaves the form free to close
+            det->edtDataFimExtemporaneo->clear();
+        });
+        QVERIFY(!pesquisou);
+        QCOMPARE(doVinculo, QStringList{mensagem});
+        QCOMPARE(vinculados(cena.ap), 0);
+    }
+
     // Attaching needs both dates of the period; without them no search is opened.
     void periodoIncompleto()
     {

@@ -462,6 +462,29 @@ private slots:
         }
     }
 
+    // An entry of the period itself attached as late (its date is kept as typed in the
+    // closing's search) stays one entry of the period: written once, with its reason,
+    // and the journal still matches the balances.
+    void extemporaneoDoProprioPeriodo()
+    {
+        db::Query primeiro(QStringLiteral("SELECT MIN(L.ID_LANCAMENTO_CONTABIL) FROM KELMA_FIS.LANCAMENTO_CONTABIL L"
+                                          " WHERE L.CODIGO_EMPRESA = 1 AND L.DATA BETWEEN '2023-01-01' AND '2023-12-31'"));
+        primeiro.abre();
+        const qint64 numero = primeiro.inteiro(0);
+        QVERIFY(numero > 0);
+        const auto antes = geraEVerifica(entrada());
+        const QStringList proprioAntes = linhas(antes, QStringLiteral("I200")).filter(QStringLiteral("|I200|%1|").arg(numero));
+        QCOMPARE(proprioAntes.size(), 1);
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_EXTEMPORANEO (ID_LANCAMENTO_EXTEMPORANEO, ID_APURACAO_CONTABIL,"
+                                      " ID_LANCAMENTO_CONTABIL, MOTIVO) SELECT 1, ID_APURACAO_CONTABIL, %1, 'NO PERIODO'"
+                                      " FROM KELMA_FIS.APURACAO_CONTABIL").arg(numero));
+        const auto depois = geraEVerifica(entrada());
+        QCOMPARE(linhas(depois, QStringLiteral("I200")).filter(QStringLiteral("|I200|%1|").arg(numero)), proprioAntes);
+        QCOMPARE(diarioContraSaldos(depois), QStringList());
+        QCOMPARE(linhas(depois, QStringLiteral("I250")).size(), linhas(antes, QStringLiteral("I250")).size());
+        QVERIFY(!linhas(depois, QStringLiteral("I250")).filter(QStringLiteral("|NO PERIODO||")).isEmpty());
+    }
+
     // An item of value zero moves nothing: it stays out of the journal, and so its
     // account, which has no other movement, needs no I050.
     void partidaDeValorZero()
