@@ -396,8 +396,11 @@ const LayoutEcd& LayoutEcd::versao100()
               QStringLiteral("KELMA_FIS.PKG_CONTA_CONTABIL.PLANO_CONTABIL_REFERENCIAL(X.CODIGO_CONTA_CONTABIL, :DATA_INICIAL)"),
               QStringLiteral("(SELECT CR.ID_PLANO_CONTAS_REFERENCIAL FROM KELMA_FIS.CONTA_CONTABIL CR"
                              " WHERE CR.CODIGO_CONTA_CONTABIL = X.CODIGO_CONTA_CONTABIL)"));
+        // A cost object created after the file's end dates from the file's start, as an account
+        // of I050 does: the validator refuses an alteration after the end.
         troca(l, QStringLiteral("I100"), QStringLiteral(":DT_INI_TEXTO AS DT_ALT"),
-              QStringLiteral("COALESCE({DDMMYYYY:O.DATA_CRIACAO}, :DT_INI_TEXTO) AS DT_ALT"));
+              QStringLiteral("CASE WHEN O.DATA_CRIACAO IS NULL OR O.DATA_CRIACAO > :DATA_FINAL THEN :DT_INI_TEXTO"
+                             " ELSE {DDMMYYYY:O.DATA_CRIACAO} END AS DT_ALT"));
         QStringList j100 = l.campos.at(QStringLiteral("J100"));
         j100.removeAll(QStringLiteral("VL_CTA_INI"));
         j100.removeAll(QStringLiteral("IND_DC_BAL_INI"));

@@ -204,6 +204,20 @@ private slots:
         for (const QStringList& r : linhas) QVERIFY2(valores.contains(r.value(i)), qPrintable(r.join(u'|')));
     }
 
+    // 1.00 dates a cost object from its creation, within the file: one created after the
+    // file's end, or with no date, from the file's start.
+    void custosDe100()
+    {
+        db::executaSql(QStringLiteral("UPDATE KELMA_GER.OBJETO_CUSTO SET DATA_CRIACAO = '2023-06-01' WHERE CODIGO_OBJETO_CUSTO = 10"));
+        db::executaSql(QStringLiteral("UPDATE KELMA_GER.OBJETO_CUSTO SET DATA_CRIACAO = '2024-02-01' WHERE CODIGO_OBJETO_CUSTO = 20"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (30, 'SEM DATA')"));
+        const auto a = gera(QStringLiteral("1.00"), entrada());
+        QStringList datas;
+        for (const QStringList& r : a.doTipo(QStringLiteral("I100"))) datas << r.value(2) + u' ' + r.value(1);
+        datas.sort();
+        QCOMPARE(datas, (QStringList{"10 01062023", "20 01012023", "30 01012023"}));
+    }
+
     // 6.00 reads its result statement and aggregation codes from the closing: J150 holds the
     // accounts closed on the closing date with their balance before the closing entries (as
     // I355), I052 points at exactly the lines J100 and J150 show, J100 has no zero line.
