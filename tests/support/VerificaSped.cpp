@@ -59,7 +59,6 @@ const QStringList FALHAS_CONHECIDAS{
     "REGRA_OBRIGATORIO_UM_RESP_LEGAL",   // test books without a legal representative among the signatories
     "REGRA_HISTORICO_OBRIGATORIO",       // an entry written without any history, on purpose
     "REGRA_EXISTEM_MAIS_DE_2_NIVEIS_1",  // layout 7.00's balance sheet holds the result group as a third level-1 line
-    "REGRA_DT_ALT_DATA_MAIOR",           // layout 1.00 dates cost centres by their creation, after the demo's 2012
 };
 
 QStringList problemas(const std::function<verifica::Resumo(const verifica::AoEncontrar&)>& verifica)
