@@ -177,10 +177,12 @@ void GradeDados::atualizaRodape()
 bool GradeDados::eventFilter(QObject* objeto, QEvent* evento)
 {
     // The table settles its width after the grid's own resize (a dialog laid out
-    // when shown): a column cut to the narrower table is fitted again.
-    if (objeto == tabela_->viewport() && evento->type() == QEvent::Resize && cortada_
-        && tabela_->viewport()->width() - 8 > limiteAjuste_)
-        ajustaColunas();
+    // when shown): a column cut to the narrower table is fitted again, and the empty
+    // list's hint is centred on the width the table really has.
+    if (objeto == tabela_->viewport() && evento->type() == QEvent::Resize) {
+        atualizaVazia();
+        if (cortada_ && tabela_->viewport()->width() - 8 > limiteAjuste_) ajustaColunas();
+    }
     return QWidget::eventFilter(objeto, evento);
 }
 

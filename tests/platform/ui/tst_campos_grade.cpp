@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -395,6 +396,27 @@ private slots:
         ui::LocalizadorGrade::instala(nullptr);
         QCOMPARE(proprios, (QStringList{"<Sem dados para exibir>", "Total: 0", "Clique no título da coluna para ordenar"}));
         QCOMPARE(traduzidos, (QStringList{"<Sin datos>", "Registros:0", "Ordenar"}));
+    }
+
+    // An empty grid on a page shown later shows its hint whole, across the table: the
+    // table settles its width only when the page is shown, after the grid's own resize.
+    void dicaDaListaVaziaNaLarguraDaTabela()
+    {
+        QTabWidget janela;
+        janela.addTab(new QWidget, QStringLiteral("primeira"));
+        auto* pagina = new QWidget;
+        auto* grade = new ui::GradeDados(pagina);
+        (new QVBoxLayout(pagina))->addWidget(grade);
+        janela.addTab(pagina, QStringLiteral("segunda"));
+        janela.resize(900, 300);
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        janela.setCurrentIndex(1);
+        QTest::qWait(50);
+        auto* vazia = grade->findChild<QLabel*>(QStringLiteral("ListaVazia"));
+        QVERIFY(vazia && vazia->isVisible());
+        QCOMPARE(vazia->width(), grade->tabela()->viewport()->width());
+        QVERIFY(vazia->width() >= vazia->sizeHint().width());
     }
 };
 
