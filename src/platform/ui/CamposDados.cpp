@@ -185,6 +185,14 @@ void DataDados::focusOutEvent(QFocusEvent* e)
     saiuDoControle(e->reason());
 }
 
+void DataDados::mousePressEvent(QMouseEvent* e)
+{
+    QLineEdit::mousePressEvent(e);
+    // An empty date is typed from its first digit wherever it was clicked: the mask
+    // would otherwise take the digits from the click on and give an impossible date.
+    if (QString(text()).remove(u'/').trimmed().isEmpty()) setCursorPosition(0);
+}
+
 // ---- number
 
 NumeroDados::NumeroDados(int casas, bool montante, QWidget* pai)

@@ -104,6 +104,7 @@ protected:
     void mostraValor(const QVariant& valor) override;
     QVariant valorDigitado() const override;
     void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 };
 
 // A number with a comma as decimal separator. As an amount it is stored as

@@ -398,6 +398,24 @@ private slots:
         QCOMPARE(traduzidos, (QStringList{"<Sin datos>", "Registros:0", "Ordenar"}));
     }
 
+    // An empty date clicked anywhere takes the digits from its first position; a date
+    // already there is edited where it is clicked.
+    void dataVaziaDigitadaDoInicio()
+    {
+        QWidget janela;
+        auto* data = new ui::DataDados(&janela);
+        (new QVBoxLayout(&janela))->addWidget(data);
+        janela.resize(300, 60);
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        const QPoint fim(data->width() - 6, data->height() / 2);
+        QTest::mouseClick(data, Qt::LeftButton, {}, fim);
+        QTest::keyClicks(data, QStringLiteral("01062022"));
+        QCOMPARE(data->text(), QStringLiteral("01/06/2022"));
+        QTest::mouseClick(data, Qt::LeftButton, {}, fim);
+        QVERIFY(data->cursorPosition() > 0);
+    }
+
     // An empty grid on a page shown later shows its hint whole, across the table: the
     // table settles its width only when the page is shown, after the grid's own resize.
     void dicaDaListaVaziaNaLarguraDaTabela()
