@@ -1003,7 +1003,7 @@
     <name>closing::RegrasExtemporaneos</name>
     <message>
         <source>Atenção! A Data Inicial deve ser menor que a Data Inicial da Apuração. Por favor, verifique!</source>
-        <translation>¡Atención! La Fecha Inicial debe ser menor que la Fecha Inicial de la Apuración. ¡Por favor, verifique!</translation>
+        <translation>¡Atención! La Fecha Inicial debe ser menor que la Fecha Inicial del Cierre. ¡Por favor, verifique!</translation>
     </message>
     <message>
         <source>Atenção! A Data Final não pode ser menor que a Data Inicial. Por favor, verifique!</source>
@@ -1011,7 +1011,7 @@
     </message>
     <message>
         <source>Atenção! A Data Final deve ser menor que a Data Inicial da Apuração. Por favor, verifique!</source>
-        <translation>¡Atención! La Fecha Final debe ser menor que la Fecha Inicial de la Apuración. ¡Por favor, verifique!</translation>
+        <translation>¡Atención! La Fecha Final debe ser menor que la Fecha Inicial del Cierre. ¡Por favor, verifique!</translation>
     </message>
     <message>
         <source>Atenção! É necessário preencher a Data Início e Data Fim da pesquisa. Por favor, verifique!</source>
@@ -2842,7 +2842,7 @@
     <name>lalur</name>
     <message>
         <source>Apuração contábil %1 não encontrada.</source>
-        <translation>Apuración contable %1 no encontrada.</translation>
+        <translation>Cierre contable %1 no encontrado.</translation>
     </message>
     <message>
         <source>Período inválido: &quot;%1&quot; (use 1, 2, 3, 4 ou anual).</source>
@@ -2881,18 +2881,18 @@
     <name>lalur::ParteA</name>
     <message>
         <source>Apuração contábil %1 não encontrada.</source>
-        <translation>Apuración contable %1 no encontrada.</translation>
+        <translation>Cierre contable %1 no encontrado.</translation>
     </message>
 </context>
 <context>
     <name>lalur::RegrasCopia</name>
     <message>
         <source>Apuração não encontrada! Por favor, verifique.</source>
-        <translation>¡Apuración no encontrada! Por favor, verifique.</translation>
+        <translation>¡Cierre no encontrado! Por favor, verifique.</translation>
     </message>
     <message>
         <source>Apuração de Destino esta Fechada! Por favor, verifique.</source>
-        <translation>¡La Apuración de Destino está Cerrada! Por favor, verifique.</translation>
+        <translation>¡El Cierre de Destino está Cerrado! Por favor, verifique.</translation>
     </message>
     <message>
         <source>Ano</source>
@@ -2916,7 +2916,7 @@
     </message>
     <message>
         <source>Apuração</source>
-        <translation>Apuración</translation>
+        <translation>Cierre</translation>
     </message>
     <message>
         <source>Data Inicial</source>
@@ -3080,7 +3080,7 @@
     </message>
     <message>
         <source>Apuração</source>
-        <translation>Apuración</translation>
+        <translation>Cierre</translation>
     </message>
     <message>
         <source>Período</source>
