@@ -130,6 +130,17 @@ void vinculaPelaTela(TF_ApuracaoContabilDetalhe* det, const QString& texto, bool
     clica(det->B_InserirLancaExtemporaneo);
 }
 
+// Notes in `pesquisou` whether a search is opened from now on, and closes it.
+void vigiaPesquisa(bool& pesquisou)
+{
+    teste::quandoModal(
+        [&pesquisou](QWidget* w) {
+            pesquisou = qobject_cast<forms::TF_PesquisaGlobal5*>(w) != nullptr;
+            if (pesquisou) w->close();
+        },
+        20);
+}
+
 // Types the search period as a person would, leaving each field.
 void periodo(TF_ApuracaoContabilDetalhe* det, const QString& inicio, const QString& fim)
 {
@@ -339,12 +350,7 @@ private slots:
             }
             QTest::qWait(20);
             const qsizetype antes = pessoa.textos(Tipo::Erro).size();
-            teste::quandoModal(
-                [&](QWidget* w) {
-                    pesquisou = qobject_cast<forms::TF_PesquisaGlobal5*>(w) != nullptr;
-                    if (pesquisou) w->close();
-                },
-                20);
+            vigiaPesquisa(pesquisou);
             det->B_InserirLancaExtemporaneoClick();
             QTest::qWait(150);
             doVinculo = pessoa.textos(Tipo::Erro).mid(antes);
@@ -366,12 +372,7 @@ private slots:
         naPagina([&](TF_ApuracaoContabilDetalhe* det) {
             digita(det->edtDataIniExtemporaneo, QStringLiteral("01012022"));
             det->grdLancaExtemporaneo->tabela()->setFocus();
-            teste::quandoModal(
-                [&](QWidget* w) {
-                    pesquisou = qobject_cast<forms::TF_PesquisaGlobal5*>(w) != nullptr;
-                    if (pesquisou) w->close();
-                },
-                20);
+            vigiaPesquisa(pesquisou);
             clica(det->B_InserirLancaExtemporaneo);
             QTest::qWait(150);
         });
@@ -396,12 +397,7 @@ private slots:
                                && !det->edtDataIniExtemporaneo->isReadOnly();
             periodo(det, QStringLiteral("01012022"), QStringLiteral("31122022"));
             db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET DATA_FECHAMENTO = '2024-01-10', USUARIO_FECHAMENTO = 'OUTRO'"));
-            teste::quandoModal(
-                [&](QWidget* w) {
-                    pesquisou = qobject_cast<forms::TF_PesquisaGlobal5*>(w) != nullptr;
-                    if (pesquisou) w->close();
-                },
-                20);
+            vigiaPesquisa(pesquisou);
             det->B_InserirLancaExtemporaneoClick();
             det->B_ExcluirLancaExtemporaneoClick();
             QTest::qWait(150);
