@@ -2,6 +2,7 @@
 
 #include "platform/db/Erro.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -79,6 +80,9 @@ struct LivroPeriodico {
 // between open and closed. The register, the detail form and the command line
 // all run them.
 class RegrasApuracao {
+    // The texts of these rules are translated under the class's own name.
+    Q_DECLARE_TR_FUNCTIONS(closing::RegrasApuracao)
+
 public:
     // Sets the select, field types and update statements of a closing list.
     static void preparaMainTable(db::Dataset& ds);

@@ -931,6 +931,7 @@ void TF_ApuracaoContabilDetalhe::AtivaDesativaCampos()
     }
     rdbRespAssinante1->setEnabled(aberta);
     rdbRespAssinante2->setEnabled(aberta);
+    lblCSLL->setEnabled(aberta); // greyed with its answers, as the other questions' titles
     btnBuscarTermo->setEnabled(aberta);
     btnExcluirTermo->setEnabled(aberta);
     edtCaminhoECD->setEnabled(true);

@@ -179,7 +179,7 @@ private slots:
             fechada = closing::RegrasApuracao::ApuracaoFechada(id);
             botao = det->B_ImprimirApuracao->text();
             somenteLeitura = det->edtNome->isReadOnly() && !det->rgFormaApuracao->isEnabled() && !det->btnBuscarTermo->isEnabled()
-                             && det->edtCaminhoECD->isEnabled();
+                             && !det->lblCSLL->isEnabled() && det->edtCaminhoECD->isEnabled();
             teste::Fotografo::foto(det, QStringLiteral("apuracao-detalhe-fechada"));
             clica(det->B_ImprimirApuracao);
             reaberta = !closing::RegrasApuracao::ApuracaoFechada(id) && !det->edtNome->isReadOnly();

@@ -215,6 +215,9 @@ private slots:
         } catch (const RecusaApuracao& r) {
             QCOMPARE(r.mensagem(), QStringLiteral("One of the signatories must be the Legal Representative responsible for the Closing"));
         }
+        // The rules' own texts too: the questionnaire's CSLL question and the closing's moves.
+        QCOMPARE(RegrasApuracao::perguntaCsll(2023, false).rotulo, QStringLiteral("Company subject to the CSLL rate of 9%, 15% or 20%"));
+        QCOMPARE(RegrasApuracao::perguntaCsll(2014, false).itens, (QStringList{"Yes", "No"}));
     }
 
     // Only the accountant's qualifications 900 and 910 keep the CRC data.
