@@ -2,6 +2,7 @@
 
 #include "platform/db/Erro.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -37,6 +38,9 @@ struct ContaConsolidacao {
 // The queries, the defaults of a new row and the checks before one is stored.
 // No screen.
 class RegrasConsolidacao {
+    // The texts of these rules are translated under the class's own name.
+    Q_DECLARE_TR_FUNCTIONS(closing::RegrasConsolidacao)
+
 public:
     // The head office of this code (a company that is no other company's branch).
     static std::optional<EmpresaMatriz> empresaMatriz(qint64 codigo);
