@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <QTest>
 #include <memory>
+#include <tuple>
 #include <map>
 #include <set>
 #include <set>
@@ -183,6 +184,57 @@ QStringList regrasDoBlocoK(const teste::ArquivoSped& a, qint64& agregado)
     }
     fechaK300();
     return erros;
+}
+
+// Each I200's VL_LCTO is the sum of its debit I250 lines and of its credit ones.
+QStringList lancamentosFechados(const teste::ArquivoSped& a)
+{
+    QStringList erros;
+    QString numero;
+    qint64 valor = 0, debitos = 0, creditos = 0;
+    auto fecha = [&] {
+        if (!numero.isEmpty() && (debitos != valor || creditos != valor))
+            erros << QStringLiteral("%1: VL_LCTO %2, débitos %3, créditos %4").arg(numero).arg(valor).arg(debitos).arg(creditos);
+    };
+    for (const QStringList& r : a.registros) {
+        if (r.value(0) == QLatin1String("I200")) {
+            fecha();
+            numero = r.value(1);
+            valor = centavos(r.value(3));
+            debitos = creditos = 0;
+        } else if (r.value(0) == QLatin1String("I250")) {
+            (r.value(4) == QLatin1String("D") ? debitos : creditos) += centavos(r.value(3));
+        }
+    }
+    fecha();
+    return erros;
+}
+
+// The suite's daily totals rebuilt from every item, as its own routine keeps them.
+void refazSaldosDiarios()
+{
+    db::executaSql(QStringLiteral("DELETE FROM KELMA_FIS.SALDO_CONTA"));
+    db::executaSql(QStringLiteral(
+        "INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
+        " SELECT I.CODIGO_CONTA_CONTABIL, L.DATA, COALESCE(I.ID_FILIAL, 0),"
+        "  SUM(CASE WHEN I.TIPO = 'D' THEN I.VALOR ELSE 0 END), SUM(CASE WHEN I.TIPO = 'C' THEN I.VALOR ELSE 0 END)"
+        " FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I"
+        " JOIN KELMA_FIS.LANCAMENTO_CONTABIL L ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL"
+        " GROUP BY I.CODIGO_CONTA_CONTABIL, L.DATA, COALESCE(I.ID_FILIAL, 0)"));
+}
+
+// One entry of the company: `itens` as "account value D|C branch" (branch NULL for none).
+void lanca(qint64 numero, const QString& data, const QStringList& itens)
+{
+    db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
+                                  " ID_HISTORICO, DOCUMENTO) VALUES (%1, 1, '%2', 1, 1, 'L%1')").arg(numero).arg(data));
+    qint64 item = numero * 10;
+    for (const QString& i : itens) {
+        const QStringList p = i.split(u' ');
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
+                                      " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL) VALUES (%1, %2, %3, %4, '%5', %6)")
+                           .arg(++item).arg(numero).arg(p.value(0), p.value(1), p.value(2), p.value(3)));
+    }
 }
 
 } // namespace
@@ -349,6 +401,81 @@ private slots:
             QCOMPARE(linhas(a, QStringLiteral("K310")), QStringList{"|K310|1|150,00|D|"});
             QCOMPARE(linhas(a, QStringLiteral("K315")), QStringList{"|K315|2|2.1.01|150,00|C|"});
         }
+    }
+
+
+    // A group as accountants keep it: an inactive branch and an affiliate with entries of their own,
+    // an entry between two branches of the set and one between a branch of the set and the head
+    // office, which is left out. The book holds the branches of the set only, and its journal,
+    // balances and balance sheet tell the same story.
+    void livroDeFiliais()
+    {
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, TIPO_PESSOA, INSCRICAO_ESTADUAL, UF,"
+                                      " CEP, FORMA_ESCRITURACAO_SPED, ID_PAIS) SELECT 4, 'FILIAL FECHADA', '12.345.678/0004-38', 'J',"
+                                      " '333.444.555.666', 'RJ', '01001-000', 'G', 1058 FROM DUAL UNION ALL SELECT 5, 'COLIGADA SA',"
+                                      " '98.765.432/0001-98', 'J', '444.555.666.777', 'MG', '01001-000', 'G', 1058 FROM DUAL"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.FILIAL (ID_FILIAL, CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL, CODIGO_FILIAL,"
+                                      " COLIGADA, PADRAO, ATIVO) SELECT 3, 1, 4, 3, 0, 1, 0 FROM DUAL UNION ALL SELECT 4, 1, 5, 4, 1, 1, 1 FROM DUAL"));
+        lanca(900100, QStringLiteral("2023-03-10"), {"100 500 D 1", "105 500 C 2"});
+        lanca(900101, QStringLiteral("2023-04-10"), {"100 300 D 3", "108 300 C 3"});
+        lanca(900102, QStringLiteral("2023-05-10"), {"101 700 D 4", "108 700 C 4"});
+        lanca(900103, QStringLiteral("2023-06-10"), {"100 200 D 1", "105 200 C NULL"});
+        refazSaldosDiarios();
+        auto e = entrada();
+        e.filiais = {QStringLiteral("1"), QStringLiteral("2")};
+        // What the book itself breaks: 900103 half outside the set, and the year's closing entries,
+        // posted at the head office, left out with it.
+        const auto a = geraEVerifica(e, {"REGRA_VALIDACAO_DEB_DIF_CRED", "REGRA_VALIDACAO_VL_LCTO_CRED", "REGRA_VALIDA_ATIVO_PASSIVO_INI",
+                                         "REGRA_VALIDA_ATIVO_PASSIVO_FIN", "REGRA_BALANCO_SALDO_INI", "REGRA_BALANCO_SALDO_FIN",
+                                         "REGRA_REGISTRO_OBRIGATORIO_I350"});
+        QCOMPARE(lancamentosFechados(a), QStringList{"900103: VL_LCTO 200, débitos 200, créditos 0"});
+        QCOMPARE(diarioContraSaldos(a), QStringList());
+        QCOMPARE(linhas(a, QStringLiteral("I200")).filter(QStringLiteral("|I200|9001")),
+                 (QStringList{"|I200|900100|10032023|5|N| |", "|I200|900103|10062023|2|N| |"}));
+        // The entities of the set's branches, none of the inactive branch or the affiliate.
+        QCOMPARE(linhas(a, QStringLiteral("0007")), (QStringList{"|0007|SP||", "|0007|SP|111222333444|", "|0007|SP|222333444555|"}));
+    }
+
+    // Referential links as charts carry them: an ended link beside the current one, a referential
+    // account valid beyond the period, one not yet valid, one ended inside it, an analytic account
+    // without a link and a synthetic account that kept one. Each analytic account has at most
+    // the one referential account valid in the period; a synthetic account none.
+    void livroReferencial()
+    {
+        const QString primeira = teste::umValor(QStringLiteral(
+            "SELECT MIN(ID_PLANO_CONTAS_REFERENCIAL) FROM KELMA_FIS.PLANO_CONTAS_REFERENCIAL WHERE TIPO = 'A'"));
+        const QString ultima = teste::umValor(QStringLiteral(
+            "SELECT MAX(ID_PLANO_CONTAS_REFERENCIAL) FROM KELMA_FIS.PLANO_CONTAS_REFERENCIAL WHERE TIPO = 'A'"));
+        auto codigo = [](const QString& id) {
+            return teste::umValor(QStringLiteral("SELECT CODIGO FROM KELMA_FIS.PLANO_CONTAS_REFERENCIAL WHERE ID_PLANO_CONTAS_REFERENCIAL = ") + id);
+        };
+        for (const auto& [id, origem, inicio, fim] : {std::tuple{"90001", primeira, "'2014-01-01'", "'2030-12-31'"},
+                                                     std::tuple{"90002", ultima, "'2024-01-01'", "NULL"},
+                                                     std::tuple{"90003", ultima, "'2014-01-01'", "'2023-06-30'"}})
+            db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.PLANO_CONTAS_REFERENCIAL (ID_PLANO_CONTAS_REFERENCIAL, CODIGO, DESCRICAO, TIPO,"
+                                          " DATA_INICIO_VALIDADE, DATA_FIM_VALIDADE, COD_INSTITUICAO_RESPONSAVEL)"
+                                          " SELECT %1, CODIGO, DESCRICAO, 'A', %3, %4, '1' FROM KELMA_FIS.PLANO_CONTAS_REFERENCIAL"
+                                          " WHERE ID_PLANO_CONTAS_REFERENCIAL = %2")
+                               .arg(QLatin1String(id), origem, QLatin1String(inicio), QLatin1String(fim)));
+        db::executaSql(QStringLiteral("DELETE FROM KELMA_FIS.CONTA_CONTABIL_REFERENCIAL WHERE CODIGO_CONTA_CONTABIL IN (101, 102, 103, 104)"));
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.CONTA_CONTABIL_REFERENCIAL SET ANO_FIM = 2022 WHERE CODIGO_CONTA_CONTABIL = 100"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL_REFERENCIAL (CODIGO_CONTA_CONTABIL, ID_PLANO_CONTAS_REFERENCIAL, ANO_FIM)"
+                                      " SELECT 100, %1, NULL FROM DUAL UNION ALL SELECT 101, 90001, NULL FROM DUAL"
+                                      " UNION ALL SELECT 102, 90002, NULL FROM DUAL UNION ALL SELECT 103, 90003, NULL FROM DUAL"
+                                      " UNION ALL SELECT 2, %1, NULL FROM DUAL").arg(ultima));
+        const auto a = geraEVerifica(entrada());
+        std::map<QString, QStringList> referenciais;
+        QString conta;
+        for (const QStringList& l : a.registros) {
+            if (l.value(0) == QLatin1String("I050")) conta = l.value(5);
+            else if (l.value(0) == QLatin1String("I051")) referenciais[conta] << l.value(2);
+        }
+        QCOMPARE(referenciais.count(QStringLiteral("1.1")), std::size_t(0));
+        QCOMPARE(referenciais[QStringLiteral("1.1.01")], QStringList{codigo(ultima)});
+        QCOMPARE(referenciais[QStringLiteral("1.1.02")], QStringList{codigo(primeira)});
+        QCOMPARE(referenciais.count(QStringLiteral("1.1.03")), std::size_t(0));
+        QCOMPARE(referenciais[QStringLiteral("1.1.04")], QStringList{codigo(ultima)});
+        QCOMPARE(referenciais.count(QStringLiteral("1.2.01")), std::size_t(0));
     }
 
     // The records of small known rows.
