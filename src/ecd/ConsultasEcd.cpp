@@ -135,7 +135,9 @@ std::map<QString, QString> criaConsultas()
     // of banks, clients or suppliers has the accounts of that origin; a book of another nature of
     // form R has no accounts of its own and no I015; the one book of forms A and Z has them all.
     c["I015"] = QStringLiteral(
-        "SELECT DISTINCT 'I015' AS REG, SUBSTR(C.CLASSIFICACAO || '                            ', 1, 28) AS COD_CTA_RES, '#FIM#' AS FIM"
+        // Padded to 28 characters, never cut: a longer code must still name its account of I050.
+        "SELECT DISTINCT 'I015' AS REG, CASE WHEN LENGTH(C.CLASSIFICACAO) >= 28 THEN C.CLASSIFICACAO"
+        " ELSE SUBSTR(C.CLASSIFICACAO || '                            ', 1, 28) END AS COD_CTA_RES, '#FIM#' AS FIM"
         " FROM KELMA_FIS.CONTA_CONTABIL C"
         " WHERE C.ATIVA = 1 AND KELMA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0"
         " AND :IND_ESC IN ('A', 'R', 'Z')"

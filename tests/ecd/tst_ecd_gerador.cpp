@@ -478,6 +478,53 @@ private slots:
         QCOMPARE(referenciais.count(QStringLiteral("1.2.01")), std::size_t(0));
     }
 
+
+    // A chart of eight levels with segments of up to five digits, an analytic account at level 2,
+    // an inactive account with movement and an active one under an inactive parent: every account
+    // that moves is declared with its parents and levels; the summarized journal's book of banks
+    // names its long account whole.
+    void livroPlanoProfundo()
+    {
+        const QString longa = QStringLiteral("1.1.05.001.0001.00001.01.00001");
+        // key, code, parent, active
+        const std::vector<std::tuple<int, QString, int, int>> contas{
+            {130, "1.1.05", 2, 1}, {131, "1.1.05.001", 130, 1}, {132, "1.1.05.001.0001", 131, 1},
+            {133, "1.1.05.001.0001.00001", 132, 1}, {134, "1.1.05.001.0001.00001.01", 133, 1},
+            {135, longa, 134, 1}, {136, "1.3", 1, 1}, {137, "1.1.06", 2, 0}, {138, "1.1.07", 2, 0}, {139, "1.1.07.01", 138, 1}};
+        for (const auto& [id, cl, pai, ativa] : contas)
+            db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
+                                          " DESCRICAO, GRUPO_CONTAS, ATIVA, SEQUENCIAL_PAI, DATA_CRIACAO, ORIGEM_ANALITICA)"
+                                          " VALUES (%1, 1, %1, '%2', 'CONTA %2', 1, %4, %3, '2015-01-01', 'B')").arg(id).arg(cl).arg(pai).arg(ativa));
+        lanca(900200, QStringLiteral("2023-02-10"), {"135 100 D 0", "105 100 C 0"});
+        lanca(900201, QStringLiteral("2023-02-11"), {"136 200 D 0", "105 200 C 0"});
+        lanca(900202, QStringLiteral("2023-02-12"), {"137 300 D 0", "105 300 C 0"});
+        lanca(900203, QStringLiteral("2023-02-13"), {"139 400 D 0", "105 400 C 0"});
+        refazSaldosDiarios();
+        const auto a = geraEVerifica(entrada());
+        QCOMPARE(diarioContraSaldos(a), QStringList());
+        const QStringList i050 = linhas(a, QStringLiteral("I050"));
+        for (const QString& l : {QStringLiteral("|01|S|7|1.1.05.001.0001.00001.01|1.1.05.001.0001.00001|"),
+                                 QStringLiteral("|01|A|8|") + longa + QStringLiteral("|1.1.05.001.0001.00001.01|"),
+                                 QStringLiteral("|01|A|2|1.3|1|"), QStringLiteral("|01|A|3|1.1.06|1.1|"),
+                                 QStringLiteral("|01|S|3|1.1.07|1.1|"), QStringLiteral("|01|A|4|1.1.07.01|1.1.07|")})
+            QVERIFY2(i050.filter(l).size() == 1, qPrintable(l));
+        QVERIFY(linhas(a, QStringLiteral("J100")).contains(
+            QStringLiteral("|J100|1.1.05.001.0001.00001.01|T|7|1.1.05.001.0001.00001|A|CONTA 1.1.05.001.0001.00001.01|0|D|1|D| |")));
+
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET FORMA_ESCRITURACAO_SPED = 'R' WHERE CODIGO_EMPRESA = 1"));
+        auto e = entrada();
+        e.natureza[0] = e.natureza[2] = true;
+        const auto r = geraEVerifica(e);
+        QSet<QString> declaradas;
+        for (const QStringList& l : r.doTipo(QStringLiteral("I050"))) declaradas.insert(l.value(5));
+        QStringList bancos;
+        for (const QStringList& l : r.doTipo(QStringLiteral("I015"))) {
+            bancos << l.value(1).trimmed();
+            QVERIFY2(declaradas.contains(l.value(1).trimmed()), qPrintable(l.value(1)));
+        }
+        QVERIFY2(bancos.contains(longa), qPrintable(bancos.join(u' ')));
+    }
+
     // The records of small known rows.
     void saldosMensais()
     {
