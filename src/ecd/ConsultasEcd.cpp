@@ -74,7 +74,10 @@ std::map<QString, QString> criaConsultas()
     std::map<QString, QString> c;
     c["0000"] = QStringLiteral(
         "SELECT '0000' AS REG, 'LECD' AS LECD, {DDMMYYYY:AC.DATA_INICIAL} AS DT_INI,"
-        " CASE WHEN COALESCE(AC.ECF_SIT_ESPECIAL, 0) = 0 THEN {DDMMYYYY:AC.DATA_FINAL} ELSE {DDMMYYYY:AC.ECD_DATA_SIT_ESP} END AS DT_FIM,"
+        // The event's date ends the book only for the events the ECD knows (IND_SIT_ESP below); an
+        // inclusion in the Simples Nacional ends the closing the day before its date, and the book with it.
+        " CASE WHEN COALESCE(AC.ECF_SIT_ESPECIAL, 0) NOT IN (1, 2, 3, 4, 5, 6) OR AC.ECD_DATA_SIT_ESP IS NULL"
+        "  THEN {DDMMYYYY:AC.DATA_FINAL} ELSE {DDMMYYYY:AC.ECD_DATA_SIT_ESP} END AS DT_FIM,"
         " E.RAZAO_SOCIAL AS NOME,"
         " TRIM(REPLACE(REPLACE(REPLACE(E.CGC, '.', ''), '-', ''), '/', '')) AS CNPJ, E.UF AS UF,"
         " TRIM(REPLACE(REPLACE(REPLACE(E.INSCRICAO_ESTADUAL, '.', ''), '-', ''), '/', '')) AS IE,"

@@ -525,6 +525,62 @@ private slots:
         QVERIFY2(bancos.contains(longa), qPrintable(bancos.join(u' ')));
     }
 
+
+    // A year cut short by an event: its fiscal year, its closing and its book end on 30/06/2023, with
+    // the result closed that day; the event's date is that day for a merger, the day after for an
+    // inclusion in the Simples Nacional. The file's period is the book's.
+    void livroSituacaoEspecial_data()
+    {
+        QTest::addColumn<int>("situacao");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("indicador");
+        QTest::newRow("fusão") << 2 << "2023-06-30" << "2";
+        QTest::newRow("inclusão no Simples Nacional") << 9 << "2023-07-01" << " ";
+    }
+    void livroSituacaoEspecial()
+    {
+        QFETCH(int, situacao);
+        QFETCH(QString, data);
+        QFETCH(QString, indicador);
+        db::executaSql(QStringLiteral("DELETE FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL WHERE ID_LANCAMENTO_CONTABIL IN"
+                                      " (SELECT ID_LANCAMENTO_CONTABIL FROM KELMA_FIS.LANCAMENTO_CONTABIL WHERE DATA > '2023-06-30'"
+                                      "  OR (ORIGEM = 9 AND DATA > '2023-01-01'))"));
+        db::executaSql(QStringLiteral("DELETE FROM KELMA_FIS.LANCAMENTO_CONTABIL WHERE DATA > '2023-06-30' OR (ORIGEM = 9 AND DATA > '2023-01-01')"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
+                                      " SEQUENCIAL_DIA, ID_HISTORICO, DOCUMENTO) VALUES (900300, 1, '2023-06-30', 9, 999999, 3, 'ENC')"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
+                                      " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL)"
+                                      " SELECT 9003000 + 10 * X.CONTA + X.FILIAL, 900300, X.CONTA, ABS(X.V), CASE WHEN X.V > 0 THEN 'C' ELSE 'D' END, X.FILIAL FROM"
+                                      " (SELECT I.CODIGO_CONTA_CONTABIL AS CONTA, COALESCE(I.ID_FILIAL, 0) AS FILIAL,"
+                                      "  SUM(CASE WHEN I.TIPO = 'D' THEN I.VALOR ELSE -I.VALOR END) AS V"
+                                      "  FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I"
+                                      "  JOIN KELMA_FIS.LANCAMENTO_CONTABIL L ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL"
+                                      "  JOIN KELMA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = I.CODIGO_CONTA_CONTABIL"
+                                      "  WHERE C.GRUPO_CONTAS = 4 AND L.DATA BETWEEN '2023-01-01' AND '2023-06-30'"
+                                      "  GROUP BY I.CODIGO_CONTA_CONTABIL, COALESCE(I.ID_FILIAL, 0)) X WHERE X.V <> 0"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
+                                      " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL)"
+                                      " SELECT 9004000 + X.FILIAL, 900300, 114, ABS(X.V), CASE WHEN X.V > 0 THEN 'C' ELSE 'D' END, X.FILIAL FROM"
+                                      " (SELECT COALESCE(I.ID_FILIAL, 0) AS FILIAL, SUM(CASE WHEN I.TIPO = 'D' THEN I.VALOR ELSE -I.VALOR END) AS V"
+                                      "  FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I WHERE I.ID_LANCAMENTO_CONTABIL = 900300"
+                                      "  GROUP BY COALESCE(I.ID_FILIAL, 0)) X WHERE X.V <> 0"));
+        refazSaldosDiarios();
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.CONFIGURACAO_EXERCICIO SET DATA_FINAL = '2023-06-30' WHERE ID_CONFIGURACAO_EXERCICIO = 2023"));
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.ENCERRAMENTO_EXERCICIO SET DATA_BASE = '2023-06-30', DATA_PROCESSO = '2023-06-30'"
+                                      " WHERE ID_ENCERRAMENTO_EXERCICIO = 2023"));
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET DATA_FINAL = '2023-06-30', ECF_SIT_ESPECIAL = %1,"
+                                      " ECD_DATA_SIT_ESP = '%2'").arg(situacao).arg(data));
+        auto e = entrada();
+        e.dataFinal = QDate(2023, 6, 30);
+        const auto a = geraEVerifica(e);
+        QCOMPARE(diarioContraSaldos(a), QStringList());
+        const QStringList abertura = a.doTipo(QStringLiteral("0000")).value(0);
+        QCOMPARE(abertura.mid(2, 2), (QStringList{"01012023", "30062023"}));
+        QCOMPARE(abertura.value(10), indicador);
+        QCOMPARE(linhas(a, QStringLiteral("I350")), QStringList{"|I350|30062023|"});
+        QCOMPARE(a.doTipo(QStringLiteral("J900")).value(0).value(7), QStringLiteral("30062023"));
+    }
+
     // The records of small known rows.
     void saldosMensais()
     {
