@@ -237,6 +237,30 @@ void lanca(qint64 numero, const QString& data, const QStringList& itens)
     }
 }
 
+// The closing entry of a fiscal year on its last day, per branch: each result account back to
+// zero against retained earnings (114).
+void encerraResultado(qint64 numero, const QString& inicio, const QString& fim)
+{
+    db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
+                                  " SEQUENCIAL_DIA, ID_HISTORICO, DOCUMENTO) VALUES (%1, 1, '%2', 9, 999999, 3, 'ENC')").arg(numero).arg(fim));
+    db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
+                                  " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL)"
+                                  " SELECT %1 * 10000 + 10 * X.CONTA + X.FILIAL, %1, X.CONTA, ABS(X.V), CASE WHEN X.V > 0 THEN 'C' ELSE 'D' END,"
+                                  " X.FILIAL FROM (SELECT I.CODIGO_CONTA_CONTABIL AS CONTA, COALESCE(I.ID_FILIAL, 0) AS FILIAL,"
+                                  "  SUM(CASE WHEN I.TIPO = 'D' THEN I.VALOR ELSE -I.VALOR END) AS V"
+                                  "  FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I"
+                                  "  JOIN KELMA_FIS.LANCAMENTO_CONTABIL L ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL"
+                                  "  JOIN KELMA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = I.CODIGO_CONTA_CONTABIL"
+                                  "  WHERE C.GRUPO_CONTAS = 4 AND L.DATA BETWEEN '%2' AND '%3'"
+                                  "  GROUP BY I.CODIGO_CONTA_CONTABIL, COALESCE(I.ID_FILIAL, 0)) X WHERE X.V <> 0").arg(numero).arg(inicio, fim));
+    db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
+                                  " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL)"
+                                  " SELECT %1 * 10000 + 9990 + X.FILIAL, %1, 114, ABS(X.V), CASE WHEN X.V > 0 THEN 'C' ELSE 'D' END, X.FILIAL FROM"
+                                  " (SELECT COALESCE(I.ID_FILIAL, 0) AS FILIAL, SUM(CASE WHEN I.TIPO = 'D' THEN I.VALOR ELSE -I.VALOR END) AS V"
+                                  "  FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I WHERE I.ID_LANCAMENTO_CONTABIL = %1"
+                                  "  GROUP BY COALESCE(I.ID_FILIAL, 0)) X WHERE X.V <> 0").arg(numero));
+}
+
 } // namespace
 
 class TstEcdGerador : public QObject {
@@ -546,24 +570,7 @@ private slots:
                                       " (SELECT ID_LANCAMENTO_CONTABIL FROM KELMA_FIS.LANCAMENTO_CONTABIL WHERE DATA > '2023-06-30'"
                                       "  OR (ORIGEM = 9 AND DATA > '2023-01-01'))"));
         db::executaSql(QStringLiteral("DELETE FROM KELMA_FIS.LANCAMENTO_CONTABIL WHERE DATA > '2023-06-30' OR (ORIGEM = 9 AND DATA > '2023-01-01')"));
-        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
-                                      " SEQUENCIAL_DIA, ID_HISTORICO, DOCUMENTO) VALUES (900300, 1, '2023-06-30', 9, 999999, 3, 'ENC')"));
-        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
-                                      " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL)"
-                                      " SELECT 9003000 + 10 * X.CONTA + X.FILIAL, 900300, X.CONTA, ABS(X.V), CASE WHEN X.V > 0 THEN 'C' ELSE 'D' END, X.FILIAL FROM"
-                                      " (SELECT I.CODIGO_CONTA_CONTABIL AS CONTA, COALESCE(I.ID_FILIAL, 0) AS FILIAL,"
-                                      "  SUM(CASE WHEN I.TIPO = 'D' THEN I.VALOR ELSE -I.VALOR END) AS V"
-                                      "  FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I"
-                                      "  JOIN KELMA_FIS.LANCAMENTO_CONTABIL L ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL"
-                                      "  JOIN KELMA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = I.CODIGO_CONTA_CONTABIL"
-                                      "  WHERE C.GRUPO_CONTAS = 4 AND L.DATA BETWEEN '2023-01-01' AND '2023-06-30'"
-                                      "  GROUP BY I.CODIGO_CONTA_CONTABIL, COALESCE(I.ID_FILIAL, 0)) X WHERE X.V <> 0"));
-        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
-                                      " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL)"
-                                      " SELECT 9004000 + X.FILIAL, 900300, 114, ABS(X.V), CASE WHEN X.V > 0 THEN 'C' ELSE 'D' END, X.FILIAL FROM"
-                                      " (SELECT COALESCE(I.ID_FILIAL, 0) AS FILIAL, SUM(CASE WHEN I.TIPO = 'D' THEN I.VALOR ELSE -I.VALOR END) AS V"
-                                      "  FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I WHERE I.ID_LANCAMENTO_CONTABIL = 900300"
-                                      "  GROUP BY COALESCE(I.ID_FILIAL, 0)) X WHERE X.V <> 0"));
+        encerraResultado(900300, QStringLiteral("2023-01-01"), QStringLiteral("2023-06-30"));
         refazSaldosDiarios();
         db::executaSql(QStringLiteral("UPDATE KELMA_FIS.CONFIGURACAO_EXERCICIO SET DATA_FINAL = '2023-06-30' WHERE ID_CONFIGURACAO_EXERCICIO = 2023"));
         db::executaSql(QStringLiteral("UPDATE KELMA_FIS.ENCERRAMENTO_EXERCICIO SET DATA_BASE = '2023-06-30', DATA_PROCESSO = '2023-06-30'"
@@ -580,6 +587,7 @@ private slots:
         QCOMPARE(linhas(a, QStringLiteral("I350")), QStringList{"|I350|30062023|"});
         QCOMPARE(a.doTipo(QStringLiteral("J900")).value(0).value(7), QStringLiteral("30062023"));
     }
+
 
     // The records of small known rows.
     void saldosMensais()
