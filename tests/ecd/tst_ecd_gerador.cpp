@@ -245,7 +245,7 @@ void encerraResultado(qint64 numero, const QString& inicio, const QString& fim)
                                   " SEQUENCIAL_DIA, ID_HISTORICO, DOCUMENTO) VALUES (%1, 1, '%2', 9, 999999, 3, 'ENC')").arg(numero).arg(fim));
     db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
                                   " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL)"
-                                  " SELECT %1 * 10000 + 10 * X.CONTA + X.FILIAL, %1, X.CONTA, ABS(X.V), CASE WHEN X.V > 0 THEN 'C' ELSE 'D' END,"
+                                  " SELECT 800000000 + MOD(%1, 1000) * 100000 + 10 * X.CONTA + X.FILIAL, %1, X.CONTA, ABS(X.V), CASE WHEN X.V > 0 THEN 'C' ELSE 'D' END,"
                                   " X.FILIAL FROM (SELECT I.CODIGO_CONTA_CONTABIL AS CONTA, COALESCE(I.ID_FILIAL, 0) AS FILIAL,"
                                   "  SUM(CASE WHEN I.TIPO = 'D' THEN I.VALOR ELSE -I.VALOR END) AS V"
                                   "  FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I"
@@ -255,7 +255,7 @@ void encerraResultado(qint64 numero, const QString& inicio, const QString& fim)
                                   "  GROUP BY I.CODIGO_CONTA_CONTABIL, COALESCE(I.ID_FILIAL, 0)) X WHERE X.V <> 0").arg(numero).arg(inicio, fim));
     db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
                                   " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL)"
-                                  " SELECT %1 * 10000 + 9990 + X.FILIAL, %1, 114, ABS(X.V), CASE WHEN X.V > 0 THEN 'C' ELSE 'D' END, X.FILIAL FROM"
+                                  " SELECT 800000000 + MOD(%1, 1000) * 100000 + 99990 + X.FILIAL, %1, 114, ABS(X.V), CASE WHEN X.V > 0 THEN 'C' ELSE 'D' END, X.FILIAL FROM"
                                   " (SELECT COALESCE(I.ID_FILIAL, 0) AS FILIAL, SUM(CASE WHEN I.TIPO = 'D' THEN I.VALOR ELSE -I.VALOR END) AS V"
                                   "  FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I WHERE I.ID_LANCAMENTO_CONTABIL = %1"
                                   "  GROUP BY COALESCE(I.ID_FILIAL, 0)) X WHERE X.V <> 0").arg(numero));
@@ -483,10 +483,9 @@ private slots:
                                .arg(QLatin1String(id), origem, QLatin1String(inicio), QLatin1String(fim)));
         db::executaSql(QStringLiteral("DELETE FROM KELMA_FIS.CONTA_CONTABIL_REFERENCIAL WHERE CODIGO_CONTA_CONTABIL IN (101, 102, 103, 104)"));
         db::executaSql(QStringLiteral("UPDATE KELMA_FIS.CONTA_CONTABIL_REFERENCIAL SET ANO_FIM = 2022 WHERE CODIGO_CONTA_CONTABIL = 100"));
-        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL_REFERENCIAL (CODIGO_CONTA_CONTABIL, ID_PLANO_CONTAS_REFERENCIAL, ANO_FIM)"
-                                      " SELECT 100, %1, NULL FROM DUAL UNION ALL SELECT 101, 90001, NULL FROM DUAL"
-                                      " UNION ALL SELECT 102, 90002, NULL FROM DUAL UNION ALL SELECT 103, 90003, NULL FROM DUAL"
-                                      " UNION ALL SELECT 2, %1, NULL FROM DUAL").arg(ultima));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL_REFERENCIAL (CODIGO_CONTA_CONTABIL, ID_PLANO_CONTAS_REFERENCIAL)"
+                                      " SELECT 100, %1 FROM DUAL UNION ALL SELECT 101, 90001 FROM DUAL UNION ALL SELECT 102, 90002 FROM DUAL"
+                                      " UNION ALL SELECT 103, 90003 FROM DUAL UNION ALL SELECT 2, %1 FROM DUAL").arg(ultima));
         const auto a = geraEVerifica(entrada());
         std::map<QString, QStringList> referenciais;
         QString conta;
