@@ -307,7 +307,9 @@ std::map<QString, QString> criaConsultas()
     c["I300"] = QStringLiteral(
         "SELECT DISTINCT 'I300' AS REG, {DDMMYYYY:S.DATA} AS DT_BCTE, '#FIM#' AS FIM, S.DATA FROM KELMA_FIS.SALDO_CONTA S"
         " JOIN KELMA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = S.CODIGO_CONTA_CONTABIL"
-        " WHERE S.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL AND COALESCE(S.ID_FILIAL, 0) IN {CHAVE:3}"
+        // The company's own days: another company's totals make no trial balance of this book.
+        " WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA AND S.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL"
+        " AND COALESCE(S.ID_FILIAL, 0) IN {CHAVE:3}"
         " ORDER BY S.DATA");
     c["I310"] = QStringLiteral(
         "SELECT 'I310' AS REG, TRIM(C.CLASSIFICACAO) AS COD_CTA, NULL AS COD_CCUS,"

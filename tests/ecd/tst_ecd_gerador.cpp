@@ -588,6 +588,25 @@ private slots:
     }
 
 
+
+    // One database, several companies: another company's daily totals on a day the company did
+    // not post gives the company's book of daily trial balances no day without balances.
+    void livroDeBalancetesEntreEmpresas()
+    {
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.LANCAMENTO_CONTABIL SET DATA = '2023-05-06' WHERE DATA = '2023-05-05'"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
+                                      " DESCRICAO, GRUPO_CONTAS, ATIVA) VALUES (201, 2, 201, '1.1.03', 'CLIENTES', 1, 1)"));
+        refazSaldosDiarios();
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
+                                      " VALUES (201, '2023-05-05', 0, 50000, 0)"));
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET FORMA_ESCRITURACAO_SPED = 'B' WHERE CODIGO_EMPRESA = 1"));
+        auto e = entrada();
+        e.natureza[0] = true;
+        const auto a = geraEVerifica(e);
+        QVERIFY(linhas(a, QStringLiteral("I300")).filter(QStringLiteral("05052023")).isEmpty());
+        QCOMPARE(a.quantidade(QStringLiteral("I300")), 364);
+    }
+
     // The records of small known rows.
     void saldosMensais()
     {
