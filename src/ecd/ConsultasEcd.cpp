@@ -45,7 +45,9 @@ QString plano(const char* grupos, const char* chaves, bool extemporaneos)
         " WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA %1 AND {PAI_OK}"
         " AND (C.CLASSIFICACAO IN (%2)"
         "  OR C.CODIGO_CONTA_CONTABIL IN (%3)"
-        "  OR (C.ATIVA = 1 AND TRIM(C.CLASSIFICACAO) IN (SELECT K.CARACTER FROM KELMA.CLAUSULA_IN K WHERE K.CHAVE IN (%4)))")
+        // The parents of declared accounts and the statements' lines, inactive ones too: an account
+        // declared under a parent that is not breaks the chart for the validator.
+        "  OR (TRIM(C.CLASSIFICACAO) IN (SELECT K.CARACTER FROM KELMA.CLAUSULA_IN K WHERE K.CHAVE IN (%4)))")
         .arg(QString::fromLatin1(grupos), QString::fromLatin1(CONTAS_COM_MOVIMENTO),
              QString::fromLatin1(CONTAS_CONSOLIDADAS), QString::fromLatin1(chaves));
     if (extemporaneos)
@@ -436,7 +438,14 @@ std::map<QString, QString> criaConsultas()
         " CASE WHEN C.TIPO_CLASSIFICACAO = 'R' THEN 'R' ELSE 'D' END AS IND_GRP_DRE"
         " FROM KELMA_FIS.CONTA_CONTABIL C"
         " LEFT JOIN KELMA_FIS.CONTA_CONTABIL P ON P.CODIGO_CONTA_CONTABIL = C.SEQUENCIAL_PAI"
-        " WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA AND C.GRUPO_CONTAS = 4 AND C.ATIVA = 1 AND {PAI_OK}"
+        // An inactive account is a line while it still carries a balance or holds active accounts:
+        // without it the lines below would have no parent and the levels would not add up.
+        " WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA AND C.GRUPO_CONTAS = 4 AND {PAI_OK}"
+        " AND (C.ATIVA = 1"
+        "  OR EXISTS (SELECT 1 FROM KELMA.CLAUSULA_IN K WHERE K.CHAVE IN (20, 21) AND K.CARACTER = TRIM(C.CLASSIFICACAO)"
+        "   AND K.DATA = :DATA_ENCERRAMENTO AND K.NUMERO <> 0)"
+        "  OR EXISTS (SELECT 1 FROM KELMA_FIS.CONTA_CONTABIL F WHERE F.CODIGO_EMPRESA = C.CODIGO_EMPRESA AND F.ATIVA = 1"
+        "   AND F.GRUPO_CONTAS = 4 AND {DESC:C|F}))"
         " ORDER BY COD_AGL");
     c["J150_GRUPOS"] = QStringLiteral(
         "SELECT COUNT(*) AS GRUPOS,"

@@ -294,8 +294,8 @@ const LayoutEcd& LayoutEcd::versao500()
               QString());
         troca(l, QStringLiteral("I050"), QStringLiteral("  OR C.CODIGO_CONTA_CONTABIL IN (SELECT CC.CODIGO_CONTA_CONTABIL"),
               QStringLiteral("  OR 1 = 0 AND C.CODIGO_CONTA_CONTABIL IN (SELECT CC.CODIGO_CONTA_CONTABIL"));
-        troca(l, QStringLiteral("I050"), QStringLiteral("  OR (C.ATIVA = 1 AND TRIM(C.CLASSIFICACAO) IN (SELECT K.CARACTER"),
-              QStringLiteral("  OR 1 = 0 AND (C.ATIVA = 1 AND TRIM(C.CLASSIFICACAO) IN (SELECT K.CARACTER"));
+        troca(l, QStringLiteral("I050"), QStringLiteral("  OR (TRIM(C.CLASSIFICACAO) IN (SELECT K.CARACTER"),
+              QStringLiteral("  OR 1 = 0 AND (TRIM(C.CLASSIFICACAO) IN (SELECT K.CARACTER"));
         QStringList j100 = l.campos.at(QStringLiteral("J100")), j150 = l.campos.at(QStringLiteral("J150"));
         j100.removeAll(QStringLiteral("NOTA_EXP_REF"));
         j150.removeAll(QStringLiteral("NOTA_EXP_REF"));

@@ -607,6 +607,27 @@ private slots:
         QCOMPARE(a.quantidade(QStringLiteral("I300")), 364);
     }
 
+
+    // Result accounts under inactive parents: costs and expenses (3.2) closed to new accounts while
+    // its accounts still move, and an active account without movement under an inactive group (3.3).
+    // The chart declares every parent, and the income statement has a line for each group that
+    // still holds a balance or an active account, so that its levels add up.
+    void livroContasSobPaiInativo()
+    {
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.CONTA_CONTABIL SET ATIVA = 0 WHERE CODIGO_CONTA_CONTABIL = 9"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
+                                      " DESCRICAO, GRUPO_CONTAS, ATIVA, SEQUENCIAL_PAI, DATA_CRIACAO) SELECT 140, 1, 140, '3.3', 'OUTRAS',"
+                                      " 4, 0, 7, '2015-01-01' FROM DUAL UNION ALL SELECT 141, 1, 141, '3.3.01', 'OUTRAS RECEITAS', 4, 1, 140,"
+                                      " '2015-01-01' FROM DUAL UNION ALL SELECT 142, 1, 142, '3.4', 'ANTIGAS', 4, 0, 7, '2015-01-01' FROM DUAL"));
+        const auto a = geraEVerifica(entrada());
+        const QStringList i050 = linhas(a, QStringLiteral("I050"));
+        for (const QString& l : {QStringLiteral("|04|S|2|3.2|3|"), QStringLiteral("|04|S|2|3.3|3|"), QStringLiteral("|04|A|3|3.3.01|3.3|")})
+            QVERIFY2(i050.filter(l).size() == 1, qPrintable(l));
+        QStringList j150;
+        for (const QStringList& l : a.doTipo(QStringLiteral("J150"))) j150 << l.value(2);
+        QCOMPARE(j150, (QStringList{"3", "3.1", "3.1.01", "3.1.02", "3.2", "3.2.01", "3.2.02", "3.2.03", "3.3", "3.3.01"}));
+    }
+
     // The records of small known rows.
     void saldosMensais()
     {
