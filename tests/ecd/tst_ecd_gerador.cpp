@@ -261,6 +261,24 @@ void encerraResultado(qint64 numero, const QString& inicio, const QString& fim)
                                   "  GROUP BY COALESCE(I.ID_FILIAL, 0)) X WHERE X.V <> 0").arg(numero));
 }
 
+// What the validator asks of the statements' detail lines: each J100 and J150 line of detail
+// has its code of aggregation in an I052 of an analytic account.
+QStringList aglutinacoesSemI052(const teste::ArquivoSped& a)
+{
+    QSet<QString> i052;
+    bool analitica = false;
+    for (const QStringList& r : a.registros) {
+        if (r.value(0) == QLatin1String("I050")) analitica = r.value(3) == QLatin1String("A");
+        else if (r.value(0) == QLatin1String("I052") && analitica) i052.insert(r.value(2));
+    }
+    QStringList erros;
+    for (const QStringList& j : a.doTipo(QStringLiteral("J100")))
+        if (j.value(2) == QLatin1String("D") && !i052.contains(j.value(1))) erros << QStringLiteral("J100 ") + j.value(1);
+    for (const QStringList& j : a.doTipo(QStringLiteral("J150")))
+        if (j.value(3) == QLatin1String("D") && !i052.contains(j.value(2))) erros << QStringLiteral("J150 ") + j.value(2);
+    return erros;
+}
+
 } // namespace
 
 class TstEcdGerador : public QObject {
@@ -614,11 +632,11 @@ private slots:
     // still holds a balance or an active account, so that its levels add up.
     void livroContasSobPaiInativo()
     {
-        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.CONTA_CONTABIL SET ATIVA = 0 WHERE CODIGO_CONTA_CONTABIL = 9"));
-        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
-                                      " DESCRICAO, GRUPO_CONTAS, ATIVA, SEQUENCIAL_PAI, DATA_CRIACAO) SELECT 140, 1, 140, '3.3', 'OUTRAS',"
-                                      " 4, 0, 7, '2015-01-01' FROM DUAL UNION ALL SELECT 141, 1, 141, '3.3.01', 'OUTRAS RECEITAS', 4, 1, 140,"
-                                      " '2015-01-01' FROM DUAL UNION ALL SELECT 142, 1, 142, '3.4', 'ANTIGAS', 4, 0, 7, '2015-01-01' FROM DUAL"));
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.CONTA_CONTABIL SET ATIVA = 0 WHERE CODIGO_CONTA_CONTABIL IN (9, 112)"));
+        for (const char* conta : {"140, '3.3', 'OUTRAS', 0, 7", "141, '3.3.01', 'OUTRAS RECEITAS', 1, 140", "142, '3.4', 'ANTIGAS', 0, 7"})
+            db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CLASSIFICACAO, DESCRICAO, ATIVA,"
+                                          " SEQUENCIAL_PAI, CODIGO_EMPRESA, GRUPO_CONTAS, DATA_CRIACAO) VALUES (%1, 1, 4, '2015-01-01')")
+                               .arg(QString::fromUtf8(conta)));
         const auto a = geraEVerifica(entrada());
         const QStringList i050 = linhas(a, QStringLiteral("I050"));
         for (const QString& l : {QStringLiteral("|04|S|2|3.2|3|"), QStringLiteral("|04|S|2|3.3|3|"), QStringLiteral("|04|A|3|3.3.01|3.3|")})
@@ -626,7 +644,9 @@ private slots:
         QStringList j150;
         for (const QStringList& l : a.doTipo(QStringLiteral("J150"))) j150 << l.value(2);
         QCOMPARE(j150, (QStringList{"3", "3.1", "3.1.01", "3.1.02", "3.2", "3.2.01", "3.2.02", "3.2.03", "3.3", "3.3.01"}));
+        QCOMPARE(aglutinacoesSemI052(a), QStringList());
     }
+
 
     // The records of small known rows.
     void saldosMensais()
