@@ -418,7 +418,10 @@ std::map<QString, QString> criaConsultas()
         " SELECT TRIM(C.CLASSIFICACAO) AS COD_AGL,"
         "  CASE WHEN KELMA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 1 THEN 'T' ELSE 'D' END AS IND_COD_AGL,"
         "  KELMA_FIS.PKG_CONTA_CONTABIL.NIVEL(C.CLASSIFICACAO) AS NIVEL_AGL, {SUP:TRIM(C.CLASSIFICACAO)} AS COD_AGL_SUP,"
-        "  CASE WHEN TRIM(C.CLASSIFICACAO) LIKE '1%' THEN 'A' ELSE 'P' END AS IND_GRP_BAL,"
+        // The account's group says it is an asset; the code's first digit only when the group is not kept
+        // (a chart whose codes begin with 0, as 01.1.01, has its assets there too).
+        "  CASE WHEN C.GRUPO_CONTAS = 1 OR (C.GRUPO_CONTAS IS NULL AND TRIM(C.CLASSIFICACAO) LIKE '1%')"
+        "   THEN 'A' ELSE 'P' END AS IND_GRP_BAL,"
         "  TRIM(C.DESCRICAO) AS DESCR_COD_AGL,"
         "  ABS(M.ABERTURA_FILIAIS + M.ABERTURA_MATRIZ) AS VL_CTA_INI,"
         "  CASE WHEN M.ABERTURA_FILIAIS + M.ABERTURA_MATRIZ < 0 THEN 'C' ELSE 'D' END AS IND_DC_BAL_INI,"

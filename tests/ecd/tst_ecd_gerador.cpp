@@ -648,6 +648,19 @@ private slots:
     }
 
 
+
+    // A chart whose codes begin with 0 (01 assets, 02 liabilities, 03 result): the balance sheet
+    // places each line by the account's group, not by the code's first digit.
+    void livroPlanoComZeroInicial()
+    {
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.CONTA_CONTABIL SET CLASSIFICACAO = '0' || CLASSIFICACAO WHERE CODIGO_EMPRESA = 1"));
+        const auto a = geraEVerifica(entrada());
+        QStringList grupos;
+        for (const QStringList& j : a.doTipo(QStringLiteral("J100")))
+            if (j.value(3) == QLatin1String("1")) grupos << j.value(1) + u' ' + j.value(5);
+        QCOMPARE(grupos, (QStringList{"01 A", "02 P"}));
+    }
+
     // The records of small known rows.
     void saldosMensais()
     {
