@@ -543,6 +543,7 @@ private slots:
         refazSaldosDiarios();
         const auto a = geraEVerifica(entrada());
         QCOMPARE(diarioContraSaldos(a), QStringList());
+        QCOMPARE(aglutinacoesSemI052(a), QStringList());
         const QStringList i050 = linhas(a, QStringLiteral("I050"));
         for (const QString& l : {QStringLiteral("|01|S|7|1.1.05.001.0001.00001.01|1.1.05.001.0001.00001|"),
                                  QStringLiteral("|01|A|8|") + longa + QStringLiteral("|1.1.05.001.0001.00001.01|"),
