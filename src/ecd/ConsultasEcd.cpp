@@ -45,7 +45,9 @@ QString plano(const char* grupos, const char* chaves, bool extemporaneos)
         " WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA %1 AND {PAI_OK}"
         " AND (C.CLASSIFICACAO IN (%2)"
         "  OR C.CODIGO_CONTA_CONTABIL IN (%3)"
-        "  OR (C.ATIVA = 1 AND TRIM(C.CLASSIFICACAO) IN (SELECT K.CARACTER FROM KELMA.CLAUSULA_IN K WHERE K.CHAVE IN (%4)))")
+        // The parents of declared accounts and the statements' lines, inactive ones too: an account
+        // declared under a parent that is not breaks the chart for the validator.
+        "  OR (TRIM(C.CLASSIFICACAO) IN (SELECT K.CARACTER FROM KELMA.CLAUSULA_IN K WHERE K.CHAVE IN (%4)))")
         .arg(QString::fromLatin1(grupos), QString::fromLatin1(CONTAS_COM_MOVIMENTO),
              QString::fromLatin1(CONTAS_CONSOLIDADAS), QString::fromLatin1(chaves));
     if (extemporaneos)
@@ -74,7 +76,10 @@ std::map<QString, QString> criaConsultas()
     std::map<QString, QString> c;
     c["0000"] = QStringLiteral(
         "SELECT '0000' AS REG, 'LECD' AS LECD, {DDMMYYYY:AC.DATA_INICIAL} AS DT_INI,"
-        " CASE WHEN COALESCE(AC.ECF_SIT_ESPECIAL, 0) = 0 THEN {DDMMYYYY:AC.DATA_FINAL} ELSE {DDMMYYYY:AC.ECD_DATA_SIT_ESP} END AS DT_FIM,"
+        // The event's date ends the book only for the events the ECD knows (IND_SIT_ESP below); an
+        // inclusion in the Simples Nacional ends the closing the day before its date, and the book with it.
+        " CASE WHEN COALESCE(AC.ECF_SIT_ESPECIAL, 0) NOT IN (1, 2, 3, 4, 5, 6) OR AC.ECD_DATA_SIT_ESP IS NULL"
+        "  THEN {DDMMYYYY:AC.DATA_FINAL} ELSE {DDMMYYYY:AC.ECD_DATA_SIT_ESP} END AS DT_FIM,"
         " E.RAZAO_SOCIAL AS NOME,"
         " TRIM(REPLACE(REPLACE(REPLACE(E.CGC, '.', ''), '-', ''), '/', '')) AS CNPJ, E.UF AS UF,"
         " TRIM(REPLACE(REPLACE(REPLACE(E.INSCRICAO_ESTADUAL, '.', ''), '-', ''), '/', '')) AS IE,"
@@ -135,7 +140,9 @@ std::map<QString, QString> criaConsultas()
     // of banks, clients or suppliers has the accounts of that origin; a book of another nature of
     // form R has no accounts of its own and no I015; the one book of forms A and Z has them all.
     c["I015"] = QStringLiteral(
-        "SELECT DISTINCT 'I015' AS REG, SUBSTR(C.CLASSIFICACAO || '                            ', 1, 28) AS COD_CTA_RES, '#FIM#' AS FIM"
+        // Padded to 28 characters, never cut: a longer code must still name its account of I050.
+        "SELECT DISTINCT 'I015' AS REG, CASE WHEN LENGTH(C.CLASSIFICACAO) >= 28 THEN C.CLASSIFICACAO"
+        " ELSE SUBSTR(C.CLASSIFICACAO || '                            ', 1, 28) END AS COD_CTA_RES, '#FIM#' AS FIM"
         " FROM KELMA_FIS.CONTA_CONTABIL C"
         " WHERE C.ATIVA = 1 AND KELMA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0"
         " AND :IND_ESC IN ('A', 'R', 'Z')"
@@ -169,7 +176,8 @@ std::map<QString, QString> criaConsultas()
         "SELECT 'I051' AS REG, NULL AS COD_ENT_REF, R.CODIGO AS COD_CTA_REF, '#FIM#' AS FIM FROM KELMA_FIS.PLANO_CONTAS_REFERENCIAL R"
         " WHERE R.ID_PLANO_CONTAS_REFERENCIAL = :ID_PLANO_CONTAS_REFERENCIAL AND R.TIPO = 'A'"
         " AND (R.DATA_INICIO_VALIDADE IS NULL OR R.DATA_INICIO_VALIDADE <= :DATA_INICIAL)"
-        " AND COALESCE(R.DATA_FIM_VALIDADE, :DATA_FINAL) BETWEEN :DATA_INICIAL AND :DATA_FINAL");
+        // Still valid after the period is valid in it: only an account ended before the period is out.
+        " AND (R.DATA_FIM_VALIDADE IS NULL OR R.DATA_FIM_VALIDADE >= :DATA_INICIAL)");
     c["ENCERRAMENTO"] = QStringLiteral(
         "SELECT CE.DATA_INICIO AS DATA_INICIAL, CE.DATA_FINAL AS DATA_FINAL, EE.DATA_BASE AS DATA_ENCERRAMENTO"
         " FROM KELMA_FIS.ENCERRAMENTO_EXERCICIO EE"
@@ -181,7 +189,9 @@ std::map<QString, QString> criaConsultas()
         " LEFT JOIN KELMA_FIS.CONTA_CONTABIL P ON P.CODIGO_CONTA_CONTABIL = C.SEQUENCIAL_PAI"
         " WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA AND TRIM(C.CLASSIFICACAO) = :CLASSIFICACAO"
         " AND KELMA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0"
-        " AND ((C.ATIVA = 1 AND C.GRUPO_CONTAS = 4 AND {PAI_OK})"
+        // A result account that is a line of J150 (key 5) has its code, inactive or not.
+        " AND ((C.GRUPO_CONTAS = 4 AND {PAI_OK} AND (C.ATIVA = 1"
+        "   OR TRIM(C.CLASSIFICACAO) IN (SELECT K.CARACTER FROM KELMA.CLAUSULA_IN K WHERE K.CHAVE = 5)))"
         "  OR {ABERTURA:3|C.CODIGO_CONTA_CONTABIL|:DATA_INICIAL} <> 0"
         "  OR {ABERTURA:3|C.CODIGO_CONTA_CONTABIL|:DATA_INICIAL} + (SELECT COALESCE(SUM(S.TOTAL_DEBITO - S.TOTAL_CREDITO), 0)"
         "   FROM KELMA_FIS.SALDO_CONTA S WHERE S.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL"
@@ -301,7 +311,9 @@ std::map<QString, QString> criaConsultas()
     c["I300"] = QStringLiteral(
         "SELECT DISTINCT 'I300' AS REG, {DDMMYYYY:S.DATA} AS DT_BCTE, '#FIM#' AS FIM, S.DATA FROM KELMA_FIS.SALDO_CONTA S"
         " JOIN KELMA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = S.CODIGO_CONTA_CONTABIL"
-        " WHERE S.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL AND COALESCE(S.ID_FILIAL, 0) IN {CHAVE:3}"
+        // The company's own days: another company's totals make no trial balance of this book.
+        " WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA AND S.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL"
+        " AND COALESCE(S.ID_FILIAL, 0) IN {CHAVE:3}"
         " ORDER BY S.DATA");
     c["I310"] = QStringLiteral(
         "SELECT 'I310' AS REG, TRIM(C.CLASSIFICACAO) AS COD_CTA, NULL AS COD_CCUS,"
@@ -406,7 +418,10 @@ std::map<QString, QString> criaConsultas()
         " SELECT TRIM(C.CLASSIFICACAO) AS COD_AGL,"
         "  CASE WHEN KELMA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 1 THEN 'T' ELSE 'D' END AS IND_COD_AGL,"
         "  KELMA_FIS.PKG_CONTA_CONTABIL.NIVEL(C.CLASSIFICACAO) AS NIVEL_AGL, {SUP:TRIM(C.CLASSIFICACAO)} AS COD_AGL_SUP,"
-        "  CASE WHEN TRIM(C.CLASSIFICACAO) LIKE '1%' THEN 'A' ELSE 'P' END AS IND_GRP_BAL,"
+        // The account's group says it is an asset; the code's first digit only when the group is not kept
+        // (a chart whose codes begin with 0, as 01.1.01, has its assets there too).
+        "  CASE WHEN C.GRUPO_CONTAS = 1 OR (C.GRUPO_CONTAS IS NULL AND TRIM(C.CLASSIFICACAO) LIKE '1%')"
+        "   THEN 'A' ELSE 'P' END AS IND_GRP_BAL,"
         "  TRIM(C.DESCRICAO) AS DESCR_COD_AGL,"
         "  ABS(M.ABERTURA_FILIAIS + M.ABERTURA_MATRIZ) AS VL_CTA_INI,"
         "  CASE WHEN M.ABERTURA_FILIAIS + M.ABERTURA_MATRIZ < 0 THEN 'C' ELSE 'D' END AS IND_DC_BAL_INI,"
@@ -428,7 +443,14 @@ std::map<QString, QString> criaConsultas()
         " CASE WHEN C.TIPO_CLASSIFICACAO = 'R' THEN 'R' ELSE 'D' END AS IND_GRP_DRE"
         " FROM KELMA_FIS.CONTA_CONTABIL C"
         " LEFT JOIN KELMA_FIS.CONTA_CONTABIL P ON P.CODIGO_CONTA_CONTABIL = C.SEQUENCIAL_PAI"
-        " WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA AND C.GRUPO_CONTAS = 4 AND C.ATIVA = 1 AND {PAI_OK}"
+        // An inactive account is a line while it still carries a balance or holds active accounts:
+        // without it the lines below would have no parent and the levels would not add up.
+        " WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA AND C.GRUPO_CONTAS = 4 AND {PAI_OK}"
+        " AND (C.ATIVA = 1"
+        "  OR EXISTS (SELECT 1 FROM KELMA.CLAUSULA_IN K WHERE K.CHAVE IN (20, 21) AND K.CARACTER = TRIM(C.CLASSIFICACAO)"
+        "   AND K.DATA = :DATA_ENCERRAMENTO AND K.NUMERO <> 0)"
+        "  OR EXISTS (SELECT 1 FROM KELMA_FIS.CONTA_CONTABIL F WHERE F.CODIGO_EMPRESA = C.CODIGO_EMPRESA AND F.ATIVA = 1"
+        "   AND F.GRUPO_CONTAS = 4 AND {DESC:C|F}))"
         " ORDER BY COD_AGL");
     c["J150_GRUPOS"] = QStringLiteral(
         "SELECT COUNT(*) AS GRUPOS,"

@@ -445,7 +445,10 @@ struct GeradorEcd::Execucao {
         for (q->abre(); !q->eof(); q->proximo()) {
             linha(*q, QStringLiteral("I050"));
             const QString referencial = QStringLiteral("ID_PLANO_CONTAS_REFERENCIAL");
-            if (!q->nulo(referencial)) {
+            // The referential mapping belongs to the analytic accounts: a link kept on a synthetic
+            // one (from before it got children) is not the book's, and the validator refuses it.
+            const bool analitica = q->indice(QStringLiteral("IND_CTA")) < 0 || txt(*q, QStringLiteral("IND_CTA")) == QLatin1String("A");
+            if (analitica && !q->nulo(referencial)) {
                 i051->bindInteiro(referencial, q->inteiro(referencial));
                 todas(*i051, QStringLiteral("I051"));
             }

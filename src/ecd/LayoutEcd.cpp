@@ -280,8 +280,8 @@ const LayoutEcd& LayoutEcd::versao500()
         numera(l, "5.00");
         semRegistros(l, {"K001", "K030", "K100", "K200", "K210", "K300", "K310", "K315", "K990"});
         troca(l, QStringLiteral("0000"),
-              QStringLiteral("CASE WHEN COALESCE(AC.ECF_SIT_ESPECIAL, 0) = 0 THEN {DDMMYYYY:AC.DATA_FINAL} ELSE "
-                             "{DDMMYYYY:AC.ECD_DATA_SIT_ESP} END AS DT_FIM"),
+              QStringLiteral("CASE WHEN COALESCE(AC.ECF_SIT_ESPECIAL, 0) NOT IN (1, 2, 3, 4, 5, 6) OR AC.ECD_DATA_SIT_ESP IS NULL"
+                             "  THEN {DDMMYYYY:AC.DATA_FINAL} ELSE {DDMMYYYY:AC.ECD_DATA_SIT_ESP} END AS DT_FIM"),
               QStringLiteral("{DDMMYYYY:AC.DATA_FINAL} AS DT_FIM"));
         defineCampos(l, QStringLiteral("0000"),
                      {"REG", "LECD", "DT_INI", "DT_FIN=DT_FIM", "NOME", "CNPJ", "UF", "IE", "COD_MUN", "IM", "IND_SIT_ESP=' '",
@@ -294,8 +294,8 @@ const LayoutEcd& LayoutEcd::versao500()
               QString());
         troca(l, QStringLiteral("I050"), QStringLiteral("  OR C.CODIGO_CONTA_CONTABIL IN (SELECT CC.CODIGO_CONTA_CONTABIL"),
               QStringLiteral("  OR 1 = 0 AND C.CODIGO_CONTA_CONTABIL IN (SELECT CC.CODIGO_CONTA_CONTABIL"));
-        troca(l, QStringLiteral("I050"), QStringLiteral("  OR (C.ATIVA = 1 AND TRIM(C.CLASSIFICACAO) IN (SELECT K.CARACTER"),
-              QStringLiteral("  OR 1 = 0 AND (C.ATIVA = 1 AND TRIM(C.CLASSIFICACAO) IN (SELECT K.CARACTER"));
+        troca(l, QStringLiteral("I050"), QStringLiteral("  OR (TRIM(C.CLASSIFICACAO) IN (SELECT K.CARACTER"),
+              QStringLiteral("  OR 1 = 0 AND (TRIM(C.CLASSIFICACAO) IN (SELECT K.CARACTER"));
         QStringList j100 = l.campos.at(QStringLiteral("J100")), j150 = l.campos.at(QStringLiteral("J150"));
         j100.removeAll(QStringLiteral("NOTA_EXP_REF"));
         j150.removeAll(QStringLiteral("NOTA_EXP_REF"));

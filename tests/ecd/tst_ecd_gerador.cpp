@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <QTest>
 #include <memory>
+#include <tuple>
 #include <map>
 #include <set>
 #include <set>
@@ -182,6 +183,99 @@ QStringList regrasDoBlocoK(const teste::ArquivoSped& a, qint64& agregado)
         }
     }
     fechaK300();
+    return erros;
+}
+
+// Each I200's VL_LCTO is the sum of its debit I250 lines and of its credit ones.
+QStringList lancamentosFechados(const teste::ArquivoSped& a)
+{
+    QStringList erros;
+    QString numero;
+    qint64 valor = 0, debitos = 0, creditos = 0;
+    auto fecha = [&] {
+        if (!numero.isEmpty() && (debitos != valor || creditos != valor))
+            erros << QStringLiteral("%1: VL_LCTO %2, débitos %3, créditos %4").arg(numero).arg(valor).arg(debitos).arg(creditos);
+    };
+    for (const QStringList& r : a.registros) {
+        if (r.value(0) == QLatin1String("I200")) {
+            fecha();
+            numero = r.value(1);
+            valor = centavos(r.value(3));
+            debitos = creditos = 0;
+        } else if (r.value(0) == QLatin1String("I250")) {
+            (r.value(4) == QLatin1String("D") ? debitos : creditos) += centavos(r.value(3));
+        }
+    }
+    fecha();
+    return erros;
+}
+
+// The suite's daily totals rebuilt from every item, as its own routine keeps them.
+void refazSaldosDiarios()
+{
+    db::executaSql(QStringLiteral("DELETE FROM KELMA_FIS.SALDO_CONTA"));
+    db::executaSql(QStringLiteral(
+        "INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
+        " SELECT I.CODIGO_CONTA_CONTABIL, L.DATA, COALESCE(I.ID_FILIAL, 0),"
+        "  SUM(CASE WHEN I.TIPO = 'D' THEN I.VALOR ELSE 0 END), SUM(CASE WHEN I.TIPO = 'C' THEN I.VALOR ELSE 0 END)"
+        " FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I"
+        " JOIN KELMA_FIS.LANCAMENTO_CONTABIL L ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL"
+        " GROUP BY I.CODIGO_CONTA_CONTABIL, L.DATA, COALESCE(I.ID_FILIAL, 0)"));
+}
+
+// One entry of the company: `itens` as "account value D|C branch" (branch NULL for none).
+void lanca(qint64 numero, const QString& data, const QStringList& itens)
+{
+    db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
+                                  " ID_HISTORICO, DOCUMENTO) VALUES (%1, 1, '%2', 1, 1, 'L%1')").arg(numero).arg(data));
+    qint64 item = numero * 10;
+    for (const QString& i : itens) {
+        const QStringList p = i.split(u' ');
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
+                                      " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL) VALUES (%1, %2, %3, %4, '%5', %6)")
+                           .arg(++item).arg(numero).arg(p.value(0), p.value(1), p.value(2), p.value(3)));
+    }
+}
+
+// The closing entry of a fiscal year on its last day, per branch: each result account back to
+// zero against retained earnings (114).
+void encerraResultado(qint64 numero, const QString& inicio, const QString& fim)
+{
+    db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
+                                  " SEQUENCIAL_DIA, ID_HISTORICO, DOCUMENTO) VALUES (%1, 1, '%2', 9, 999999, 3, 'ENC')").arg(numero).arg(fim));
+    db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
+                                  " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL)"
+                                  " SELECT 800000000 + MOD(%1, 1000) * 100000 + 10 * X.CONTA + X.FILIAL, %1, X.CONTA, ABS(X.V), CASE WHEN X.V > 0 THEN 'C' ELSE 'D' END,"
+                                  " X.FILIAL FROM (SELECT I.CODIGO_CONTA_CONTABIL AS CONTA, COALESCE(I.ID_FILIAL, 0) AS FILIAL,"
+                                  "  SUM(CASE WHEN I.TIPO = 'D' THEN I.VALOR ELSE -I.VALOR END) AS V"
+                                  "  FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I"
+                                  "  JOIN KELMA_FIS.LANCAMENTO_CONTABIL L ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL"
+                                  "  JOIN KELMA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = I.CODIGO_CONTA_CONTABIL"
+                                  "  WHERE C.GRUPO_CONTAS = 4 AND L.DATA BETWEEN '%2' AND '%3'"
+                                  "  GROUP BY I.CODIGO_CONTA_CONTABIL, COALESCE(I.ID_FILIAL, 0)) X WHERE X.V <> 0").arg(numero).arg(inicio, fim));
+    db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
+                                  " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL)"
+                                  " SELECT 800000000 + MOD(%1, 1000) * 100000 + 99990 + X.FILIAL, %1, 114, ABS(X.V), CASE WHEN X.V > 0 THEN 'C' ELSE 'D' END, X.FILIAL FROM"
+                                  " (SELECT COALESCE(I.ID_FILIAL, 0) AS FILIAL, SUM(CASE WHEN I.TIPO = 'D' THEN I.VALOR ELSE -I.VALOR END) AS V"
+                                  "  FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I WHERE I.ID_LANCAMENTO_CONTABIL = %1"
+                                  "  GROUP BY COALESCE(I.ID_FILIAL, 0)) X WHERE X.V <> 0").arg(numero));
+}
+
+// What the validator asks of the statements' detail lines: each J100 and J150 line of detail
+// has its code of aggregation in an I052 of an analytic account.
+QStringList aglutinacoesSemI052(const teste::ArquivoSped& a)
+{
+    QSet<QString> i052;
+    bool analitica = false;
+    for (const QStringList& r : a.registros) {
+        if (r.value(0) == QLatin1String("I050")) analitica = r.value(3) == QLatin1String("A");
+        else if (r.value(0) == QLatin1String("I052") && analitica) i052.insert(r.value(2));
+    }
+    QStringList erros;
+    for (const QStringList& j : a.doTipo(QStringLiteral("J100")))
+        if (j.value(2) == QLatin1String("D") && !i052.contains(j.value(1))) erros << QStringLiteral("J100 ") + j.value(1);
+    for (const QStringList& j : a.doTipo(QStringLiteral("J150")))
+        if (j.value(3) == QLatin1String("D") && !i052.contains(j.value(2))) erros << QStringLiteral("J150 ") + j.value(2);
     return erros;
 }
 
@@ -349,6 +443,223 @@ private slots:
             QCOMPARE(linhas(a, QStringLiteral("K310")), QStringList{"|K310|1|150,00|D|"});
             QCOMPARE(linhas(a, QStringLiteral("K315")), QStringList{"|K315|2|2.1.01|150,00|C|"});
         }
+    }
+
+
+    // A group as accountants keep it: an inactive branch and an affiliate with entries of their own,
+    // an entry between two branches of the set and one between a branch of the set and the head
+    // office, which is left out. The book holds the branches of the set only, and its journal,
+    // balances and balance sheet tell the same story.
+    void livroDeFiliais()
+    {
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CGC, TIPO_PESSOA, INSCRICAO_ESTADUAL, UF,"
+                                      " CEP, FORMA_ESCRITURACAO_SPED, ID_PAIS) SELECT 4, 'FILIAL FECHADA', '12.345.678/0004-38', 'J',"
+                                      " '333.444.555.666', 'RJ', '01001-000', 'G', 1058 FROM DUAL UNION ALL SELECT 5, 'COLIGADA SA',"
+                                      " '98.765.432/0001-98', 'J', '444.555.666.777', 'MG', '01001-000', 'G', 1058 FROM DUAL"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.FILIAL (ID_FILIAL, CODIGO_EMPRESA, CODIGO_EMPRESA_FILIAL, CODIGO_FILIAL,"
+                                      " COLIGADA, PADRAO, ATIVO) SELECT 3, 1, 4, 3, 0, 1, 0 FROM DUAL UNION ALL SELECT 4, 1, 5, 4, 1, 1, 1 FROM DUAL"));
+        lanca(900100, QStringLiteral("2023-03-10"), {"100 500 D 1", "105 500 C 2"});
+        lanca(900101, QStringLiteral("2023-04-10"), {"100 300 D 3", "108 300 C 3"});
+        lanca(900102, QStringLiteral("2023-05-10"), {"101 700 D 4", "108 700 C 4"});
+        lanca(900103, QStringLiteral("2023-06-10"), {"100 200 D 1", "105 200 C NULL"});
+        refazSaldosDiarios();
+        auto e = entrada();
+        e.filiais = {QStringLiteral("1"), QStringLiteral("2")};
+        // What the book itself breaks: 900103 half outside the set, and the year's closing entries,
+        // posted at the head office, left out with it.
+        const auto a = geraEVerifica(e, {"REGRA_VALIDACAO_DEB_DIF_CRED", "REGRA_VALIDACAO_VL_LCTO_CRED", "REGRA_VALIDA_ATIVO_PASSIVO_INI",
+                                         "REGRA_VALIDA_ATIVO_PASSIVO_FIN", "REGRA_BALANCO_SALDO_INI", "REGRA_BALANCO_SALDO_FIN",
+                                         "REGRA_REGISTRO_OBRIGATORIO_I350"});
+        QCOMPARE(lancamentosFechados(a), QStringList{"900103: VL_LCTO 200, débitos 200, créditos 0"});
+        QCOMPARE(diarioContraSaldos(a), QStringList());
+        QCOMPARE(linhas(a, QStringLiteral("I200")).filter(QStringLiteral("|I200|9001")),
+                 (QStringList{"|I200|900100|10032023|5|N| |", "|I200|900103|10062023|2|N| |"}));
+        // The entities of the set's branches, none of the inactive branch or the affiliate.
+        QCOMPARE(linhas(a, QStringLiteral("0007")), (QStringList{"|0007|SP||", "|0007|SP|111222333444|", "|0007|SP|222333444555|"}));
+    }
+
+    // Referential links as charts carry them: an ended link beside the current one, a referential
+    // account valid beyond the period, one not yet valid, one ended inside it, an analytic account
+    // without a link and a synthetic account that kept one. Each analytic account has at most
+    // the one referential account valid in the period; a synthetic account none.
+    void livroReferencial()
+    {
+        const QString primeira = teste::umValor(QStringLiteral(
+            "SELECT MIN(ID_PLANO_CONTAS_REFERENCIAL) FROM KELMA_FIS.PLANO_CONTAS_REFERENCIAL WHERE TIPO = 'A'"));
+        const QString ultima = teste::umValor(QStringLiteral(
+            "SELECT MAX(ID_PLANO_CONTAS_REFERENCIAL) FROM KELMA_FIS.PLANO_CONTAS_REFERENCIAL WHERE TIPO = 'A'"));
+        auto codigo = [](const QString& id) {
+            return teste::umValor(QStringLiteral("SELECT CODIGO FROM KELMA_FIS.PLANO_CONTAS_REFERENCIAL WHERE ID_PLANO_CONTAS_REFERENCIAL = ") + id);
+        };
+        for (const auto& [id, origem, inicio, fim] : {std::tuple{"90001", primeira, "'2014-01-01'", "'2030-12-31'"},
+                                                     std::tuple{"90002", ultima, "'2024-01-01'", "NULL"},
+                                                     std::tuple{"90003", ultima, "'2014-01-01'", "'2023-06-30'"}})
+            db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.PLANO_CONTAS_REFERENCIAL (ID_PLANO_CONTAS_REFERENCIAL, CODIGO, DESCRICAO, TIPO,"
+                                          " DATA_INICIO_VALIDADE, DATA_FIM_VALIDADE, COD_INSTITUICAO_RESPONSAVEL)"
+                                          " SELECT %1, CODIGO, DESCRICAO, 'A', %3, %4, '1' FROM KELMA_FIS.PLANO_CONTAS_REFERENCIAL"
+                                          " WHERE ID_PLANO_CONTAS_REFERENCIAL = %2")
+                               .arg(QLatin1String(id), origem, QLatin1String(inicio), QLatin1String(fim)));
+        db::executaSql(QStringLiteral("DELETE FROM KELMA_FIS.CONTA_CONTABIL_REFERENCIAL WHERE CODIGO_CONTA_CONTABIL IN (101, 102, 103, 104)"));
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.CONTA_CONTABIL_REFERENCIAL SET ANO_FIM = 2022 WHERE CODIGO_CONTA_CONTABIL = 100"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL_REFERENCIAL (CODIGO_CONTA_CONTABIL, ID_PLANO_CONTAS_REFERENCIAL)"
+                                      " SELECT 100, %1 FROM DUAL UNION ALL SELECT 101, 90001 FROM DUAL UNION ALL SELECT 102, 90002 FROM DUAL"
+                                      " UNION ALL SELECT 103, 90003 FROM DUAL UNION ALL SELECT 2, %1 FROM DUAL").arg(ultima));
+        const auto a = geraEVerifica(entrada());
+        std::map<QString, QStringList> referenciais;
+        QString conta;
+        for (const QStringList& l : a.registros) {
+            if (l.value(0) == QLatin1String("I050")) conta = l.value(5);
+            else if (l.value(0) == QLatin1String("I051")) referenciais[conta] << l.value(2);
+        }
+        QCOMPARE(referenciais.count(QStringLiteral("1.1")), std::size_t(0));
+        QCOMPARE(referenciais[QStringLiteral("1.1.01")], QStringList{codigo(ultima)});
+        QCOMPARE(referenciais[QStringLiteral("1.1.02")], QStringList{codigo(primeira)});
+        QCOMPARE(referenciais.count(QStringLiteral("1.1.03")), std::size_t(0));
+        QCOMPARE(referenciais[QStringLiteral("1.1.04")], QStringList{codigo(ultima)});
+        QCOMPARE(referenciais.count(QStringLiteral("1.2.01")), std::size_t(0));
+    }
+
+
+    // A chart of eight levels with segments of up to five digits, an analytic account at level 2,
+    // an inactive account with movement and an active one under an inactive parent: every account
+    // that moves is declared with its parents and levels; the summarized journal's book of banks
+    // names its long account whole.
+    void livroPlanoProfundo()
+    {
+        const QString longa = QStringLiteral("1.1.05.001.0001.00001.01.00001");
+        // key, code, parent, active
+        const std::vector<std::tuple<int, QString, int, int>> contas{
+            {130, "1.1.05", 2, 1}, {131, "1.1.05.001", 130, 1}, {132, "1.1.05.001.0001", 131, 1},
+            {133, "1.1.05.001.0001.00001", 132, 1}, {134, "1.1.05.001.0001.00001.01", 133, 1},
+            {135, longa, 134, 1}, {136, "1.3", 1, 1}, {137, "1.1.06", 2, 0}, {138, "1.1.07", 2, 0}, {139, "1.1.07.01", 138, 1}};
+        for (const auto& [id, cl, pai, ativa] : contas)
+            db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
+                                          " DESCRICAO, GRUPO_CONTAS, ATIVA, SEQUENCIAL_PAI, DATA_CRIACAO, ORIGEM_ANALITICA)"
+                                          " VALUES (%1, 1, %1, '%2', 'CONTA %2', 1, %4, %3, '2015-01-01', 'B')").arg(id).arg(cl).arg(pai).arg(ativa));
+        lanca(900200, QStringLiteral("2023-02-10"), {"135 100 D 0", "105 100 C 0"});
+        lanca(900201, QStringLiteral("2023-02-11"), {"136 200 D 0", "105 200 C 0"});
+        lanca(900202, QStringLiteral("2023-02-12"), {"137 300 D 0", "105 300 C 0"});
+        lanca(900203, QStringLiteral("2023-02-13"), {"139 400 D 0", "105 400 C 0"});
+        refazSaldosDiarios();
+        const auto a = geraEVerifica(entrada());
+        QCOMPARE(diarioContraSaldos(a), QStringList());
+        QCOMPARE(aglutinacoesSemI052(a), QStringList());
+        const QStringList i050 = linhas(a, QStringLiteral("I050"));
+        for (const QString& l : {QStringLiteral("|01|S|7|1.1.05.001.0001.00001.01|1.1.05.001.0001.00001|"),
+                                 QStringLiteral("|01|A|8|") + longa + QStringLiteral("|1.1.05.001.0001.00001.01|"),
+                                 QStringLiteral("|01|A|2|1.3|1|"), QStringLiteral("|01|A|3|1.1.06|1.1|"),
+                                 QStringLiteral("|01|S|3|1.1.07|1.1|"), QStringLiteral("|01|A|4|1.1.07.01|1.1.07|")})
+            QVERIFY2(i050.filter(l).size() == 1, qPrintable(l));
+        QVERIFY(linhas(a, QStringLiteral("J100")).contains(
+            QStringLiteral("|J100|1.1.05.001.0001.00001.01|T|7|1.1.05.001.0001.00001|A|CONTA 1.1.05.001.0001.00001.01|0|D|1|D| |")));
+
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET FORMA_ESCRITURACAO_SPED = 'R' WHERE CODIGO_EMPRESA = 1"));
+        auto e = entrada();
+        e.natureza[0] = e.natureza[2] = true;
+        const auto r = geraEVerifica(e);
+        QSet<QString> declaradas;
+        for (const QStringList& l : r.doTipo(QStringLiteral("I050"))) declaradas.insert(l.value(5));
+        QStringList bancos;
+        for (const QStringList& l : r.doTipo(QStringLiteral("I015"))) {
+            bancos << l.value(1).trimmed();
+            QVERIFY2(declaradas.contains(l.value(1).trimmed()), qPrintable(l.value(1)));
+        }
+        QVERIFY2(bancos.contains(longa), qPrintable(bancos.join(u' ')));
+    }
+
+
+    // A year cut short by an event: its fiscal year, its closing and its book end on 30/06/2023, with
+    // the result closed that day; the event's date is that day for a merger, the day after for an
+    // inclusion in the Simples Nacional. The file's period is the book's.
+    void livroSituacaoEspecial_data()
+    {
+        QTest::addColumn<int>("situacao");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("indicador");
+        QTest::newRow("fusão") << 2 << "2023-06-30" << "2";
+        QTest::newRow("inclusão no Simples Nacional") << 9 << "2023-07-01" << " ";
+    }
+    void livroSituacaoEspecial()
+    {
+        QFETCH(int, situacao);
+        QFETCH(QString, data);
+        QFETCH(QString, indicador);
+        db::executaSql(QStringLiteral("DELETE FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL WHERE ID_LANCAMENTO_CONTABIL IN"
+                                      " (SELECT ID_LANCAMENTO_CONTABIL FROM KELMA_FIS.LANCAMENTO_CONTABIL WHERE DATA > '2023-06-30'"
+                                      "  OR (ORIGEM = 9 AND DATA > '2023-01-01'))"));
+        db::executaSql(QStringLiteral("DELETE FROM KELMA_FIS.LANCAMENTO_CONTABIL WHERE DATA > '2023-06-30' OR (ORIGEM = 9 AND DATA > '2023-01-01')"));
+        encerraResultado(900300, QStringLiteral("2023-01-01"), QStringLiteral("2023-06-30"));
+        refazSaldosDiarios();
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.CONFIGURACAO_EXERCICIO SET DATA_FINAL = '2023-06-30' WHERE ID_CONFIGURACAO_EXERCICIO = 2023"));
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.ENCERRAMENTO_EXERCICIO SET DATA_BASE = '2023-06-30', DATA_PROCESSO = '2023-06-30'"
+                                      " WHERE ID_ENCERRAMENTO_EXERCICIO = 2023"));
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET DATA_FINAL = '2023-06-30', ECF_SIT_ESPECIAL = %1,"
+                                      " ECD_DATA_SIT_ESP = '%2'").arg(situacao).arg(data));
+        auto e = entrada();
+        e.dataFinal = QDate(2023, 6, 30);
+        const auto a = geraEVerifica(e);
+        QCOMPARE(diarioContraSaldos(a), QStringList());
+        const QStringList abertura = a.doTipo(QStringLiteral("0000")).value(0);
+        QCOMPARE(abertura.mid(2, 2), (QStringList{"01012023", "30062023"}));
+        QCOMPARE(abertura.value(10), indicador);
+        QCOMPARE(linhas(a, QStringLiteral("I350")), QStringList{"|I350|30062023|"});
+        QCOMPARE(a.doTipo(QStringLiteral("J900")).value(0).value(7), QStringLiteral("30062023"));
+    }
+
+
+
+    // One database, several companies: another company's daily totals on a day the company did
+    // not post gives the company's book of daily trial balances no day without balances.
+    void livroDeBalancetesEntreEmpresas()
+    {
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.LANCAMENTO_CONTABIL SET DATA = '2023-05-06' WHERE DATA = '2023-05-05'"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
+                                      " DESCRICAO, GRUPO_CONTAS, ATIVA) VALUES (201, 2, 201, '1.1.03', 'CLIENTES', 1, 1)"));
+        refazSaldosDiarios();
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
+                                      " VALUES (201, '2023-05-05', 0, 50000, 0)"));
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET FORMA_ESCRITURACAO_SPED = 'B' WHERE CODIGO_EMPRESA = 1"));
+        auto e = entrada();
+        e.natureza[0] = true;
+        const auto a = geraEVerifica(e);
+        QVERIFY(linhas(a, QStringLiteral("I300")).filter(QStringLiteral("05052023")).isEmpty());
+        QCOMPARE(a.quantidade(QStringLiteral("I300")), 364);
+    }
+
+
+    // Result accounts under inactive parents: costs and expenses (3.2) closed to new accounts while
+    // its accounts still move, and an active account without movement under an inactive group (3.3).
+    // The chart declares every parent, and the income statement has a line for each group that
+    // still holds a balance or an active account, so that its levels add up.
+    void livroContasSobPaiInativo()
+    {
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.CONTA_CONTABIL SET ATIVA = 0 WHERE CODIGO_CONTA_CONTABIL IN (9, 112)"));
+        for (const char* conta : {"140, '3.3', 'OUTRAS', 0, 7", "141, '3.3.01', 'OUTRAS RECEITAS', 1, 140", "142, '3.4', 'ANTIGAS', 0, 7"})
+            db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CLASSIFICACAO, DESCRICAO, ATIVA,"
+                                          " SEQUENCIAL_PAI, CODIGO_EMPRESA, GRUPO_CONTAS, DATA_CRIACAO) VALUES (%1, 1, 4, '2015-01-01')")
+                               .arg(QString::fromUtf8(conta)));
+        const auto a = geraEVerifica(entrada());
+        const QStringList i050 = linhas(a, QStringLiteral("I050"));
+        for (const QString& l : {QStringLiteral("|04|S|2|3.2|3|"), QStringLiteral("|04|S|2|3.3|3|"), QStringLiteral("|04|A|3|3.3.01|3.3|")})
+            QVERIFY2(i050.filter(l).size() == 1, qPrintable(l));
+        QStringList j150;
+        for (const QStringList& l : a.doTipo(QStringLiteral("J150"))) j150 << l.value(2);
+        QCOMPARE(j150, (QStringList{"3", "3.1", "3.1.01", "3.1.02", "3.2", "3.2.01", "3.2.02", "3.2.03", "3.3", "3.3.01"}));
+        QCOMPARE(aglutinacoesSemI052(a), QStringList());
+    }
+
+
+
+    // A chart whose codes begin with 0 (01 assets, 02 liabilities, 03 result): the balance sheet
+    // places each line by the account's group, not by the code's first digit.
+    void livroPlanoComZeroInicial()
+    {
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.CONTA_CONTABIL SET CLASSIFICACAO = '0' || CLASSIFICACAO WHERE CODIGO_EMPRESA = 1"));
+        const auto a = geraEVerifica(entrada());
+        QStringList grupos;
+        for (const QStringList& j : a.doTipo(QStringLiteral("J100")))
+            if (j.value(3) == QLatin1String("1")) grupos << j.value(1) + u' ' + j.value(5);
+        QCOMPARE(grupos, (QStringList{"01 A", "02 P"}));
     }
 
     // The records of small known rows.
