@@ -423,7 +423,8 @@ private:
     // with its Part B postings, its accounts and their journal entries.
     void entradasDoLivro(const QString& reg, const PeriodoEcf& p, const Filhos& filhos, bool parteBSempre)
     {
-        db::Query& q = abre(reg, p.inicio, p.fim);
+        const PeriodoEcf livro = periodoDoLivro(p);
+        db::Query& q = abre(reg, livro.inicio, livro.fim);
         executaConsulta(q);
         const int valor = q.indice(QStringLiteral("VALOR"));
         const int idLinha = q.indice(QStringLiteral("ID_LINHA"));

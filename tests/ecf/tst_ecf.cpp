@@ -478,6 +478,106 @@ private slots:
         QCOMPARE(doRegistro(l, QStringLiteral("L030")).size(), 4);
     }
 
+    // A closing of part of a year (a company closed in May, one opened in April): block M has only
+    // the periods inside the file, and a quarter cut by the closing still carries its ledger lines.
+    void blocoMDeUmAnoParcial_data()
+    {
+        QTest::addColumn<QString>("ajuste");
+        QTest::addColumn<QDate>("inicioLivro");
+        QTest::addColumn<QDate>("fimLivro");
+        QTest::addColumn<QStringList>("m030");
+        QTest::addColumn<QString>("comLancamentos");
+        QTest::newRow("trimestral encerrado em 15/05")
+            << QStringLiteral("DATA_FINAL = '2023-05-15', ECF_SIT_ESPECIAL = 1, ECD_DATA_SIT_ESP = '2023-05-15',"
+                              " ECF_FORMA_APURACAO = 'T', ECF_MES_BAL_RED = NULL")
+            << QDate(2023, 4, 1) << QDate(2023, 6, 30)
+            << QStringList{"M030|01012023|31032023|T01", "M030|01042023|15052023|T02"}
+            << QStringLiteral("M030|01042023|15052023|T02");
+        QTest::newRow("anual a partir de abril")
+            << QStringLiteral("DATA_INICIAL = '2023-04-01', ECF_IND_SIT_INI_PER = 1") << QDate(2023, 4, 1)
+            << QDate(2023, 12, 31)
+            << QStringList{"M030|01042023|31122023|A00", "M030|01042023|30042023|A04", "M030|01042023|31052023|A05",
+                           "M030|01042023|30062023|A06", "M030|01042023|31072023|A07", "M030|01042023|31082023|A08",
+                           "M030|01042023|30092023|A09", "M030|01042023|31102023|A10", "M030|01042023|30112023|A11",
+                           "M030|01042023|31122023|A12"}
+            << QStringLiteral("M030|01042023|31122023|A00");
+    }
+    void blocoMDeUmAnoParcial()
+    {
+        QFETCH(QString, ajuste);
+        QFETCH(QDate, inicioLivro);
+        QFETCH(QDate, fimLivro);
+        QFETCH(QStringList, m030);
+        QFETCH(QString, comLancamentos);
+        executa(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET %1").arg(ajuste));
+        linhaLivro(QStringLiteral("LALUR"), QStringLiteral("2"), inicioLivro, fimLivro, 100);
+        const QStringList l = linhas(gera());
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(doRegistro(l, QStringLiteral("M030")), m030);
+        QCOMPARE(l.value(l.indexOf(comLancamentos) + 1).left(7), QStringLiteral("M300|2|"));
+    }
+
+    // Amounts kept with a D/C indicator but stored negative (a Part B balance that turned, a typed
+    // minus) go to the file as their absolute value on the other side: the layout takes no sign.
+    void valoresNegativosDoLivro()
+    {
+        const QDate ini(2023, 1, 1), fim(2023, 12, 31);
+        const qint64 parteB = contaParteB(QStringLiteral("PB1"));
+        executa(QStringLiteral("UPDATE KELMA_FIS.APURACAO_LALUR_CONTAS_PARTEB SET SALDO_INICIAL = -2500"));
+        const qint64 linha = linhaLivro(QStringLiteral("LALUR"), QStringLiteral("1"), ini, fim, 100);
+        postagemParteB(QStringLiteral("LALUR"), linha, parteB, -3000, QStringLiteral("D"));
+        contaDaLinha(QStringLiteral("LALUR"), linha, DESPESA, -700, QStringLiteral("C"));
+        const qint64 lacs = linhaLivro(QStringLiteral("LACS"), QStringLiteral("1"), ini, fim, 100);
+        postagemParteB(QStringLiteral("LACS"), lacs, parteB, -800, QStringLiteral("C"));
+        contaDaLinha(QStringLiteral("LACS"), lacs, DESPESA, 900, QStringLiteral("D"));
+        const QStringList l = linhas(gera());
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(doRegistro(l, QStringLiteral("M010")).value(0).section(u'|', 7, 8), QStringLiteral("25|D"));
+        QCOMPARE(doRegistro(l, QStringLiteral("M305")).value(0), QStringLiteral("M305|PB1|30|C"));
+        QCOMPARE(doRegistro(l, QStringLiteral("M310")).value(0), QStringLiteral("M310|3.02||7|D"));
+        QCOMPARE(doRegistro(l, QStringLiteral("M355")).value(0), QStringLiteral("M355|PB1|8|D"));
+        QCOMPARE(doRegistro(l, QStringLiteral("M360")).value(0), QStringLiteral("M360|3.02||9|D"));
+    }
+
+    // Texts of the ledgers go through their own writing path: bars, line breaks and characters
+    // outside Windows-1252 come out as in every other record.
+    void textosDoLivro()
+    {
+        const qint64 linha = linhaLivro(QStringLiteral("LALUR"), QStringLiteral("1"), QDate(2023, 1, 1), QDate(2023, 12, 31), 100);
+        executa(QStringLiteral("UPDATE KELMA_FIS.APURACAO_LALUR SET HISTORICO = :h WHERE ID_APURACAO_LALUR = :id"),
+                {QStringLiteral("Ajuste | nota\r\nsegunda linha \u2713"), linha});
+        executa(QStringLiteral("UPDATE KELMA_FIS.TIPO_LANCAMENTO_LALUR SET DESCRICAO_LANCAMENTO = :d"),
+                {QStringLiteral("Adição\tde | provisões")});
+        const QStringList m300 = doRegistro(linhas(gera()), QStringLiteral("M300"));
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(m300.value(0), QStringLiteral("M300|1|Adição de   provisões|A|4|1|Ajuste   nota  segunda linha ?"));
+    }
+
+    // A partner who left during the year, a legal-entity partner without shares, one whose
+    // amounts were left empty: the layout requires the shares and amounts, so empty is zero.
+    void sociosSemValores()
+    {
+        executa(QStringLiteral("INSERT INTO KELMA_FIS.APURACAO_CONTABIL_SOCIOS (ID_APURACAO_CONTABIL_SOCIOS,"
+                               " ID_APURACAO_CONTABIL, DT_ALT_SOC, DT_FIM_SOC, ID_PAIS, IND_QUALIF, CPF_CNPJ, NOM_EMP, QUALIF)"
+                               " VALUES (2, :ap, :alt, :fim, 1, 'PJ', '11222333000181', 'Holding Ltda', '08')"),
+                {APURACAO, QDate(2023, 1, 1), QDate(2023, 5, 31)});
+        const QStringList y600 = doRegistro(linhas(gera()), QStringLiteral("Y600"));
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(y600.value(1), QStringLiteral("Y600|01012023|31052023|105|PJ|11222333000181|Holding Ltda|08|0|0|||0|0|0|0|0"));
+    }
+
+    // The SCP's own file names the SCP in 0000 and lists none in 0035 (that list is the ostensive partner's).
+    void arquivoDaPropriaScp()
+    {
+        ajustaApuracao(QStringLiteral("ECF_ECD_TIPO = 2, ECF_IND_QTE_SCP = 0, ECF_ECD_COD_SCP = :scp"),
+                       {QStringLiteral("11222333000181")});
+        const QStringList l = linhas(gera());
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY2(l.first().endsWith(QStringLiteral("|N||2|11222333000181")), qPrintable(l.first()));
+        QVERIFY(doRegistro(l, QStringLiteral("0035")).isEmpty());
+        QVERIFY(!l.contains(QStringLiteral("9900|0035|1||")));
+    }
+
     void codificacaoWindows1252()
     {
         executa(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET RAZAO_SOCIAL = :r WHERE CODIGO_EMPRESA = 1"),
