@@ -381,7 +381,8 @@ private:
             const bool periodoL210 = param_.formaApuracao != QStringLiteral("A") || p.perApur == QStringLiteral("A12") ||
                                      (layout_.l210ComA00 && p.perApur == QStringLiteral("A00"));
             if (comL210 && periodoL210) {
-                db::Query& l210 = abre(QStringLiteral("L210"), p.inicio, p.fim);
+                const PeriodoEcf livro = periodoDoLivro(p);
+                db::Query& l210 = abre(QStringLiteral("L210"), livro.inicio, livro.fim);
                 executaConsulta(l210);
                 escreveTodas(l210, QStringLiteral("L210"));
             }

@@ -151,13 +151,13 @@ std::vector<PeriodoEcf> periodosM030(const ParametrosEcf& p)
     return r;
 }
 
-PeriodoEcf periodoDoLivro(const PeriodoEcf& m030)
+PeriodoEcf periodoDoLivro(const PeriodoEcf& periodo)
 {
     // The ledgers keep each quarter under its whole calendar dates, whatever part of it the closing covers.
-    if (!m030.perApur.startsWith(u'T')) return m030;
-    const int t = m030.perApur.mid(1).toInt();
-    const int ano = m030.inicio.year();
-    return {m030.perApur, QDate(ano, 3 * t - 2, 1), ultimoDia(ano, 3 * t)};
+    if (!periodo.perApur.startsWith(u'T')) return periodo;
+    const int t = periodo.perApur.mid(1).toInt();
+    const int ano = periodo.inicio.year();
+    return {periodo.perApur, QDate(ano, 3 * t - 2, 1), ultimoDia(ano, 3 * t)};
 }
 
 QString formaTribPerTrimestres(const ParametrosEcf& p, const QString& formaTribPer, RegraCaracteres regra)

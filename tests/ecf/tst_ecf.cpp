@@ -578,6 +578,53 @@ private slots:
         QVERIFY(!l.contains(QStringLiteral("9900|0035|1||")));
     }
 
+    // L210 under the periods of the form of taxation, read from the ledger's own period (a whole
+    // quarter even where the closing covers part of it); zero lines are left out.
+    void composicaoDeCustos_data()
+    {
+        QTest::addColumn<QString>("ajuste");
+        QTest::addColumn<QDate>("inicioLivro");
+        QTest::addColumn<QDate>("fimLivro");
+        QTest::addColumn<QStringList>("periodosComL210");
+        QTest::newRow("trimestral encerrado em 15/05")
+            << QStringLiteral("DATA_FINAL = '2023-05-15', ECF_SIT_ESPECIAL = 1, ECD_DATA_SIT_ESP = '2023-05-15',"
+                              " ECF_FORMA_APURACAO = 'T', ECF_MES_BAL_RED = NULL")
+            << QDate(2023, 4, 1) << QDate(2023, 6, 30) << QStringList{"L030|01042023|15052023|T02"};
+        QTest::newRow("anual por estimativa: A00 e A12")
+            << QStringLiteral("ECF_FORMA_TRIB_PER = 'E'") << QDate(2023, 1, 1) << QDate(2023, 12, 31)
+            << QStringList{"L030|01012023|31122023|A00", "L030|01012023|31122023|A12"};
+        QTest::newRow("presumido: nenhuma")
+            << QStringLiteral("ECF_FORMA_TRIBUTACAO = 5, ECF_FORMA_APURACAO = 'T', ECF_FORMA_TRIB_PER = 'P',"
+                              " ECF_MES_BAL_RED = NULL, ECF_IND_REC_RECEITA = 1")
+            << QDate(2023, 1, 1) << QDate(2023, 3, 31) << QStringList{};
+    }
+    void composicaoDeCustos()
+    {
+        QFETCH(QString, ajuste);
+        QFETCH(QDate, inicioLivro);
+        QFETCH(QDate, fimLivro);
+        QFETCH(QStringList, periodosComL210);
+        executa(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET %1").arg(ajuste));
+        executa(QStringLiteral("INSERT INTO KELMA_FIS.TIPO_LANCAMENTO_L210 (ID_TIPO_LANCAMENTO_L210, CODIGO_LANCAMENTO,"
+                               " DESCRICAO_LANCAMENTO, TIPO) VALUES (990001, '98', 'Custo | dos produtos', 'E'), (990002, '99', 'Zerada', 'E')"));
+        executa(QStringLiteral("INSERT INTO KELMA_FIS.APURACAO_L210 (ID_APURACAO_L210, ID_APURACAO_CONTABIL, DATA_INICIAL,"
+                               " DATA_FINAL, ID_TIPO_LANCAMENTO_L210, VALOR) VALUES (990001, :ap, :i, :f, 990001, 123456),"
+                               " (990002, :ap2, :i2, :f2, 990002, 0)"),
+                {APURACAO, inicioLivro, fimLivro, APURACAO, inicioLivro, fimLivro});
+        const QStringList l = linhas(gera());
+        QVERIFY(!QTest::currentTestFailed());
+        QStringList comL210;
+        QString periodo;
+        for (const QString& linha : l) {
+            if (linha.startsWith(QStringLiteral("L030|"))) periodo = linha;
+            else if (linha.startsWith(QStringLiteral("L210|"))) {
+                QCOMPARE(linha, QStringLiteral("L210|98|Custo   dos produtos|1234,56"));
+                comL210 << periodo;
+            }
+        }
+        QCOMPARE(comL210, periodosComL210);
+    }
+
     void codificacaoWindows1252()
     {
         executa(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET RAZAO_SOCIAL = :r WHERE CODIGO_EMPRESA = 1"),
