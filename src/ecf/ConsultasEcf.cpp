@@ -266,8 +266,10 @@ QHash<QString, QString> consultas()
         "SELECT 'J051' AS REG, ' ' AS COD_CCUS, R.CODIGO AS COD_CTA_REF, '#FIM#' AS DELIMITADOR_FIM"
         " FROM KELMA_FIS.PLANO_CONTAS_REFERENCIAL R"
         " WHERE R.ID_PLANO_CONTAS_REFERENCIAL = :ID_PLANO_CONTAS_REFERENCIAL AND R.TIPO = 'A'"
+        // Valid in the period: a code whose validity runs past the closing's end is the one
+        // K156, L100 and L300 map the account to, and must be declared here as well.
         " AND R.DATA_INICIO_VALIDADE <= :DATA_INICIAL"
-        " AND COALESCE(R.DATA_FIM_VALIDADE, {DATA::DATA_FINAL}) BETWEEN :DATA_INICIAL AND :DATA_FINAL"));
+        " AND COALESCE(R.DATA_FIM_VALIDADE, {DATA::DATA_FINAL}) >= :DATA_INICIAL"));
 
     c.insert(QStringLiteral("J100"), QStringLiteral(
         "SELECT 'J100' AS REG, {DDMMYYYY:COALESCE(OC.DATA_CRIACAO, {DATA::DATA_INICIAL})} AS DT_ALT,"

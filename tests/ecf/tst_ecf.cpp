@@ -625,6 +625,32 @@ private slots:
         QCOMPARE(comL210, periodosComL210);
     }
 
+    // The referential code of an analytic account is declared under it (J051) whenever it is
+    // valid in the year, also when its validity runs on past the closing, as K156 maps it then.
+    void referencialDeclaradoNoPlano_data()
+    {
+        QTest::addColumn<QVariant>("fimValidade");
+        QTest::addColumn<bool>("declarado");
+        QTest::newRow("sem fim") << QVariant() << true;
+        QTest::newRow("termina depois do ano") << QVariant(QDate(2030, 12, 31)) << true;
+        QTest::newRow("termina no meio do ano") << QVariant(QDate(2023, 6, 30)) << true;
+        QTest::newRow("terminou antes do ano") << QVariant(QDate(2022, 12, 31)) << false;
+    }
+    void referencialDeclaradoNoPlano()
+    {
+        QFETCH(QVariant, fimValidade);
+        QFETCH(bool, declarado);
+        executa(QStringLiteral("UPDATE KELMA_FIS.PLANO_CONTAS_REFERENCIAL SET DATA_FIM_VALIDADE = :f"
+                               " WHERE ID_PLANO_CONTAS_REFERENCIAL = 900011"),
+                {fimValidade.isNull() ? QVariant() : fimValidade});
+        const QStringList l = linhas(gera());
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(l.value(l.indexOf(QStringLiteral("J050|01052020|01|A|2|1.01|1|CAIXA")) + 1) ==
+                     QStringLiteral("J051||1.01.01.01.01"),
+                 declarado);
+        if (declarado) QVERIFY(l.contains(QStringLiteral("K156|1.01.01.01.01|10000|D|3500,5|800,25|12700,25|D")));
+    }
+
     void codificacaoWindows1252()
     {
         executa(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET RAZAO_SOCIAL = :r WHERE CODIGO_EMPRESA = 1"),
