@@ -470,6 +470,14 @@ QHash<QString, QString> consultas()
         " LEFT JOIN KELMA_FIS.PLANO_CONTAS_REFERENCIAL P ON P.ID_PLANO_CONTAS_REFERENCIAL = CR.ID_PLANO_CONTAS_REFERENCIAL")
         .arg(eloValido(QStringLiteral("CR"), QStringLiteral("D.CODIGO_CONTA_CONTABIL"), QStringLiteral("D.DATA"))));
 
+    // The periods in which a ledger of the closing holds values, to tell the person of any the file has no period for.
+    for (const QString& livro : {QStringLiteral("LALUR"), QStringLiteral("LACS"), QStringLiteral("L210")})
+        c.insert(QStringLiteral("PERIODOS_") + livro,
+                 QStringLiteral("SELECT L.DATA_INICIAL, L.DATA_FINAL FROM KELMA_FIS.APURACAO_%1 L"
+                                " WHERE L.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND COALESCE(L.VALOR, 0) <> 0"
+                                " GROUP BY L.DATA_INICIAL, L.DATA_FINAL ORDER BY L.DATA_INICIAL, L.DATA_FINAL")
+                     .arg(livro));
+
     c.insert(QStringLiteral("FILIAL"), QStringLiteral(
         "SELECT F.ID_FILIAL FROM KELMA_FIS.FILIAL F JOIN KELMA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = F.CODIGO_EMPRESA_FILIAL"
         " WHERE F.ATIVO = 1 AND F.COLIGADA = 1 AND F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA"

@@ -651,6 +651,49 @@ private slots:
         if (declarado) QVERIFY(l.contains(QStringLiteral("K156|1.01.01.01.01|10000|D|3500,5|800,25|12700,25|D")));
     }
 
+    // Ledger values under dates no period of the file has are not written, and the person is told
+    // which: the closing cut short after the ledgers were filled, or a yearly closing taxed on
+    // real/arbitrated profit, whose file periods are quarters while its ledgers keep the year.
+    void valoresDosLivrosForaDosPeriodos_data()
+    {
+        QTest::addColumn<QString>("ajuste");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("data final mudada") << QStringLiteral("DATA_FINAL = '2023-06-30', ECF_SIT_ESPECIAL = 1,"
+                                                             " ECD_DATA_SIT_ESP = '2023-06-30'")
+                                           << QStringLiteral("LALUR de 01/01/2023 a 31/12/2023; LACS de 01/01/2023 a "
+                                                             "31/12/2023; L210 de 01/01/2023 a 31/12/2023");
+        QTest::newRow("real/arbitrado anual") << QStringLiteral("ECF_FORMA_TRIBUTACAO = 2")
+                                              << QStringLiteral("LALUR de 01/01/2023 a 31/12/2023; LACS de 01/01/2023 a "
+                                                                "31/12/2023; L210 de 01/01/2023 a 31/12/2023");
+        QTest::newRow("tudo no arquivo") << QStringLiteral("ECF_FORMA_TRIBUTACAO = 1") << QString();
+    }
+    void valoresDosLivrosForaDosPeriodos()
+    {
+        QFETCH(QString, ajuste);
+        QFETCH(QString, aviso);
+        const QDate ini(2023, 1, 1), fim(2023, 12, 31);
+        linhaLivro(QStringLiteral("LALUR"), QStringLiteral("2"), ini, fim, 100);
+        linhaLivro(QStringLiteral("LALUR"), QStringLiteral("3"), ini, fim, 0);
+        linhaLivro(QStringLiteral("LACS"), QStringLiteral("2"), ini, fim, 100);
+        executa(QStringLiteral("INSERT INTO KELMA_FIS.TIPO_LANCAMENTO_L210 (ID_TIPO_LANCAMENTO_L210, CODIGO_LANCAMENTO,"
+                               " DESCRICAO_LANCAMENTO, TIPO) VALUES (990001, '98', 'Custo', 'E')"));
+        executa(QStringLiteral("INSERT INTO KELMA_FIS.APURACAO_L210 (ID_APURACAO_L210, ID_APURACAO_CONTABIL, DATA_INICIAL,"
+                               " DATA_FINAL, ID_TIPO_LANCAMENTO_L210, VALOR) VALUES (990001, :ap, :i, :f, 990001, 500)"),
+                {APURACAO, ini, fim});
+        executa(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET %1").arg(ajuste));
+        gera();
+        QVERIFY(!QTest::currentTestFailed());
+        const QStringList avisos = eventos_.filter(QStringLiteral("aviso: "));
+        if (aviso.isEmpty()) QCOMPARE(avisos, QStringList());
+        else
+            QCOMPARE(avisos, QStringList{QStringLiteral("aviso: Os valores destes períodos do e-LALUR, do e-LACS ou do L210 "
+                                                        "não correspondem a nenhum período do arquivo e não foram gravados: "
+                                                        "%1. Verifique as datas e a forma de apuração da apuração contábil.")
+                                             .arg(aviso)});
+        // The warning comes before the file is stored and announced.
+        QCOMPARE(eventos_.last().left(19), QStringLiteral("Apuração Contábil: "));
+    }
+
     void codificacaoWindows1252()
     {
         executa(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET RAZAO_SOCIAL = :r WHERE CODIGO_EMPRESA = 1"),
