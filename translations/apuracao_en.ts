@@ -2313,6 +2313,14 @@
 <context>
     <name>ecf::GeradorEcf</name>
     <message>
+        <source>%1 de %2 a %3</source>
+        <translation>%1 from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Os valores destes períodos do e-LALUR, do e-LACS ou do L210 não correspondem a nenhum período do arquivo e não foram gravados: %1. Verifique as datas e a forma de apuração da apuração contábil.</source>
+        <translation>The values of these e-LALUR, e-LACS or L210 periods match no period of the file and were not written: %1. Check the dates and the appraisal form of the accounting closing.</translation>
+    </message>
+    <message>
         <source>A apuração contábil %1 não foi encontrada.</source>
         <translation>Accounting closing %1 was not found.</translation>
     </message>

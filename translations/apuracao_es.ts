@@ -2313,6 +2313,14 @@
 <context>
     <name>ecf::GeradorEcf</name>
     <message>
+        <source>%1 de %2 a %3</source>
+        <translation>%1 del %2 al %3</translation>
+    </message>
+    <message>
+        <source>Os valores destes períodos do e-LALUR, do e-LACS ou do L210 não correspondem a nenhum período do arquivo e não foram gravados: %1. Verifique as datas e a forma de apuração da apuração contábil.</source>
+        <translation>Los valores de estos períodos del e-LALUR, del e-LACS o del L210 no corresponden a ningún período del archivo y no se grabaron: %1. Verifique las fechas y la forma de apuración del cierre contable.</translation>
+    </message>
+    <message>
         <source>A apuração contábil %1 não foi encontrada.</source>
         <translation>No se encontró el cierre contable %1.</translation>
     </message>

@@ -46,6 +46,16 @@ QString valorIndicador(const QString& expressao, const QString& valor, const QSt
     return QStringLiteral("ABS(%1) AS %2, CASE WHEN %1 < 0 THEN 'C' ELSE 'D' END AS %3").arg(expressao, valor, indicador);
 }
 
+// An amount kept with its own D/C indicator, written as the layout wants it: a negative
+// amount (a typing slip, or a balance that turned) is its absolute value on the other side.
+QString valorComIndicadorGravado(const QString& valor, const QString& indicador, const QString& aliasValor,
+                                 const QString& aliasIndicador)
+{
+    return QStringLiteral("ABS(%1) AS %3, CASE WHEN %1 < 0 AND %2 = 'D' THEN 'C' WHEN %1 < 0 AND %2 = 'C' THEN 'D'"
+                          " ELSE %2 END AS %4")
+        .arg(valor, indicador, aliasValor, aliasIndicador);
+}
+
 // The referential link (alias `cr`) of account `conta` valid at `data`: one per
 // account, the one the suite's PLANO_CONTABIL_REFERENCIAL picks (an ended link
 // counts up to its ANO_FIM); an account with an ended and a current link is
@@ -119,21 +129,25 @@ QString entradasLivro(const QString& livro, const QString& reg)
 
 QString postagensParteB(const QString& livro, const QString& reg, const QString& colunaConta)
 {
-    return QStringLiteral("SELECT '%2' AS REG, PB.CODIGO_CONTA AS COD_CTA_B, LP.VALOR AS VL_CTA, LP.TIPO AS IND_VL_CTA"
+    return QStringLiteral("SELECT '%2' AS REG, PB.CODIGO_CONTA AS COD_CTA_B, %4"
                           " FROM KELMA_FIS.APURACAO_%1_LANC_PARTEB LP"
                           " JOIN KELMA_FIS.APURACAO_LALUR_CONTAS_PARTEB PB ON PB.ID_LALUR_CONTAS_PARTEB = LP.%3"
                           " WHERE LP.ID_APURACAO_%1 = :ID_LINHA ORDER BY LP.ID_APURACAO_%1_LANC_PARTEB")
-        .arg(livro, reg, colunaConta);
+        .arg(livro, reg, colunaConta,
+             valorComIndicadorGravado(QStringLiteral("LP.VALOR"), QStringLiteral("LP.TIPO"), QStringLiteral("VL_CTA"),
+                                      QStringLiteral("IND_VL_CTA")));
 }
 
 QString contasLivro(const QString& livro, const QString& reg)
 {
-    return QStringLiteral("SELECT '%2' AS REG, CC.CLASSIFICACAO AS COD_CTA, ' ' AS COD_CCUS, LC.VALOR AS VL_CTA,"
-                          " LC.TIPO AS IND_VL_CTA, LC.ID_APURACAO_%1_CONTAS AS ID_CONTA"
+    return QStringLiteral("SELECT '%2' AS REG, CC.CLASSIFICACAO AS COD_CTA, ' ' AS COD_CCUS, %3,"
+                          " LC.ID_APURACAO_%1_CONTAS AS ID_CONTA"
                           " FROM KELMA_FIS.APURACAO_%1_CONTAS LC"
                           " JOIN KELMA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = LC.CODIGO_CONTA_CONTABIL"
                           " WHERE LC.ID_APURACAO_%1 = :ID_LINHA ORDER BY LC.ID_APURACAO_%1_CONTAS")
-        .arg(livro, reg);
+        .arg(livro, reg,
+             valorComIndicadorGravado(QStringLiteral("LC.VALOR"), QStringLiteral("LC.TIPO"), QStringLiteral("VL_CTA"),
+                                      QStringLiteral("IND_VL_CTA")));
 }
 
 QString lancamentosLivro(const QString& livro, const QString& reg)
@@ -223,7 +237,9 @@ QHash<QString, QString> consultas()
     c.insert(QStringLiteral("0035"), QStringLiteral(
         "SELECT '0035' AS REG, AP.ECF_ECD_COD_SCP AS COD_SCP, ' ' AS NOME_SCP, '#FIM#' AS DELIMITADOR_FIM"
         " FROM KELMA_FIS.APURACAO_CONTABIL AP"
-        " WHERE AP.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND AP.ECF_ECD_COD_SCP IS NOT NULL"));
+        " WHERE AP.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND AP.ECF_ECD_COD_SCP IS NOT NULL"
+        // The SCP's own file (type 2) names itself in 0000, never here.
+        " AND COALESCE(AP.ECF_ECD_TIPO, 0) <> 2"));
 
     c.insert(QStringLiteral("0930"), signatario(QStringLiteral("CONTADOR")) + QStringLiteral(" UNION ") +
                                          signatario(QStringLiteral("PROCURADOR")) + QStringLiteral(" ORDER BY 2"));
@@ -250,8 +266,10 @@ QHash<QString, QString> consultas()
         "SELECT 'J051' AS REG, ' ' AS COD_CCUS, R.CODIGO AS COD_CTA_REF, '#FIM#' AS DELIMITADOR_FIM"
         " FROM KELMA_FIS.PLANO_CONTAS_REFERENCIAL R"
         " WHERE R.ID_PLANO_CONTAS_REFERENCIAL = :ID_PLANO_CONTAS_REFERENCIAL AND R.TIPO = 'A'"
+        // Valid in the period: a code whose validity runs past the closing's end is the one
+        // K156, L100 and L300 map the account to, and must be declared here as well.
         " AND R.DATA_INICIO_VALIDADE <= :DATA_INICIAL"
-        " AND COALESCE(R.DATA_FIM_VALIDADE, {DATA::DATA_FINAL}) BETWEEN :DATA_INICIAL AND :DATA_FINAL"));
+        " AND COALESCE(R.DATA_FIM_VALIDADE, {DATA::DATA_FINAL}) >= :DATA_INICIAL"));
 
     c.insert(QStringLiteral("J100"), QStringLiteral(
         "SELECT 'J100' AS REG, {DDMMYYYY:COALESCE(OC.DATA_CRIACAO, {DATA::DATA_INICIAL})} AS DT_ALT,"
@@ -401,12 +419,13 @@ QHash<QString, QString> consultas()
         "SELECT 'M010' AS REG, PB.CODIGO_CONTA AS CODIGO_CTA_B, PB.DESCRICAO AS DESCRICAO,"
         " {DDMMYYYY:COALESCE(PB.DATA_CRIACAO, AP.DATA_FINAL)} AS DT_AP_LAL,"
         " SUBSTR(RFB.CODIGO_TABELA_RFB, 1, 6) AS COD_PB_RFB, {DDMMYYYY:PB.DATA_LIMITE} AS DT_LIM_LAL,"
-        " COALESCE(PB.TIPO_TRIBUTO, 'I') AS COD_TRIBUTO, PB.SALDO_INICIAL AS VL_SALDO_INI, PB.TIPO AS IND_VL_SALDO_INI,"
-        " PB.CNPJ AS CNPJ_SIT_ESP"
+        " COALESCE(PB.TIPO_TRIBUTO, 'I') AS COD_TRIBUTO, %1, PB.CNPJ AS CNPJ_SIT_ESP"
         " FROM KELMA_FIS.APURACAO_LALUR_CONTAS_PARTEB PB"
         " JOIN KELMA_FIS.APURACAO_LALUR_TABELA_RFB RFB ON RFB.ID_APURACAO_LALUR_TABELA_RFB = PB.ID_APURACAO_LALUR_TABELA_RFB"
         " JOIN KELMA_FIS.APURACAO_CONTABIL AP ON AP.ID_APURACAO_CONTABIL = PB.ID_APURACAO_CONTABIL"
-        " WHERE PB.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL ORDER BY PB.ID_LALUR_CONTAS_PARTEB"));
+        " WHERE PB.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL ORDER BY PB.ID_LALUR_CONTAS_PARTEB")
+        .arg(valorComIndicadorGravado(QStringLiteral("PB.SALDO_INICIAL"), QStringLiteral("PB.TIPO"),
+                                      QStringLiteral("VL_SALDO_INI"), QStringLiteral("IND_VL_SALDO_INI"))));
 
     const QString lalur = QStringLiteral("LALUR"), lacs = QStringLiteral("LACS");
     c.insert(QStringLiteral("M300"), entradasLivro(lalur, QStringLiteral("M300")));
@@ -420,8 +439,12 @@ QHash<QString, QString> consultas()
 
     c.insert(QStringLiteral("Y600"), QStringLiteral(
         "SELECT 'Y600' AS REG, {DDMMYYYY:S.DT_ALT_SOC} AS DT_ALT_SOC, {DDMMYYYY:S.DT_FIM_SOC} AS DT_FIM_SOC,"
-        " PA.CODIGO_SISCOMEX, S.IND_QUALIF, S.CPF_CNPJ, S.NOM_EMP, S.QUALIF, S.PERC_CAP_TOT, S.PERC_CAP_VOT,"
-        " S.CPF_REP_LEG, S.QUALIF_REP_LEG, S.VL_REM_TRAB, S.VL_LUC_DIV, S.VL_JUR_CAP, S.VL_DEM_REND, S.VL_IR_RET,"
+        // The layout requires the shares and amounts: one left empty on the partner's page is none.
+        " PA.CODIGO_SISCOMEX, S.IND_QUALIF, S.CPF_CNPJ, S.NOM_EMP, S.QUALIF, COALESCE(S.PERC_CAP_TOT, 0) AS PERC_CAP_TOT,"
+        " COALESCE(S.PERC_CAP_VOT, 0) AS PERC_CAP_VOT, S.CPF_REP_LEG, S.QUALIF_REP_LEG,"
+        " COALESCE(S.VL_REM_TRAB, 0) AS VL_REM_TRAB, COALESCE(S.VL_LUC_DIV, 0) AS VL_LUC_DIV,"
+        " COALESCE(S.VL_JUR_CAP, 0) AS VL_JUR_CAP, COALESCE(S.VL_DEM_REND, 0) AS VL_DEM_REND,"
+        " COALESCE(S.VL_IR_RET, 0) AS VL_IR_RET,"
         " '#FIM#' AS DELIMITADOR_FIM"
         " FROM KELMA_FIS.APURACAO_CONTABIL_SOCIOS S JOIN KELMA_FIS.PAIS PA ON PA.ID_PAIS = S.ID_PAIS"
         " WHERE S.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL ORDER BY S.ID_APURACAO_CONTABIL_SOCIOS"));
@@ -446,6 +469,14 @@ QHash<QString, QString> consultas()
         " LEFT JOIN KELMA_FIS.CONTA_CONTABIL_REFERENCIAL CR ON %1"
         " LEFT JOIN KELMA_FIS.PLANO_CONTAS_REFERENCIAL P ON P.ID_PLANO_CONTAS_REFERENCIAL = CR.ID_PLANO_CONTAS_REFERENCIAL")
         .arg(eloValido(QStringLiteral("CR"), QStringLiteral("D.CODIGO_CONTA_CONTABIL"), QStringLiteral("D.DATA"))));
+
+    // The periods in which a ledger of the closing holds values, to tell the person of any the file has no period for.
+    for (const QString& livro : {QStringLiteral("LALUR"), QStringLiteral("LACS"), QStringLiteral("L210")})
+        c.insert(QStringLiteral("PERIODOS_") + livro,
+                 QStringLiteral("SELECT L.DATA_INICIAL, L.DATA_FINAL FROM KELMA_FIS.APURACAO_%1 L"
+                                " WHERE L.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND COALESCE(L.VALOR, 0) <> 0"
+                                " GROUP BY L.DATA_INICIAL, L.DATA_FINAL ORDER BY L.DATA_INICIAL, L.DATA_FINAL")
+                     .arg(livro));
 
     c.insert(QStringLiteral("FILIAL"), QStringLiteral(
         "SELECT F.ID_FILIAL FROM KELMA_FIS.FILIAL F JOIN KELMA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = F.CODIGO_EMPRESA_FILIAL"

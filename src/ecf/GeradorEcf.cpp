@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace ecf {
 
@@ -108,6 +109,7 @@ public:
         etapa(QStringLiteral("Bloco M"));
         if (layout_.blocoM == LayoutEcf::BlocoM::LalurLacs) GeraLalurLacs();
         else if (layout_.blocoM == LayoutEcf::BlocoM::Lalur && param_.lucroRealOuEstimado()) GeraLalurLacs();
+        conferePeriodosDosLivros();
         etapa(QStringLiteral("Blocos V, W, Y e 9"));
         blocoV();
         blocoW();
@@ -116,6 +118,8 @@ public:
     }
 
     sped::EscritorSped& escritor() { return escritor_; }
+    // The ledger values the file could not hold, for the person; empty when none.
+    const QString& avisoLivros() const { return avisoLivros_; }
 
 private:
     void etapa(const QString& nome) { avisos_.etapa(nome, escritor_.linhas()); }
@@ -368,6 +372,7 @@ private:
     {
         abreBloco(QStringLiteral("L001"));
         const bool comL210 = layout_.escreve(QStringLiteral("L210")) && param_.lucroRealOuEstimado();
+        if (comL210) lidos_[QStringLiteral("L210")];
         for (const PeriodoEcf& p : periodosKL(QStringLiteral("L030"))) {
             escreve({QStringLiteral("L030"), ddmmyyyy(p.inicio), ddmmyyyy(p.fim), p.perApur});
             db::Query& q100 = abre(QStringLiteral("L100"), p.inicio, p.fim);
@@ -381,7 +386,9 @@ private:
             const bool periodoL210 = param_.formaApuracao != QStringLiteral("A") || p.perApur == QStringLiteral("A12") ||
                                      (layout_.l210ComA00 && p.perApur == QStringLiteral("A00"));
             if (comL210 && periodoL210) {
-                db::Query& l210 = abre(QStringLiteral("L210"), p.inicio, p.fim);
+                const PeriodoEcf livro = periodoDoLivro(p);
+                lidos_[QStringLiteral("L210")].insert({livro.inicio, livro.fim});
+                db::Query& l210 = abre(QStringLiteral("L210"), livro.inicio, livro.fim);
                 executaConsulta(l210);
                 escreveTodas(l210, QStringLiteral("L210"));
             }
@@ -402,6 +409,10 @@ private:
         escreveTodas(m010, QStringLiteral("M010"));
 
         const bool comLacs = layout_.blocoM == LayoutEcf::BlocoM::LalurLacs;
+        if (param_.lucroRealOuEstimado()) {
+            lidos_[QStringLiteral("LALUR")];
+            if (comLacs) lidos_[QStringLiteral("LACS")];
+        }
         for (const PeriodoEcf& p : periodosM030(param_)) {
             escreve({QStringLiteral("M030"), ddmmyyyy(p.inicio), ddmmyyyy(p.fim), p.perApur});
             if (!param_.lucroRealOuEstimado()) continue;
@@ -423,7 +434,10 @@ private:
     // with its Part B postings, its accounts and their journal entries.
     void entradasDoLivro(const QString& reg, const PeriodoEcf& p, const Filhos& filhos, bool parteBSempre)
     {
-        db::Query& q = abre(reg, p.inicio, p.fim);
+        const PeriodoEcf livro = periodoDoLivro(p);
+        lidos_[reg == QStringLiteral("M300") ? QStringLiteral("LALUR") : QStringLiteral("LACS")].insert(
+            {livro.inicio, livro.fim});
+        db::Query& q = abre(reg, livro.inicio, livro.fim);
         executaConsulta(q);
         const int valor = q.indice(QStringLiteral("VALOR"));
         const int idLinha = q.indice(QStringLiteral("ID_LINHA"));
@@ -463,6 +477,31 @@ private:
                 escreveTodas(lancamentos, filhos.lancamentos);
             }
         }
+    }
+
+    // Ledger values kept under dates that no period of the file has (the closing's dates or its
+    // form of appraisal changed after the ledgers were filled) would be left out without a word.
+    void conferePeriodosDosLivros()
+    {
+        QStringList fora;
+        for (const QString& livro : {QStringLiteral("LALUR"), QStringLiteral("LACS"), QStringLiteral("L210")}) {
+            const auto it = lidos_.find(livro);
+            if (it == lidos_.end()) continue;
+            const auto& lidos = it->second;
+            db::Query& q = abre(QStringLiteral("PERIODOS_") + livro);
+            executaConsulta(q);
+            for (; !q.eof(); q.proximo()) {
+                const QDate inicio = q.data(0), fim = q.data(1);
+                if (!lidos.count({inicio, fim}))
+                    fora << GeradorEcf::tr("%1 de %2 a %3")
+                                .arg(livro, inicio.toString(QStringLiteral("dd/MM/yyyy")), fim.toString(QStringLiteral("dd/MM/yyyy")));
+            }
+        }
+        if (!fora.isEmpty())
+            avisoLivros_ = GeradorEcf::tr("Os valores destes períodos do e-LALUR, do e-LACS ou do L210 não correspondem a "
+                                          "nenhum período do arquivo e não foram gravados: %1. Verifique as datas e a forma "
+                                          "de apuração da apuração contábil.")
+                               .arg(fora.join(QStringLiteral("; ")));
     }
 
     // ---- Blocks V, W, Y and 9 ----
@@ -530,6 +569,9 @@ private:
     // Charts without separators below their top: the descendant rule follows parent links.
     const bool elos_ = suite::PlanoComElosSemSeparador();
     QString montantesDe_ = QStringLiteral("-");
+    // The ledger periods the file read, per ledger (LALUR, LACS, L210): only the ledgers the file writes.
+    std::map<QString, std::set<std::pair<QDate, QDate>>> lidos_;
+    QString avisoLivros_;
 };
 
 } // namespace
@@ -556,6 +598,7 @@ void GeradorEcf::GerarArquivoECF(double IdApuracao, double CodigoEmpresa, const 
         interacao_.mostraMensagem(false, QStringLiteral("ECF"));
         const QString aviso = execucao.escritor().avisoSubstituicoes();
         if (!aviso.isEmpty()) interacao_.aviso(aviso, GeradorEcf::tr("Apuração Contábil"));
+        if (!execucao.avisoLivros().isEmpty()) interacao_.aviso(execucao.avisoLivros(), GeradorEcf::tr("Apuração Contábil"));
         geracao->encerraLeitura();
     } catch (...) {
         // The work file is gone with the writer; the target and the stored file stay as they were.

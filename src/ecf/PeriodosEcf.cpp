@@ -127,19 +127,37 @@ std::vector<PeriodoEcf> periodosM030(const ParametrosEcf& p)
     std::vector<PeriodoEcf> r;
     if (!p.escrituracao() || !p.dataInicial.isValid() || !p.dataFinal.isValid()) return r;
     const int y1 = p.dataInicial.year(), y2 = p.dataFinal.year();
+    // A closing of part of a year (a company opened or closed during it) has only the quarters
+    // and months it touches, cut to its own dates: a period outside the file is refused.
+    const QDate fimDoAno(y2, 12, 31);
+    const auto recorta = [&](const QString& per, const QDate& inicio, const QDate& fim) {
+        const QDate i = std::max(inicio, p.dataInicial), f = std::min(fim, p.dataFinal);
+        if (i <= f) r.push_back({per, i, f});
+    };
     if (trimestral(p)) {
-        r.push_back({perApur(u'T', 1), QDate(y1, 1, 1), QDate(y2, 3, 31)});
-        r.push_back({perApur(u'T', 2), QDate(y1, 4, 1), QDate(y2, 6, 30)});
-        r.push_back({perApur(u'T', 3), QDate(y1, 7, 1), QDate(y2, 9, 30)});
-        r.push_back({perApur(u'T', 4), QDate(y1, 10, 1), p.dataFinal});
+        for (int t = 1; t <= 4; ++t)
+            recorta(perApur(u'T', t), QDate(y1, 3 * t - 2, 1), t == 4 ? fimDoAno : ultimoDia(y2, 3 * t));
     }
     if (anual(p)) {
         r.push_back({perApur(u'A', 0), p.dataInicial, p.dataFinal});
-        for (int k = 1; k <= 12; ++k)
-            r.push_back({perApur(u'A', k), QDate(y1, 1, 1), k == 12 ? p.dataFinal : ultimoDia(y2, k)});
+        for (int k = 1; k <= 12; ++k) {
+            const QDate fim = k == 12 ? fimDoAno : ultimoDia(y2, k);
+            // Each month runs from the start of the closing; one that ends before it is not there.
+            if (fim >= p.dataInicial && QDate(y2, k, 1) <= p.dataFinal)
+                r.push_back({perApur(u'A', k), std::max(QDate(y1, 1, 1), p.dataInicial), std::min(fim, p.dataFinal)});
+        }
     }
     ordena(r);
     return r;
+}
+
+PeriodoEcf periodoDoLivro(const PeriodoEcf& periodo)
+{
+    // The ledgers keep each quarter under its whole calendar dates, whatever part of it the closing covers.
+    if (!periodo.perApur.startsWith(u'T')) return periodo;
+    const int t = periodo.perApur.mid(1).toInt();
+    const int ano = periodo.inicio.year();
+    return {periodo.perApur, QDate(ano, 3 * t - 2, 1), ultimoDia(ano, 3 * t)};
 }
 
 QString formaTribPerTrimestres(const ParametrosEcf& p, const QString& formaTribPer, RegraCaracteres regra)

@@ -54,6 +54,8 @@ enum class RegraCaracteres {
 std::vector<PeriodoEcf> periodosK030(const ParametrosEcf& p, RegraPeriodos regra = RegraPeriodos::PelaFormaDeApuracao);
 std::vector<PeriodoEcf> periodosL030(const ParametrosEcf& p, RegraPeriodos regra = RegraPeriodos::PelaFormaDeApuracao);
 std::vector<PeriodoEcf> periodosM030(const ParametrosEcf& p);
+// The dates under which the ledgers (LALUR, LACS, L210) keep the entries of a period of the file.
+PeriodoEcf periodoDoLivro(const PeriodoEcf& periodo);
 
 // 0010.ECF_FORMA_TRIB_PER (one character per quarter) and 0010.ECF_MES_BAL_RED
 // (one per month) from the closing's months and its own columns.

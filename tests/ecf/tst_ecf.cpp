@@ -478,6 +478,222 @@ private slots:
         QCOMPARE(doRegistro(l, QStringLiteral("L030")).size(), 4);
     }
 
+    // A closing of part of a year (a company closed in May, one opened in April): block M has only
+    // the periods inside the file, and a quarter cut by the closing still carries its ledger lines.
+    void blocoMDeUmAnoParcial_data()
+    {
+        QTest::addColumn<QString>("ajuste");
+        QTest::addColumn<QDate>("inicioLivro");
+        QTest::addColumn<QDate>("fimLivro");
+        QTest::addColumn<QStringList>("m030");
+        QTest::addColumn<QString>("comLancamentos");
+        QTest::newRow("trimestral encerrado em 15/05")
+            << QStringLiteral("DATA_FINAL = '2023-05-15', ECF_SIT_ESPECIAL = 1, ECD_DATA_SIT_ESP = '2023-05-15',"
+                              " ECF_FORMA_APURACAO = 'T', ECF_MES_BAL_RED = NULL")
+            << QDate(2023, 4, 1) << QDate(2023, 6, 30)
+            << QStringList{"M030|01012023|31032023|T01", "M030|01042023|15052023|T02"}
+            << QStringLiteral("M030|01042023|15052023|T02");
+        QTest::newRow("anual a partir de abril")
+            << QStringLiteral("DATA_INICIAL = '2023-04-01', ECF_IND_SIT_INI_PER = 1") << QDate(2023, 4, 1)
+            << QDate(2023, 12, 31)
+            << QStringList{"M030|01042023|31122023|A00", "M030|01042023|30042023|A04", "M030|01042023|31052023|A05",
+                           "M030|01042023|30062023|A06", "M030|01042023|31072023|A07", "M030|01042023|31082023|A08",
+                           "M030|01042023|30092023|A09", "M030|01042023|31102023|A10", "M030|01042023|30112023|A11",
+                           "M030|01042023|31122023|A12"}
+            << QStringLiteral("M030|01042023|31122023|A00");
+    }
+    void blocoMDeUmAnoParcial()
+    {
+        QFETCH(QString, ajuste);
+        QFETCH(QDate, inicioLivro);
+        QFETCH(QDate, fimLivro);
+        QFETCH(QStringList, m030);
+        QFETCH(QString, comLancamentos);
+        executa(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET %1").arg(ajuste));
+        linhaLivro(QStringLiteral("LALUR"), QStringLiteral("2"), inicioLivro, fimLivro, 100);
+        const QStringList l = linhas(gera());
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(doRegistro(l, QStringLiteral("M030")), m030);
+        QCOMPARE(l.value(l.indexOf(comLancamentos) + 1).left(7), QStringLiteral("M300|2|"));
+    }
+
+    // Amounts kept with a D/C indicator but stored negative (a Part B balance that turned, a typed
+    // minus) go to the file as their absolute value on the other side: the layout takes no sign.
+    void valoresNegativosDoLivro()
+    {
+        const QDate ini(2023, 1, 1), fim(2023, 12, 31);
+        const qint64 parteB = contaParteB(QStringLiteral("PB1"));
+        executa(QStringLiteral("UPDATE KELMA_FIS.APURACAO_LALUR_CONTAS_PARTEB SET SALDO_INICIAL = -2500"));
+        const qint64 linha = linhaLivro(QStringLiteral("LALUR"), QStringLiteral("1"), ini, fim, 100);
+        postagemParteB(QStringLiteral("LALUR"), linha, parteB, -3000, QStringLiteral("D"));
+        contaDaLinha(QStringLiteral("LALUR"), linha, DESPESA, -700, QStringLiteral("C"));
+        const qint64 lacs = linhaLivro(QStringLiteral("LACS"), QStringLiteral("1"), ini, fim, 100);
+        postagemParteB(QStringLiteral("LACS"), lacs, parteB, -800, QStringLiteral("C"));
+        contaDaLinha(QStringLiteral("LACS"), lacs, DESPESA, 900, QStringLiteral("D"));
+        const QStringList l = linhas(gera());
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(doRegistro(l, QStringLiteral("M010")).value(0).section(u'|', 7, 8), QStringLiteral("25|D"));
+        QCOMPARE(doRegistro(l, QStringLiteral("M305")).value(0), QStringLiteral("M305|PB1|30|C"));
+        QCOMPARE(doRegistro(l, QStringLiteral("M310")).value(0), QStringLiteral("M310|3.02||7|D"));
+        QCOMPARE(doRegistro(l, QStringLiteral("M355")).value(0), QStringLiteral("M355|PB1|8|D"));
+        QCOMPARE(doRegistro(l, QStringLiteral("M360")).value(0), QStringLiteral("M360|3.02||9|D"));
+    }
+
+    // Texts of the ledgers go through their own writing path: bars, line breaks and characters
+    // outside Windows-1252 come out as in every other record.
+    void textosDoLivro()
+    {
+        const qint64 linha = linhaLivro(QStringLiteral("LALUR"), QStringLiteral("1"), QDate(2023, 1, 1), QDate(2023, 12, 31), 100);
+        executa(QStringLiteral("UPDATE KELMA_FIS.APURACAO_LALUR SET HISTORICO = :h WHERE ID_APURACAO_LALUR = :id"),
+                {QStringLiteral("Ajuste | nota\r\nsegunda linha \u2713"), linha});
+        executa(QStringLiteral("UPDATE KELMA_FIS.TIPO_LANCAMENTO_LALUR SET DESCRICAO_LANCAMENTO = :d"),
+                {QStringLiteral("Adição\tde | provisões")});
+        const QStringList m300 = doRegistro(linhas(gera()), QStringLiteral("M300"));
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(m300.value(0), QStringLiteral("M300|1|Adição de   provisões|A|4|1|Ajuste   nota  segunda linha ?"));
+    }
+
+    // A partner who left during the year, a legal-entity partner without shares, one whose
+    // amounts were left empty: the layout requires the shares and amounts, so empty is zero.
+    void sociosSemValores()
+    {
+        executa(QStringLiteral("INSERT INTO KELMA_FIS.APURACAO_CONTABIL_SOCIOS (ID_APURACAO_CONTABIL_SOCIOS,"
+                               " ID_APURACAO_CONTABIL, DT_ALT_SOC, DT_FIM_SOC, ID_PAIS, IND_QUALIF, CPF_CNPJ, NOM_EMP, QUALIF)"
+                               " VALUES (2, :ap, :alt, :fim, 1, 'PJ', '11222333000181', 'Holding Ltda', '08')"),
+                {APURACAO, QDate(2023, 1, 1), QDate(2023, 5, 31)});
+        const QStringList y600 = doRegistro(linhas(gera()), QStringLiteral("Y600"));
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(y600.value(1), QStringLiteral("Y600|01012023|31052023|105|PJ|11222333000181|Holding Ltda|08|0|0|||0|0|0|0|0"));
+    }
+
+    // The SCP's own file names the SCP in 0000 and lists none in 0035 (that list is the ostensive partner's).
+    void arquivoDaPropriaScp()
+    {
+        ajustaApuracao(QStringLiteral("ECF_ECD_TIPO = 2, ECF_IND_QTE_SCP = 0, ECF_ECD_COD_SCP = :scp"),
+                       {QStringLiteral("11222333000181")});
+        const QStringList l = linhas(gera());
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY2(l.first().endsWith(QStringLiteral("|N||2|11222333000181")), qPrintable(l.first()));
+        QVERIFY(doRegistro(l, QStringLiteral("0035")).isEmpty());
+        QVERIFY(!l.contains(QStringLiteral("9900|0035|1||")));
+    }
+
+    // L210 under the periods of the form of taxation, read from the ledger's own period (a whole
+    // quarter even where the closing covers part of it); zero lines are left out.
+    void composicaoDeCustos_data()
+    {
+        QTest::addColumn<QString>("ajuste");
+        QTest::addColumn<QDate>("inicioLivro");
+        QTest::addColumn<QDate>("fimLivro");
+        QTest::addColumn<QStringList>("periodosComL210");
+        QTest::newRow("trimestral encerrado em 15/05")
+            << QStringLiteral("DATA_FINAL = '2023-05-15', ECF_SIT_ESPECIAL = 1, ECD_DATA_SIT_ESP = '2023-05-15',"
+                              " ECF_FORMA_APURACAO = 'T', ECF_MES_BAL_RED = NULL")
+            << QDate(2023, 4, 1) << QDate(2023, 6, 30) << QStringList{"L030|01042023|15052023|T02"};
+        QTest::newRow("anual por estimativa: A00 e A12")
+            << QStringLiteral("ECF_FORMA_TRIB_PER = 'E'") << QDate(2023, 1, 1) << QDate(2023, 12, 31)
+            << QStringList{"L030|01012023|31122023|A00", "L030|01012023|31122023|A12"};
+        QTest::newRow("presumido: nenhuma")
+            << QStringLiteral("ECF_FORMA_TRIBUTACAO = 5, ECF_FORMA_APURACAO = 'T', ECF_FORMA_TRIB_PER = 'P',"
+                              " ECF_MES_BAL_RED = NULL, ECF_IND_REC_RECEITA = 1")
+            << QDate(2023, 1, 1) << QDate(2023, 3, 31) << QStringList{};
+    }
+    void composicaoDeCustos()
+    {
+        QFETCH(QString, ajuste);
+        QFETCH(QDate, inicioLivro);
+        QFETCH(QDate, fimLivro);
+        QFETCH(QStringList, periodosComL210);
+        executa(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET %1").arg(ajuste));
+        executa(QStringLiteral("INSERT INTO KELMA_FIS.TIPO_LANCAMENTO_L210 (ID_TIPO_LANCAMENTO_L210, CODIGO_LANCAMENTO,"
+                               " DESCRICAO_LANCAMENTO, TIPO) VALUES (990001, '98', 'Custo | dos produtos', 'E'), (990002, '99', 'Zerada', 'E')"));
+        executa(QStringLiteral("INSERT INTO KELMA_FIS.APURACAO_L210 (ID_APURACAO_L210, ID_APURACAO_CONTABIL, DATA_INICIAL,"
+                               " DATA_FINAL, ID_TIPO_LANCAMENTO_L210, VALOR) VALUES (990001, :ap, :i, :f, 990001, 123456),"
+                               " (990002, :ap2, :i2, :f2, 990002, 0)"),
+                {APURACAO, inicioLivro, fimLivro, APURACAO, inicioLivro, fimLivro});
+        const QStringList l = linhas(gera());
+        QVERIFY(!QTest::currentTestFailed());
+        QStringList comL210;
+        QString periodo;
+        for (const QString& linha : l) {
+            if (linha.startsWith(QStringLiteral("L030|"))) periodo = linha;
+            else if (linha.startsWith(QStringLiteral("L210|"))) {
+                QCOMPARE(linha, QStringLiteral("L210|98|Custo   dos produtos|1234,56"));
+                comL210 << periodo;
+            }
+        }
+        QCOMPARE(comL210, periodosComL210);
+    }
+
+    // The referential code of an analytic account is declared under it (J051) whenever it is
+    // valid in the year, also when its validity runs on past the closing, as K156 maps it then.
+    void referencialDeclaradoNoPlano_data()
+    {
+        QTest::addColumn<QVariant>("fimValidade");
+        QTest::addColumn<bool>("declarado");
+        QTest::newRow("sem fim") << QVariant() << true;
+        QTest::newRow("termina depois do ano") << QVariant(QDate(2030, 12, 31)) << true;
+        QTest::newRow("termina no meio do ano") << QVariant(QDate(2023, 6, 30)) << true;
+        QTest::newRow("terminou antes do ano") << QVariant(QDate(2022, 12, 31)) << false;
+    }
+    void referencialDeclaradoNoPlano()
+    {
+        QFETCH(QVariant, fimValidade);
+        QFETCH(bool, declarado);
+        executa(QStringLiteral("UPDATE KELMA_FIS.PLANO_CONTAS_REFERENCIAL SET DATA_FIM_VALIDADE = :f"
+                               " WHERE ID_PLANO_CONTAS_REFERENCIAL = 900011"),
+                {fimValidade.isNull() ? QVariant() : fimValidade});
+        const QStringList l = linhas(gera());
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(l.value(l.indexOf(QStringLiteral("J050|01052020|01|A|2|1.01|1|CAIXA")) + 1) ==
+                     QStringLiteral("J051||1.01.01.01.01"),
+                 declarado);
+        if (declarado) QVERIFY(l.contains(QStringLiteral("K156|1.01.01.01.01|10000|D|3500,5|800,25|12700,25|D")));
+    }
+
+    // Ledger values under dates no period of the file has are not written, and the person is told
+    // which: the closing cut short after the ledgers were filled, or a yearly closing taxed on
+    // real/arbitrated profit, whose file periods are quarters while its ledgers keep the year.
+    void valoresDosLivrosForaDosPeriodos_data()
+    {
+        QTest::addColumn<QString>("ajuste");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("data final mudada") << QStringLiteral("DATA_FINAL = '2023-06-30', ECF_SIT_ESPECIAL = 1,"
+                                                             " ECD_DATA_SIT_ESP = '2023-06-30'")
+                                           << QStringLiteral("LALUR de 01/01/2023 a 31/12/2023; LACS de 01/01/2023 a "
+                                                             "31/12/2023; L210 de 01/01/2023 a 31/12/2023");
+        QTest::newRow("real/arbitrado anual") << QStringLiteral("ECF_FORMA_TRIBUTACAO = 2")
+                                              << QStringLiteral("LALUR de 01/01/2023 a 31/12/2023; LACS de 01/01/2023 a "
+                                                                "31/12/2023; L210 de 01/01/2023 a 31/12/2023");
+        QTest::newRow("tudo no arquivo") << QStringLiteral("ECF_FORMA_TRIBUTACAO = 1") << QString();
+    }
+    void valoresDosLivrosForaDosPeriodos()
+    {
+        QFETCH(QString, ajuste);
+        QFETCH(QString, aviso);
+        const QDate ini(2023, 1, 1), fim(2023, 12, 31);
+        linhaLivro(QStringLiteral("LALUR"), QStringLiteral("2"), ini, fim, 100);
+        linhaLivro(QStringLiteral("LALUR"), QStringLiteral("3"), ini, fim, 0);
+        linhaLivro(QStringLiteral("LACS"), QStringLiteral("2"), ini, fim, 100);
+        executa(QStringLiteral("INSERT INTO KELMA_FIS.TIPO_LANCAMENTO_L210 (ID_TIPO_LANCAMENTO_L210, CODIGO_LANCAMENTO,"
+                               " DESCRICAO_LANCAMENTO, TIPO) VALUES (990001, '98', 'Custo', 'E')"));
+        executa(QStringLiteral("INSERT INTO KELMA_FIS.APURACAO_L210 (ID_APURACAO_L210, ID_APURACAO_CONTABIL, DATA_INICIAL,"
+                               " DATA_FINAL, ID_TIPO_LANCAMENTO_L210, VALOR) VALUES (990001, :ap, :i, :f, 990001, 500)"),
+                {APURACAO, ini, fim});
+        executa(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET %1").arg(ajuste));
+        gera();
+        QVERIFY(!QTest::currentTestFailed());
+        const QStringList avisos = eventos_.filter(QStringLiteral("aviso: "));
+        if (aviso.isEmpty()) QCOMPARE(avisos, QStringList());
+        else
+            QCOMPARE(avisos, QStringList{QStringLiteral("aviso: Os valores destes períodos do e-LALUR, do e-LACS ou do L210 "
+                                                        "não correspondem a nenhum período do arquivo e não foram gravados: "
+                                                        "%1. Verifique as datas e a forma de apuração da apuração contábil.")
+                                             .arg(aviso)});
+        // The warning comes before the file is stored and announced.
+        QCOMPARE(eventos_.last().left(19), QStringLiteral("Apuração Contábil: "));
+    }
+
     void codificacaoWindows1252()
     {
         executa(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET RAZAO_SOCIAL = :r WHERE CODIGO_EMPRESA = 1"),

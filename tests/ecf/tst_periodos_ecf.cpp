@@ -58,7 +58,21 @@ private slots:
         QTest::newRow("trimestral a partir de 15/03")
             << parametros(QDate(2023, 3, 15), FIM, QStringLiteral("T"), 1, QString())
             << QStringLiteral("T01 1503-3103, T02 0104-3006, T03 0107-3009, T04 0110-3112")
-            << QStringLiteral("T01 1503-3103, T02 0104-3006, T03 0107-3009, T04 0110-3112") << quartos;
+            << QStringLiteral("T01 1503-3103, T02 0104-3006, T03 0107-3009, T04 0110-3112")
+            << QStringLiteral("T01 1503-3103, T02 0104-3006, T03 0107-3009, T04 0110-3112");
+        // A company closed in May: no period after the file's end, none ending before it starts.
+        QTest::newRow("trimestral até 15/05 (situação especial)")
+            << parametros(INI, QDate(2023, 5, 15), QStringLiteral("T"), 1, QString())
+            << QStringLiteral("T01 0101-3103, T02 0104-1505") << QStringLiteral("T01 0101-3103, T02 0104-1505")
+            << QStringLiteral("T01 0101-3103, T02 0104-1505");
+        QTest::newRow("anual até 30/06 (situação especial)")
+            << parametros(INI, QDate(2023, 6, 30), QStringLiteral("A"), 1, QStringLiteral("B"))
+            << QStringLiteral("A00 0101-3006, A01 0101-3101, A02 0101-2802, A03 0101-3103, A04 0101-3004, "
+                              "A05 0101-3105, A06 0101-3006")
+            << QStringLiteral("A00 0101-3006, A01 0101-3101, A02 0101-2802, A03 0101-3103, A04 0101-3004, "
+                              "A05 0101-3105, A06 0101-3006")
+            << QStringLiteral("A00 0101-3006, A01 0101-3101, A02 0101-2802, A03 0101-3103, A04 0101-3004, "
+                              "A05 0101-3105, A06 0101-3006");
         QTest::newRow("trimestral presumido: L030 sem períodos")
             << parametros(INI, FIM, QStringLiteral("T"), 1, QString(), QStringLiteral("P")) << quartos << QString()
             << quartos;
@@ -71,9 +85,7 @@ private slots:
             << parametros(QDate(2023, 10, 1), FIM, QStringLiteral("A"), 1, QStringLiteral("B"))
             << QStringLiteral("A00 0110-3112, A10 0110-3110, A11 0110-3011, A12 0110-3112")
             << QStringLiteral("A00 0110-3112, A10 0110-3110, A11 0110-3011, A12 0110-3112")
-            << QStringLiteral("A00 0110-3112, A01 0101-3101, A02 0101-2802, A03 0101-3103, A04 0101-3004, "
-                              "A05 0101-3105, A06 0101-3006, A07 0101-3107, A08 0101-3108, A09 0101-3009, "
-                              "A10 0101-3110, A11 0101-3011, A12 0101-3112");
+            << QStringLiteral("A00 0110-3112, A10 0110-3110, A11 0110-3011, A12 0110-3112");
         QTest::newRow("anual com tributação 2: trimestres")
             << parametros(INI, FIM, QStringLiteral("A"), 2, QStringLiteral("B")) << quartos << quartos << quartos;
         QTest::newRow("presumido sem escrituração: sem K030 nem M030")
@@ -88,9 +100,7 @@ private slots:
             << parametros(QDate(2024, 1, 1), QDate(2024, 3, 31), QStringLiteral("A"), 1, QStringLiteral("B"))
             << QStringLiteral("A00 0101-3103, A01 0101-3101, A02 0101-2902, A03 0101-3103")
             << QStringLiteral("A00 0101-3103, A01 0101-3101, A02 0101-2902, A03 0101-3103")
-            << QStringLiteral("A00 0101-3103, A01 0101-3101, A02 0101-2902, A03 0101-3103, A04 0101-3004, "
-                              "A05 0101-3105, A06 0101-3006, A07 0101-3107, A08 0101-3108, A09 0101-3009, "
-                              "A10 0101-3110, A11 0101-3011, A12 0101-3103");
+            << QStringLiteral("A00 0101-3103, A01 0101-3101, A02 0101-2902, A03 0101-3103");
         QTest::newRow("sem forma de tributação: nada")
             << parametros(INI, FIM, QStringLiteral("A"), -1, QStringLiteral("B")) << QString() << QString() << QString();
     }
@@ -104,6 +114,20 @@ private slots:
         QCOMPARE(texto(periodosK030(p)), k030);
         QCOMPARE(texto(periodosL030(p)), l030);
         QCOMPARE(texto(periodosM030(p)), m030);
+    }
+
+    // Block M finds a quarter's entries under the ledger's whole quarter, also when the file covers part of it.
+    void periodoDoLivro()
+    {
+        const auto livro = [](const ParametrosEcf& p) {
+            std::vector<PeriodoEcf> r;
+            for (const PeriodoEcf& m : periodosM030(p)) r.push_back(ecf::periodoDoLivro(m));
+            return texto(r);
+        };
+        QCOMPARE(livro(parametros(QDate(2023, 3, 15), QDate(2023, 5, 15), QStringLiteral("T"), 1, QString())),
+                 QStringLiteral("T01 0101-3103, T02 0104-3006"));
+        QCOMPARE(livro(parametros(QDate(2023, 4, 1), FIM, QStringLiteral("A"), 1, QStringLiteral("B"))).left(26),
+                 QStringLiteral("A00 0104-3112, A04 0104-30"));
     }
 
     void camposDo0010_data()
