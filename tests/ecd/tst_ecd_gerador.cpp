@@ -210,19 +210,6 @@ QStringList lancamentosFechados(const teste::ArquivoSped& a)
     return erros;
 }
 
-// The suite's daily totals rebuilt from every item, as its own routine keeps them.
-void refazSaldosDiarios()
-{
-    db::executaSql(QStringLiteral("DELETE FROM KELMA_FIS.SALDO_CONTA"));
-    db::executaSql(QStringLiteral(
-        "INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
-        " SELECT I.CODIGO_CONTA_CONTABIL, L.DATA, COALESCE(I.ID_FILIAL, 0),"
-        "  SUM(CASE WHEN I.TIPO = 'D' THEN I.VALOR ELSE 0 END), SUM(CASE WHEN I.TIPO = 'C' THEN I.VALOR ELSE 0 END)"
-        " FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I"
-        " JOIN KELMA_FIS.LANCAMENTO_CONTABIL L ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL"
-        " GROUP BY I.CODIGO_CONTA_CONTABIL, L.DATA, COALESCE(I.ID_FILIAL, 0)"));
-}
-
 // One entry of the company: `itens` as "account value D|C branch" (branch NULL for none).
 void lanca(qint64 numero, const QString& data, const QStringList& itens)
 {
@@ -462,7 +449,7 @@ private slots:
         lanca(900101, QStringLiteral("2023-04-10"), {"100 300 D 3", "108 300 C 3"});
         lanca(900102, QStringLiteral("2023-05-10"), {"101 700 D 4", "108 700 C 4"});
         lanca(900103, QStringLiteral("2023-06-10"), {"100 200 D 1", "105 200 C NULL"});
-        refazSaldosDiarios();
+        ecd::RefazSaldosDiarios();
         auto e = entrada();
         e.filiais = {QStringLiteral("1"), QStringLiteral("2")};
         // What the book itself breaks: 900103 half outside the set, and the year's closing entries,
@@ -540,7 +527,7 @@ private slots:
         lanca(900201, QStringLiteral("2023-02-11"), {"136 200 D 0", "105 200 C 0"});
         lanca(900202, QStringLiteral("2023-02-12"), {"137 300 D 0", "105 300 C 0"});
         lanca(900203, QStringLiteral("2023-02-13"), {"139 400 D 0", "105 400 C 0"});
-        refazSaldosDiarios();
+        ecd::RefazSaldosDiarios();
         const auto a = geraEVerifica(entrada());
         QCOMPARE(diarioContraSaldos(a), QStringList());
         QCOMPARE(aglutinacoesSemI052(a), QStringList());
@@ -589,7 +576,7 @@ private slots:
                                       "  OR (ORIGEM = 9 AND DATA > '2023-01-01'))"));
         db::executaSql(QStringLiteral("DELETE FROM KELMA_FIS.LANCAMENTO_CONTABIL WHERE DATA > '2023-06-30' OR (ORIGEM = 9 AND DATA > '2023-01-01')"));
         encerraResultado(900300, QStringLiteral("2023-01-01"), QStringLiteral("2023-06-30"));
-        refazSaldosDiarios();
+        ecd::RefazSaldosDiarios();
         db::executaSql(QStringLiteral("UPDATE KELMA_FIS.CONFIGURACAO_EXERCICIO SET DATA_FINAL = '2023-06-30' WHERE ID_CONFIGURACAO_EXERCICIO = 2023"));
         db::executaSql(QStringLiteral("UPDATE KELMA_FIS.ENCERRAMENTO_EXERCICIO SET DATA_BASE = '2023-06-30', DATA_PROCESSO = '2023-06-30'"
                                       " WHERE ID_ENCERRAMENTO_EXERCICIO = 2023"));
@@ -615,7 +602,7 @@ private slots:
         db::executaSql(QStringLiteral("UPDATE KELMA_FIS.LANCAMENTO_CONTABIL SET DATA = '2023-05-06' WHERE DATA = '2023-05-05'"));
         db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, CLASSIFICACAO,"
                                       " DESCRICAO, GRUPO_CONTAS, ATIVA) VALUES (201, 2, 201, '1.1.03', 'CLIENTES', 1, 1)"));
-        refazSaldosDiarios();
+        ecd::RefazSaldosDiarios();
         db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
                                       " VALUES (201, '2023-05-05', 0, 50000, 0)"));
         db::executaSql(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET FORMA_ESCRITURACAO_SPED = 'B' WHERE CODIGO_EMPRESA = 1"));

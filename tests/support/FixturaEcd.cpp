@@ -235,13 +235,7 @@ qint64 CriaDadosDemonstracao(int escala)
                     .replace(QStringLiteral("%%"), QStringLiteral("%")));
     criaEncerramento(total + 1, 2 * total + 1000, QDate(2022, 12, 31));
     criaEncerramento(total + 2, 2 * total + 2000, QDate(2023, 12, 31));
-    executa(QStringLiteral(
-        "INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
-        " SELECT I.CODIGO_CONTA_CONTABIL, L.DATA, COALESCE(I.ID_FILIAL, 0),"
-        "  SUM(CASE WHEN I.TIPO = 'D' THEN I.VALOR ELSE 0 END), SUM(CASE WHEN I.TIPO = 'C' THEN I.VALOR ELSE 0 END)"
-        " FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I"
-        " JOIN KELMA_FIS.LANCAMENTO_CONTABIL L ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL"
-        " GROUP BY I.CODIGO_CONTA_CONTABIL, L.DATA, COALESCE(I.ID_FILIAL, 0)"));
+    RefazSaldosDiarios();
 
     const qint64 id = db::proximoValorSequencia(QStringLiteral("KELMA_FIS.SQ_APURACAO_CONTABIL"));
     executa(QStringLiteral(
@@ -263,6 +257,18 @@ qint64 CriaDadosDemonstracao(int escala)
             });
     t.confirma();
     return id;
+}
+
+void RefazSaldosDiarios()
+{
+    executa(QStringLiteral("DELETE FROM KELMA_FIS.SALDO_CONTA"));
+    executa(QStringLiteral(
+        "INSERT INTO KELMA_FIS.SALDO_CONTA (CODIGO_CONTA_CONTABIL, DATA, ID_FILIAL, TOTAL_DEBITO, TOTAL_CREDITO)"
+        " SELECT I.CODIGO_CONTA_CONTABIL, L.DATA, COALESCE(I.ID_FILIAL, 0),"
+        "  SUM(CASE WHEN I.TIPO = 'D' THEN I.VALOR ELSE 0 END), SUM(CASE WHEN I.TIPO = 'C' THEN I.VALOR ELSE 0 END)"
+        " FROM KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I"
+        " JOIN KELMA_FIS.LANCAMENTO_CONTABIL L ON L.ID_LANCAMENTO_CONTABIL = I.ID_LANCAMENTO_CONTABIL"
+        " GROUP BY I.CODIGO_CONTA_CONTABIL, L.DATA, COALESCE(I.ID_FILIAL, 0)"));
 }
 
 } // namespace ecd

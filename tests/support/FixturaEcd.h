@@ -10,4 +10,7 @@ namespace ecd {
 // the closing of 2023 (returned). Does nothing when company 1 exists.
 qint64 CriaDadosDemonstracao(int escala = 1);
 
+// The suite's daily totals rebuilt from every item, as its own routine keeps them.
+void RefazSaldosDiarios();
+
 } // namespace ecd
