@@ -157,6 +157,13 @@ void MemoDados::focusOutEvent(QFocusEvent* e)
 
 // ---- date
 
+namespace {
+
+// A date field holding only its mask: no date typed.
+bool dataVazia(const QString& texto) { return QString(texto).remove(u'/').trimmed().isEmpty(); }
+
+} // namespace
+
 DataDados::DataDados(QWidget* pai) : QLineEdit(pai)
 {
     setInputMask(QStringLiteral("99/99/9999"));
@@ -171,9 +178,7 @@ void DataDados::mostraValor(const QVariant& valor)
 
 QVariant DataDados::valorDigitado() const
 {
-    QString t = text();
-    t.remove(u'/');
-    if (t.trimmed().isEmpty()) return {};
+    if (dataVazia(text())) return {};
     const QDate d = QDate::fromString(text(), QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid()) throw db::Erro(tr("Data inválida: %1").arg(text()));
     return d;
@@ -190,7 +195,7 @@ void DataDados::mousePressEvent(QMouseEvent* e)
     QLineEdit::mousePressEvent(e);
     // An empty date is typed from its first digit wherever it was clicked: the mask
     // would otherwise take the digits from the click on and give an impossible date.
-    if (QString(text()).remove(u'/').trimmed().isEmpty()) setCursorPosition(0);
+    if (dataVazia(text())) setCursorPosition(0);
 }
 
 // ---- number
