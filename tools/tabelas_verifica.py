@@ -116,7 +116,14 @@ def regras_do_manual(pasta):
     texto = (pasta / "manual.txt").read_text(encoding="utf-8")
     for _ in range(3):
         texto = re.sub(r"(REGRA_[A-Z0-9_]*_)[ \t]*\n[ \t]*([A-Z][A-Z0-9_]*)", r"\1\2", texto)
-    do_texto = set(re.findall(r"REGRA_[A-Z0-9_]*[A-Z0-9]", texto))
+    # A name of the text counts where the text names it whole: defined ("REGRA_X: ..."), cited
+    # ("[REGRA_X]", “REGRA_X”) or in the table of general rules ("02  REGRA_X  ..."). The rejoining above
+    # also glues a name broken inside a table cell to a word of the next column; such a
+    # fragment ("REGRA_CNPJ_I") is never named whole and is dropped.
+    do_texto = set(re.findall(r"(REGRA_[A-Z0-9_]*[A-Z0-9])[ \t]*:", texto))
+    do_texto |= set(re.findall(r"\[(REGRA_[A-Z0-9_]*[A-Z0-9])\]", texto))
+    do_texto |= set(re.findall(r"“(REGRA_[A-Z0-9_]*[A-Z0-9])”", texto))
+    do_texto |= set(re.findall(r"^[ \t]*(?:\d\d[ \t]+)?(REGRA_[A-Z0-9_]*[A-Z0-9])(?:[ \t]{2,}|[ \t]*$| RTF)", texto, re.M))
     todos = nomes | do_texto
     return sorted(n for n in todos
                   if n in nomes or not any(o != n and o.startswith(n) for o in todos))

@@ -457,11 +457,11 @@
     </message>
     <message>
         <source>conta referencial &quot;%1&quot; sem validade no período do arquivo (%2 a %3)</source>
-        <translation>referential account &quot;%1&quot; not valid in the file's period (%2 to %3)</translation>
+        <translation>referential account &quot;%1&quot; not valid in the file&apos;s period (%2 to %3)</translation>
     </message>
     <message>
         <source>verificada com --db (cadastros do sistema); sem ele, não verificada</source>
-        <translation>checked with --db (the system's registries); without it, not checked</translation>
+        <translation>checked with --db (the system&apos;s registries); without it, not checked</translation>
     </message>
     <message>
         <source>%1 não é o primeiro dia do mês, e o período começa em situação normal</source>
@@ -477,11 +477,11 @@
     </message>
     <message>
         <source>ECD de SCP sem a identificação da SCP</source>
-        <translation>SCP bookkeeping without the SCP's identification</translation>
+        <translation>SCP bookkeeping without the SCP&apos;s identification</translation>
     </message>
     <message>
         <source>identificação de SCP numa ECD que não é de SCP</source>
-        <translation>SCP identification in bookkeeping that is not an SCP's</translation>
+        <translation>SCP identification in bookkeeping that is not an SCP&apos;s</translation>
     </message>
     <message>
         <source>a SCP tem o CNPJ do registro 0000</source>
@@ -489,15 +489,15 @@
     </message>
     <message>
         <source>a raiz %1 difere da raiz do CNPJ do registro 0000 (%2)</source>
-        <translation>the root %1 differs from the root of record 0000's CNPJ (%2)</translation>
+        <translation>the root %1 differs from the root of record 0000&apos;s CNPJ (%2)</translation>
     </message>
     <message>
         <source>a escrituração de uma filial deve ter um só registro 0020</source>
-        <translation>a branch's bookkeeping must have a single record 0020</translation>
+        <translation>a branch&apos;s bookkeeping must have a single record 0020</translation>
     </message>
     <message>
         <source>&quot;%1&quot; difere da natureza do livro no I030 (&quot;%2&quot;)</source>
-        <translation>&quot;%1&quot; differs from the book's nature in I030 (&quot;%2&quot;)</translation>
+        <translation>&quot;%1&quot; differs from the book&apos;s nature in I030 (&quot;%2&quot;)</translation>
     </message>
     <message>
         <source>registro %1 sob a conta sintética &quot;%2&quot;</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>nível %1 não é maior que o do código superior (%2)</source>
-        <translation>level %1 is not greater than the superior code's (%2)</translation>
+        <translation>level %1 is not greater than the superior code&apos;s (%2)</translation>
     </message>
     <message>
         <source>segunda linha de nível 1 na demonstração do resultado</source>
@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>lançamento extemporâneo sem a data do lançamento de origem</source>
-        <translation>late entry without the original entry's date</translation>
+        <translation>late entry without the original entry&apos;s date</translation>
     </message>
     <message>
         <source>data de origem num lançamento que não é extemporâneo</source>
@@ -658,6 +658,202 @@
     <message>
         <source>resultado antes do encerramento sem lançamento de encerramento (I200 com IND_LCTO &quot;E&quot;)</source>
         <translation>result before closing without a closing entry (I200 with IND_LCTO &quot;E&quot;)</translation>
+    </message>
+    <message>
+        <source>evento %1 sem as empresas envolvidas (registro K115)</source>
+        <translation>event %1 without the companies involved (record K115)</translation>
+    </message>
+    <message>
+        <source>evento %1 não admite registros K115</source>
+        <translation>event %1 admits no K115 records</translation>
+    </message>
+    <message>
+        <source>os percentuais das empresas envolvidas somam %1, mais que 100</source>
+        <translation>the percentages of the companies involved add up to %1, more than 100</translation>
+    </message>
+    <message>
+        <source>evento societário indicado sem registro K110</source>
+        <translation>corporate event indicated without record K110</translation>
+    </message>
+    <message>
+        <source>registros K110 numa empresa sem evento societário</source>
+        <translation>K110 records for a company without a corporate event</translation>
+    </message>
+    <message>
+        <source>valor eliminado %1 e contrapartidas (K315) %2 não somam zero</source>
+        <translation>eliminated amount %1 and counterparts (K315) %2 do not add up to zero</translation>
+    </message>
+    <message>
+        <source>eliminações de %1 sem registro K310</source>
+        <translation>eliminations of %1 without record K310</translation>
+    </message>
+    <message>
+        <source>eliminações de %1, mas os registros K310 somam %2</source>
+        <translation>eliminations of %1, but the K310 records add up to %2</translation>
+    </message>
+    <message>
+        <source>data final %1 anterior à inicial %2</source>
+        <translation>end date %1 before the start date %2</translation>
+    </message>
+    <message>
+        <source>o período de %1 a %2 passa de um ano</source>
+        <translation>the period from %1 to %2 is longer than a year</translation>
+    </message>
+    <message>
+        <source>empresa &quot;%1&quot; declarada mais de uma vez</source>
+        <translation>company &quot;%1&quot; declared more than once</translation>
+    </message>
+    <message>
+        <source>condição %1 incompatível com o evento %2 do registro K110</source>
+        <translation>condition %1 incompatible with event %2 of record K110</translation>
+    </message>
+    <message>
+        <source>conta &quot;%1&quot; não declarada como analítica no registro K200</source>
+        <translation>account &quot;%1&quot; not declared as analytic in record K200</translation>
+    </message>
+    <message>
+        <source>aglutinado %1 − eliminações %2 = %3, mas o consolidado é %4</source>
+        <translation>aggregated %1 − eliminations %2 = %3, but the consolidated amount is %4</translation>
+    </message>
+    <message>
+        <source>escrituração consolidada que termina em dezembro sem o registro K030</source>
+        <translation>consolidated bookkeeping ending in December without record K030</translation>
+    </message>
+    <message>
+        <source>registro K030 numa escrituração que não é consolidada ou não termina em dezembro</source>
+        <translation>record K030 in bookkeeping that is not consolidated or does not end in December</translation>
+    </message>
+    <message>
+        <source>nenhuma empresa do conglomerado com a raiz do CNPJ do registro 0000 (%1)</source>
+        <translation>no company of the group with the CNPJ root of record 0000 (%1)</translation>
+    </message>
+    <message>
+        <source>empresa &quot;%1&quot; não declarada no registro K100</source>
+        <translation>company &quot;%1&quot; not declared in record K100</translation>
+    </message>
+    <message>
+        <source>conta &quot;%1&quot; sem registro K300</source>
+        <translation>account &quot;%1&quot; without record K300</translation>
+    </message>
+    <message>
+        <source>%1 não é o primeiro dia do mês, e o arquivo não tem situação especial</source>
+        <translation>%1 is not the first day of the month, and the file has no special situation</translation>
+    </message>
+    <message>
+        <source>identificação &quot;%1&quot; difere da primeira subconta da conta &quot;%2&quot; (&quot;%3&quot;)</source>
+        <translation>identification &quot;%1&quot; differs from the first subaccount of account &quot;%2&quot; (&quot;%3&quot;)</translation>
+    </message>
+    <message>
+        <source>subconta &quot;%1&quot; já correlata à conta &quot;%2&quot;</source>
+        <translation>subaccount &quot;%1&quot; already correlated to account &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>terceira subconta de natureza 90 a 93 da conta &quot;%1&quot;</source>
+        <translation>third subaccount of nature 90 to 93 of account &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>subconta &quot;%1&quot; não declarada no plano de contas</source>
+        <translation>subaccount &quot;%1&quot; not declared in the chart of accounts</translation>
+    </message>
+    <message>
+        <source>a subconta &quot;%1&quot; tem subcontas correlatas próprias</source>
+        <translation>subaccount &quot;%1&quot; has correlated subaccounts of its own</translation>
+    </message>
+    <message>
+        <source>plano referencial %1 informado, e nenhuma conta mapeada nele (registro I051)</source>
+        <translation>referential chart %1 given, and no account mapped to it (record I051)</translation>
+    </message>
+    <message>
+        <source>segundo registro I012 numa escrituração de forma %1</source>
+        <translation>second record I012 in bookkeeping of form %1</translation>
+    </message>
+    <message>
+        <source>campo adicional %1 do registro %2 repetido</source>
+        <translation>additional field %1 of record %2 repeated</translation>
+    </message>
+    <message>
+        <source>transferência de saldos no período de %1, fora do primeiro mês do arquivo</source>
+        <translation>balance transfer in the period of %1, outside the first month of the file</translation>
+    </message>
+    <message>
+        <source>transferência de saldos num período que não começa em %1</source>
+        <translation>balance transfer in a period that does not start on %1</translation>
+    </message>
+    <message>
+        <source>nenhuma demonstração (J005 com J100 e J150) na data do encerramento do exercício social (%1)</source>
+        <translation>no statements (J005 with J100 and J150) on the date the fiscal year closes (%1)</translation>
+    </message>
+    <message>
+        <source>saldo inicial %1 + fatos contábeis (J215) %2 = %3, mas o saldo final é %4</source>
+        <translation>opening balance %1 + accounting facts (J215) %2 = %3, but the closing balance is %4</translation>
+    </message>
+    <message>
+        <source>nenhum registro I350 na data final das demonstrações (%1)</source>
+        <translation>no record I350 on the end date of the statements (%1)</translation>
+    </message>
+    <message>
+        <source>demonstrações consolidadas ou de outra pessoa jurídica sem cabeçalho</source>
+        <translation>consolidated statements or statements of another legal entity without a header</translation>
+    </message>
+    <message>
+        <source>tipo de demonstração %1 difere do primeiro registro J210 do período (%2)</source>
+        <translation>statement type %1 differs from the first J210 record of the period (%2)</translation>
+    </message>
+    <message>
+        <source>código de aglutinação &quot;%1&quot; de nenhuma conta analítica (registro I052)</source>
+        <translation>aggregation code &quot;%1&quot; of no analytic account (record I052)</translation>
+    </message>
+    <message>
+        <source>código de aglutinação &quot;%1&quot; de contas que não são do patrimônio líquido</source>
+        <translation>aggregation code &quot;%1&quot; of accounts that are not equity accounts</translation>
+    </message>
+    <message>
+        <source>referência a notas explicativas sem documento que as traga (J800 de tipo 010, 011, 012 ou 999)</source>
+        <translation>reference to explanatory notes without a document carrying them (J800 of type 010, 011, 012 or 999)</translation>
+    </message>
+    <message>
+        <source>linha totalizadora com o código de aglutinação &quot;%1&quot; de contas analíticas (registro I052)</source>
+        <translation>totalling line with the aggregation code &quot;%1&quot; of analytic accounts (record I052)</translation>
+    </message>
+    <message>
+        <source>código de aglutinação &quot;%1&quot; de contas que não são do ativo, do passivo nem do patrimônio líquido</source>
+        <translation>aggregation code &quot;%1&quot; of accounts that are neither assets, liabilities nor equity</translation>
+    </message>
+    <message>
+        <source>código de aglutinação &quot;%1&quot; de contas que não são de resultado</source>
+        <translation>aggregation code &quot;%1&quot; of accounts that are not result accounts</translation>
+    </message>
+    <message>
+        <source>um CNPJ assina o termo só como auditor independente (920), não como %1</source>
+        <translation>a CNPJ signs the term only as independent auditor (920), not as %1</translation>
+    </message>
+    <message>
+        <source>campo obrigatório para o contador do termo</source>
+        <translation>required field for the accountant of the term</translation>
+    </message>
+    <message>
+        <source>o termo de verificação deve ser assinado por um contador (910)</source>
+        <translation>the verification term must be signed by an accountant (910)</translation>
+    </message>
+    <message>
+        <source>auditor pessoa física sem o registro na CVM</source>
+        <translation>individual auditor without the CVM registration</translation>
+    </message>
+    <message>
+        <source>percentual &quot;%1&quot; maior que 100</source>
+        <translation>percentage &quot;%1&quot; greater than 100</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; menor que zero</source>
+        <translation>&quot;%1&quot; less than zero</translation>
+    </message>
+    <message>
+        <source>demonstrações sem balanço patrimonial (J100)</source>
+        <translation>statements without a balance sheet (J100)</translation>
+    </message>
+    <message>
+        <source>demonstrações sem demonstração do resultado (J150)</source>
+        <translation>statements without an income statement (J150)</translation>
     </message>
 </context>
 <context>
@@ -728,7 +924,7 @@
     </message>
     <message>
         <source>Para a escrituração da própria SCP (Indicador do Tipo da ECD/ECF 2) é necessário informar o Código SCP.</source>
-        <translation>For the SCP's own bookkeeping (ECD/ECF Type Indicator 2) the SCP Code must be given.</translation>
+        <translation>For the SCP&apos;s own bookkeeping (ECD/ECF Type Indicator 2) the SCP Code must be given.</translation>
     </message>
     <message>
         <source>O Código SCP só pode ser informado quando a empresa participa de SCP (Indicador do Tipo da ECD/ECF 1 ou 2).</source>
@@ -2125,7 +2321,7 @@
     </message>
     <message>
         <source>É necessário informar o Código SCP para a ECD da SCP!</source>
-        <translation>The SCP Code must be given for the SCP's ECD!</translation>
+        <translation>The SCP Code must be given for the SCP&apos;s ECD!</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,202 @@
         <source>resultado antes do encerramento sem lançamento de encerramento (I200 com IND_LCTO &quot;E&quot;)</source>
         <translation>resultado antes del cierre sin asiento de cierre (I200 con IND_LCTO &quot;E&quot;)</translation>
     </message>
+    <message>
+        <source>evento %1 sem as empresas envolvidas (registro K115)</source>
+        <translation>evento %1 sin las empresas involucradas (registro K115)</translation>
+    </message>
+    <message>
+        <source>evento %1 não admite registros K115</source>
+        <translation>el evento %1 no admite registros K115</translation>
+    </message>
+    <message>
+        <source>os percentuais das empresas envolvidas somam %1, mais que 100</source>
+        <translation>los porcentajes de las empresas involucradas suman %1, más de 100</translation>
+    </message>
+    <message>
+        <source>evento societário indicado sem registro K110</source>
+        <translation>evento societario indicado sin registro K110</translation>
+    </message>
+    <message>
+        <source>registros K110 numa empresa sem evento societário</source>
+        <translation>registros K110 en una empresa sin evento societario</translation>
+    </message>
+    <message>
+        <source>valor eliminado %1 e contrapartidas (K315) %2 não somam zero</source>
+        <translation>valor eliminado %1 y contrapartidas (K315) %2 no suman cero</translation>
+    </message>
+    <message>
+        <source>eliminações de %1 sem registro K310</source>
+        <translation>eliminaciones de %1 sin registro K310</translation>
+    </message>
+    <message>
+        <source>eliminações de %1, mas os registros K310 somam %2</source>
+        <translation>eliminaciones de %1, pero los registros K310 suman %2</translation>
+    </message>
+    <message>
+        <source>data final %1 anterior à inicial %2</source>
+        <translation>fecha final %1 anterior a la inicial %2</translation>
+    </message>
+    <message>
+        <source>o período de %1 a %2 passa de um ano</source>
+        <translation>el período de %1 a %2 supera un año</translation>
+    </message>
+    <message>
+        <source>empresa &quot;%1&quot; declarada mais de uma vez</source>
+        <translation>empresa &quot;%1&quot; declarada más de una vez</translation>
+    </message>
+    <message>
+        <source>condição %1 incompatível com o evento %2 do registro K110</source>
+        <translation>condición %1 incompatible con el evento %2 del registro K110</translation>
+    </message>
+    <message>
+        <source>conta &quot;%1&quot; não declarada como analítica no registro K200</source>
+        <translation>cuenta &quot;%1&quot; no declarada como analítica en el registro K200</translation>
+    </message>
+    <message>
+        <source>aglutinado %1 − eliminações %2 = %3, mas o consolidado é %4</source>
+        <translation>aglutinado %1 − eliminaciones %2 = %3, pero el consolidado es %4</translation>
+    </message>
+    <message>
+        <source>escrituração consolidada que termina em dezembro sem o registro K030</source>
+        <translation>escrituración consolidada que termina en diciembre sin el registro K030</translation>
+    </message>
+    <message>
+        <source>registro K030 numa escrituração que não é consolidada ou não termina em dezembro</source>
+        <translation>registro K030 en una escrituración que no es consolidada o no termina en diciembre</translation>
+    </message>
+    <message>
+        <source>nenhuma empresa do conglomerado com a raiz do CNPJ do registro 0000 (%1)</source>
+        <translation>ninguna empresa del conglomerado con la raíz del CNPJ del registro 0000 (%1)</translation>
+    </message>
+    <message>
+        <source>empresa &quot;%1&quot; não declarada no registro K100</source>
+        <translation>empresa &quot;%1&quot; no declarada en el registro K100</translation>
+    </message>
+    <message>
+        <source>conta &quot;%1&quot; sem registro K300</source>
+        <translation>cuenta &quot;%1&quot; sin registro K300</translation>
+    </message>
+    <message>
+        <source>%1 não é o primeiro dia do mês, e o arquivo não tem situação especial</source>
+        <translation>%1 no es el primer día del mes, y el archivo no tiene situación especial</translation>
+    </message>
+    <message>
+        <source>identificação &quot;%1&quot; difere da primeira subconta da conta &quot;%2&quot; (&quot;%3&quot;)</source>
+        <translation>identificación &quot;%1&quot; difiere de la primera subcuenta de la cuenta &quot;%2&quot; (&quot;%3&quot;)</translation>
+    </message>
+    <message>
+        <source>subconta &quot;%1&quot; já correlata à conta &quot;%2&quot;</source>
+        <translation>subcuenta &quot;%1&quot; ya correlacionada con la cuenta &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>terceira subconta de natureza 90 a 93 da conta &quot;%1&quot;</source>
+        <translation>tercera subcuenta de naturaleza 90 a 93 de la cuenta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>subconta &quot;%1&quot; não declarada no plano de contas</source>
+        <translation>subcuenta &quot;%1&quot; no declarada en el plan de cuentas</translation>
+    </message>
+    <message>
+        <source>a subconta &quot;%1&quot; tem subcontas correlatas próprias</source>
+        <translation>la subcuenta &quot;%1&quot; tiene subcuentas correlacionadas propias</translation>
+    </message>
+    <message>
+        <source>plano referencial %1 informado, e nenhuma conta mapeada nele (registro I051)</source>
+        <translation>plan referencial %1 informado, y ninguna cuenta mapeada en él (registro I051)</translation>
+    </message>
+    <message>
+        <source>segundo registro I012 numa escrituração de forma %1</source>
+        <translation>segundo registro I012 en una escrituración de forma %1</translation>
+    </message>
+    <message>
+        <source>campo adicional %1 do registro %2 repetido</source>
+        <translation>campo adicional %1 del registro %2 repetido</translation>
+    </message>
+    <message>
+        <source>transferência de saldos no período de %1, fora do primeiro mês do arquivo</source>
+        <translation>transferencia de saldos en el período de %1, fuera del primer mes del archivo</translation>
+    </message>
+    <message>
+        <source>transferência de saldos num período que não começa em %1</source>
+        <translation>transferencia de saldos en un período que no empieza el %1</translation>
+    </message>
+    <message>
+        <source>nenhuma demonstração (J005 com J100 e J150) na data do encerramento do exercício social (%1)</source>
+        <translation>ninguna demostración (J005 con J100 y J150) en la fecha de cierre del ejercicio social (%1)</translation>
+    </message>
+    <message>
+        <source>saldo inicial %1 + fatos contábeis (J215) %2 = %3, mas o saldo final é %4</source>
+        <translation>saldo inicial %1 + hechos contables (J215) %2 = %3, pero el saldo final es %4</translation>
+    </message>
+    <message>
+        <source>nenhum registro I350 na data final das demonstrações (%1)</source>
+        <translation>ningún registro I350 en la fecha final de las demostraciones (%1)</translation>
+    </message>
+    <message>
+        <source>demonstrações consolidadas ou de outra pessoa jurídica sem cabeçalho</source>
+        <translation>demostraciones consolidadas o de otra persona jurídica sin encabezado</translation>
+    </message>
+    <message>
+        <source>tipo de demonstração %1 difere do primeiro registro J210 do período (%2)</source>
+        <translation>tipo de demostración %1 difiere del primer registro J210 del período (%2)</translation>
+    </message>
+    <message>
+        <source>código de aglutinação &quot;%1&quot; de nenhuma conta analítica (registro I052)</source>
+        <translation>código de aglutinación &quot;%1&quot; de ninguna cuenta analítica (registro I052)</translation>
+    </message>
+    <message>
+        <source>código de aglutinação &quot;%1&quot; de contas que não são do patrimônio líquido</source>
+        <translation>código de aglutinación &quot;%1&quot; de cuentas que no son del patrimonio neto</translation>
+    </message>
+    <message>
+        <source>referência a notas explicativas sem documento que as traga (J800 de tipo 010, 011, 012 ou 999)</source>
+        <translation>referencia a notas explicativas sin documento que las contenga (J800 de tipo 010, 011, 012 o 999)</translation>
+    </message>
+    <message>
+        <source>linha totalizadora com o código de aglutinação &quot;%1&quot; de contas analíticas (registro I052)</source>
+        <translation>línea totalizadora con el código de aglutinación &quot;%1&quot; de cuentas analíticas (registro I052)</translation>
+    </message>
+    <message>
+        <source>código de aglutinação &quot;%1&quot; de contas que não são do ativo, do passivo nem do patrimônio líquido</source>
+        <translation>código de aglutinación &quot;%1&quot; de cuentas que no son del activo, del pasivo ni del patrimonio neto</translation>
+    </message>
+    <message>
+        <source>código de aglutinação &quot;%1&quot; de contas que não são de resultado</source>
+        <translation>código de aglutinación &quot;%1&quot; de cuentas que no son de resultado</translation>
+    </message>
+    <message>
+        <source>um CNPJ assina o termo só como auditor independente (920), não como %1</source>
+        <translation>un CNPJ firma el término solo como auditor independiente (920), no como %1</translation>
+    </message>
+    <message>
+        <source>campo obrigatório para o contador do termo</source>
+        <translation>campo obligatorio para el contador del término</translation>
+    </message>
+    <message>
+        <source>o termo de verificação deve ser assinado por um contador (910)</source>
+        <translation>el término de verificación debe ser firmado por un contador (910)</translation>
+    </message>
+    <message>
+        <source>auditor pessoa física sem o registro na CVM</source>
+        <translation>auditor persona física sin el registro en la CVM</translation>
+    </message>
+    <message>
+        <source>percentual &quot;%1&quot; maior que 100</source>
+        <translation>porcentaje &quot;%1&quot; mayor que 100</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; menor que zero</source>
+        <translation>&quot;%1&quot; menor que cero</translation>
+    </message>
+    <message>
+        <source>demonstrações sem balanço patrimonial (J100)</source>
+        <translation>demostraciones sin balance general (J100)</translation>
+    </message>
+    <message>
+        <source>demonstrações sem demonstração do resultado (J150)</source>
+        <translation>demostraciones sin estado de resultados (J150)</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>

@@ -1,5 +1,7 @@
 #include "verifica/RegrasVerifica.h"
 
+#include "verifica/AuxiliaresRegras.h"
+
 #include "lalur/FormulasParteA.h"
 
 #include <QCoreApplication>
@@ -12,27 +14,7 @@ namespace verifica {
 
 namespace {
 
-QString numero(qint64 centavos)
-{
-    const qint64 a = centavos < 0 ? -centavos : centavos;
-    return QStringLiteral("%1%2,%3").arg(centavos < 0 ? QStringLiteral("-") : QString()).arg(a / 100).arg(a % 100, 2, 10, QLatin1Char('0'));
-}
-
-QString texto(const QByteArray& b) { return QString::fromLatin1(b); }
-
-QString data(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
-
-// A balance signed by its indicator: debit positive, credit negative.
-qint64 comSinal(const QByteArray& valor, const QByteArray& indicador)
-{
-    qint64 v = 0;
-    centavos(valor, v);
-    return indicador == "C" ? -v : v;
-}
-
-qint64 inteiro(const QByteArray& valor) { return valor.toLongLong(); }
-
-bool eh(const RegistroLido& r, const char (&reg)[5]) { return mesmoRegistro(r.reg(), reg); }
+using namespace auxiliar;
 
 // ---- the file's own facts
 
@@ -42,6 +24,8 @@ void le0000(EstadoRegras& s, const RegistroLido& r)
     s.fim = dataDoArquivo(r.valor<"DT_FIN">());
     s.cnpj = copia(r.valor<"CNPJ">());
     s.nome = copia(r.valor<"NOME">());
+    s.planoReferencial = copia(r.valor<"COD_PLAN_REF">());
+    s.linha0000 = r.linha;
     if (s.inicio.isValid() && s.fim.isValid() && s.inicio > s.fim)
         s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "data inicial %1 depois da final %2").arg(data(s.inicio), data(s.fim)),
                 "REGRA_DATA_INI_MAIOR");
@@ -151,7 +135,7 @@ void lePlanoDeContas(EstadoRegras& s, const RegistroLido& r)
     }
     const bool analitica = r.valor<"IND_CTA">() == "A";
     s.contas.insere(conta, {analitica, nivel, int(inteiro(r.valor<"COD_NAT">()))});
-    s.contaAtual = {copia(conta), analitica, {}};
+    s.contaAtual = {copia(conta), analitica, int(inteiro(r.valor<"COD_NAT">())), {}, {}, 0};
 }
 
 // The account of a balance or an entry: in the chart, and analytic.
@@ -210,6 +194,7 @@ void leI150(EstadoRegras& s, const RegistroLido& r)
     s.fimI150Anterior = fim;
     s.contasDoGrupo.clear();
     s.periodo = {r.linha, 0, 0, true};
+    s.inicioI150 = ini;
 }
 
 void fimI150(EstadoRegras& s)
@@ -239,8 +224,6 @@ void saldoFinal(EstadoRegras& s, const RegistroLido& r, const char* indIni, cons
         s.periodo.creditos += cred;
     }
 }
-
-bool temCampo(const RegistroLido& r, const char* campo);
 
 // A balance's indicator is D or C even when the balance is zero: blank, the validator refuses it.
 void indicadoresDeSaldo(EstadoRegras& s, const RegistroLido& r)
@@ -488,8 +471,6 @@ void leJ150(EstadoRegras& s, const RegistroLido& r)
 
 // ---- the manual's rules of single records, ECD
 
-bool temCampo(const RegistroLido& r, const char* campo) { return r.tipo && r.tipo->indiceDe(campo, r.semMoedaFuncional) >= 0; }
-
 void periodoDoArquivo(EstadoRegras& s, const RegistroLido& r)
 {
     if (s.inicio.isValid() && r.valor<"IND_SIT_INI_PER">() == "0" && s.inicio.day() != 1)
@@ -497,6 +478,12 @@ void periodoDoArquivo(EstadoRegras& s, const RegistroLido& r)
                 "REGRA_INICIO_PERIODO");
     if (s.fim.isValid() && temCampo(r, "IND_SIT_ESP") && vazio(r.valor<"IND_SIT_ESP">()) && s.fim.day() != s.fim.daysInMonth())
         s.falha(r, "DT_FIN", QCoreApplication::translate("Verificador", "%1 não é o último dia do mês, e o arquivo não tem situação especial").arg(data(s.fim)), "REGRA_FIM_PERIODO");
+    // Without a special situation the file holds whole months; the start's own rule above already
+    // tells a normal start that is not a first day.
+    if (s.inicio.isValid() && temCampo(r, "IND_SIT_ESP") && vazio(r.valor<"IND_SIT_ESP">()) && s.inicio.day() != 1
+        && r.valor<"IND_SIT_INI_PER">() != "0")
+        s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "%1 não é o primeiro dia do mês, e o arquivo não tem situação especial").arg(data(s.inicio)),
+                "REGRA_PERIODO_MINIMO_ESCRITURACAO");
     if (s.inicio.isValid() && s.fim.isValid() && s.inicio.year() != s.fim.year())
         s.falha(r, "DT_FIN", QCoreApplication::translate("Verificador", "o período de %1 a %2 passa de um ano civil").arg(data(s.inicio), data(s.fim)),
                 "REGRA_PERIODO_MAXIMO_ESCRITURACAO");
@@ -544,6 +531,7 @@ void filhaDaConta(EstadoRegras& s, const RegistroLido& r)
     if (!eh(r, "I052")) return;
     // An account's code of aggregation comes once per cost centre, and either always with one or never.
     const QByteArray aglutinacao = r.valor<"COD_AGL">();
+    if (s.contaAtual.analitica && !aglutinacao.isEmpty()) s.naturezasDaAglutinacao[copia(aglutinacao)] |= 1 << (s.contaAtual.natureza & 15);
     const auto antes = s.contaAtual.aglutinacoes.constFind(aglutinacao);
     if (antes == s.contaAtual.aglutinacoes.cend()) {
         s.contaAtual.aglutinacoes.insert(copia(aglutinacao), copia(centro));
@@ -556,6 +544,91 @@ void filhaDaConta(EstadoRegras& s, const RegistroLido& r)
                                    .arg(texto(aglutinacao)),
                 "REGRA_AGL_CCUS_VAZIO_PREENCHIDO");
     }
+}
+
+// The correlated subaccounts of an account (I053): each belongs to one account, is itself an
+// account of the chart without subaccounts of its own, and all of an account's share one
+// identification; an account has at most two of the adjustment natures 90 to 93.
+void subconta(EstadoRegras& s, const RegistroLido& r)
+{
+    auto& conta = s.contaAtual;
+    s.contasComSubcontas.insert(conta.codigo);
+    const QByteArray& identificacao = r.valor<"COD_IDT">();
+    if (conta.identificacao.isNull())
+        conta.identificacao = copia(identificacao);
+    else if (identificacao != conta.identificacao)
+        s.falha(r, "COD_IDT", QCoreApplication::translate("Verificador", "identificação \"%1\" difere da primeira subconta da conta \"%2\" (\"%3\")")
+                                  .arg(texto(identificacao), texto(conta.codigo), texto(conta.identificacao)),
+                "REGRA_COD_IDT_UNICO_POR_CONTA");
+    const QByteArray& sub = r.valor<"COD_CNT_CORR">();
+    const auto dona = s.contaDaSubconta.constFind(sub);
+    if (dona == s.contaDaSubconta.cend())
+        s.contaDaSubconta.insert(copia(sub), conta.codigo);
+    else if (*dona != conta.codigo)
+        s.falha(r, "COD_CNT_CORR", QCoreApplication::translate("Verificador", "subconta \"%1\" já correlata à conta \"%2\"").arg(texto(sub), texto(*dona)),
+                "REGRA_COD_CTA_DUPLICIDADE");
+    s.subcontasAConferir.push_back({r.linha, "I053", "COD_CNT_CORR", copia(sub), nullptr});
+    const int natureza = int(inteiro(r.valor<"NAT_SUB_CNT">()));
+    if (natureza >= 90 && natureza <= 93 && ++conta.subcontasDeAjuste == 3)
+        s.falha(r, "NAT_SUB_CNT", QCoreApplication::translate("Verificador", "terceira subconta de natureza 90 a 93 da conta \"%1\"").arg(texto(conta.codigo)),
+                "REGRA_NAT_090_UNICA_POR_CONTA");
+}
+
+void fimSubcontas(EstadoRegras& s)
+{
+    for (const auto& c : s.subcontasAConferir) {
+        if (!s.contas.contem(c.valor))
+            s.erro(c.linha, c.registro, c.campo,
+                   QCoreApplication::translate("Verificador", "subconta \"%1\" não declarada no plano de contas").arg(texto(c.valor)),
+                   "REGRA_SUBCONTA_NO_PLANO_CONTAS");
+        else if (s.contasComSubcontas.contains(c.valor))
+            s.erro(c.linha, c.registro, c.campo,
+                   QCoreApplication::translate("Verificador", "a subconta \"%1\" tem subcontas correlatas próprias").arg(texto(c.valor)),
+                   "REGRA_SUB_CONTA_PAI");
+    }
+    s.subcontasAConferir.clear();
+}
+
+// A chart mapped to a referential plan (0000.COD_PLAN_REF) maps its accounts in I051.
+void mapeamento(EstadoRegras& s, const RegistroLido&) { s.comI051 = true; }
+
+void fimReferencial(EstadoRegras& s)
+{
+    if (!vazio(s.planoReferencial) && !s.comI051)
+        s.erro(s.linha0000, "0000", "COD_PLAN_REF",
+               QCoreApplication::translate("Verificador", "plano referencial %1 informado, e nenhuma conta mapeada nele (registro I051)").arg(texto(s.planoReferencial)),
+               "REGRA_I051_OBRIGATORIO");
+}
+
+// The books of a bookkeeping by summary or auxiliary (A, Z) name one book in I012.
+void leI012(EstadoRegras& s, const RegistroLido& r)
+{
+    const QByteArray& forma = s.formaEscrituracao;
+    if ((forma == "A" || forma == "Z") && r.tipo && s.porIndice[std::size_t(r.tipo->indice)] == 2)
+        s.falha(r, {}, QCoreApplication::translate("Verificador", "segundo registro I012 numa escrituração de forma %1").arg(texto(forma)),
+                "REGRA_OCORRENCIA_UNITARIA_I012");
+}
+
+void leI020(EstadoRegras& s, const RegistroLido& r)
+{
+    const QByteArray chave = r.valor<"REG_COD">() + '|' + r.valor<"NUM_AD">();
+    if (s.camposAdicionais.contains(chave))
+        s.falha(r, "NUM_AD", QCoreApplication::translate("Verificador", "campo adicional %1 do registro %2 repetido").arg(texto(r.valor<"NUM_AD">()), texto(r.valor<"REG_COD">())),
+                "REGRA_REG_COD_NUM_AD_DUPLICADO");
+    s.camposAdicionais.insert(chave);
+}
+
+// Balances moved from a previous chart (I157) come only in the file's first month.
+void leI157(EstadoRegras& s, const RegistroLido& r)
+{
+    const QDate& ini = s.inicioI150;
+    if (!ini.isValid() || !s.inicio.isValid()) return;
+    if (ini.year() != s.inicio.year() || ini.month() != s.inicio.month())
+        s.falha(r, {}, QCoreApplication::translate("Verificador", "transferência de saldos no período de %1, fora do primeiro mês do arquivo").arg(data(ini)),
+                "REGRA_VALIDA_MES_I157");
+    else if (ini != s.inicio)
+        s.falha(r, {}, QCoreApplication::translate("Verificador", "transferência de saldos num período que não começa em %1").arg(data(s.inicio)),
+                "REGRA_EXISTE_I157_PERIODO_POSTERIOR");
 }
 
 // The opening, closing and totals of the file and of its blocks, and the bookkeeping's opening and closing terms.
@@ -620,6 +693,11 @@ void fimEncerramento(EstadoRegras& s)
         s.erro(s.linhaI030, "I030", "DT_EX_SOCIAL",
                QCoreApplication::translate("Verificador", "nenhum registro I350 na data do encerramento do exercício social (%1)").arg(data(d)),
                "REGRA_ENCERRAMENTO_EXERCICIO");
+    if (d.isValid() && s.inicio.isValid() && s.fim.isValid() && d >= s.inicio && d <= s.fim && (forma == "G" || forma == "R" || forma == "B")
+        && !s.demonstracoesDoEncerramento)
+        s.erro(s.linhaI030, "I030", "DT_EX_SOCIAL",
+               QCoreApplication::translate("Verificador", "nenhuma demonstração (J005 com J100 e J150) na data do encerramento do exercício social (%1)").arg(data(d)),
+               "REGRA_REGISTRO_OBRIGATORIO_J005_FIM_EXERCICIO");
     if (s.primeiroI350 && s.tipoDeLancamento && (forma == "G" || forma == "R") && !s.lancamentoDeEncerramento)
         s.erro(s.primeiroI350, "I350", {},
                QCoreApplication::translate("Verificador", "resultado antes do encerramento sem lançamento de encerramento (I200 com IND_LCTO \"E\")"),
@@ -637,13 +715,39 @@ void leI355(EstadoRegras& s, const RegistroLido& r)
 
 // ---- the statements of each J005: levels, codes and the balance of the detail lines
 
+void fechaMutacao(EstadoRegras& s)
+{
+    auto& m = s.demonstracoes.mutacao;
+    if (!m.aberto) return;
+    m.aberto = false;
+    if (m.inicial + m.fatos != m.final_)
+        s.erro(m.linha, "J210", "VL_CTA_FIN",
+               QCoreApplication::translate("Verificador", "saldo inicial %1 + fatos contábeis (J215) %2 = %3, mas o saldo final é %4")
+                   .arg(numero(m.inicial), numero(m.fatos), numero(m.inicial + m.fatos), numero(m.final_)),
+               "REGRA_VALIDA_TOTAL_COD_AGLUTINACAO_J215");
+}
+
 void fechaDemonstracoes(EstadoRegras& s)
 {
+    fechaMutacao(s);
     auto& d = s.demonstracoes;
     if (!d.aberto) return;
     d.aberto = false;
-    if (!d.comIndicador) return;
     const auto erro = [&](const QByteArray& reg, const char* campo, const QString& t, const char* regra) { s.erro(d.linha, reg, campo, t, regra); };
+    if (d.linhasJ100 == 0 || d.linhasJ150 == 0)
+        erro("J005", nullptr,
+             d.linhasJ100 == 0 ? QCoreApplication::translate("Verificador", "demonstrações sem balanço patrimonial (J100)")
+                               : QCoreApplication::translate("Verificador", "demonstrações sem demonstração do resultado (J150)"),
+             "REGRA_OBRIGATORIA_DEMONSTRACAO");
+    if (d.fim.isValid() && d.fim == s.exercicioSocial && d.linhasJ100 > 0 && d.linhasJ150 > 0) s.demonstracoesDoEncerramento = true;
+    // The company's own statements of a period of the file, with a statement of changes in equity,
+    // close the result on their last day.
+    const bool doArquivo = d.inicio.isValid() && d.fim.isValid() && s.inicio.isValid() && s.fim.isValid() && d.inicio >= s.inicio
+                           && d.inicio <= d.fim && d.fim <= s.fim;
+    if (d.identificacao == "1" && doArquivo && d.linhasJ100 > 0 && d.linhasJ210 > 0 && !s.datasI350.contains(d.fim))
+        erro("J005", "DT_FIN", QCoreApplication::translate("Verificador", "nenhum registro I350 na data final das demonstrações (%1)").arg(data(d.fim)),
+             "REGRA_ENC_OBRIGATORIO");
+    if (!d.comIndicador) return;
     if (d.linhasJ100 > 0) {
         const int niveis1 = d.niveis1Ativo + d.niveis1Passivo;
         if (niveis1 != 2)
@@ -668,9 +772,73 @@ void fechaDemonstracoes(EstadoRegras& s)
 void abreDemonstracoes(EstadoRegras& s, const RegistroLido& r)
 {
     fechaDemonstracoes(s);
-    s.demonstracoes = {};
-    s.demonstracoes.linha = r.linha;
-    s.demonstracoes.aberto = true;
+    auto& d = s.demonstracoes;
+    d = {};
+    d.linha = r.linha;
+    d.aberto = true;
+    d.identificacao = copia(r.valor<"ID_DEM">());
+    d.inicio = dataDoArquivo(r.valor<"DT_INI">());
+    d.fim = dataDoArquivo(r.valor<"DT_FIN">());
+    if (d.identificacao == "2" && temCampo(r, "CAB_DEM") && vazio(r.valor<"CAB_DEM">()))
+        s.falha(r, "CAB_DEM", QCoreApplication::translate("Verificador", "demonstrações consolidadas ou de outra pessoa jurídica sem cabeçalho"),
+                "REGRA_CAB_DEM_OBRIGATORIO");
+}
+
+// The natures of the accounts behind an aggregation code of I052 (bits 1 << COD_NAT); 0: a code no
+// analytic account carries.
+int naturezasDoCodigo(const EstadoRegras& s, const QByteArray& codigo) { return s.naturezasDaAglutinacao.value(codigo); }
+
+constexpr int PATRIMONIAIS = (1 << 1) | (1 << 2) | (1 << 3), RESULTADO = 1 << 4, PATRIMONIO_LIQUIDO = 1 << 3;
+
+// A statement line referring to explanatory notes needs a J800 that carries them.
+void notaExplicativa(EstadoRegras& s, const RegistroLido& r, const char* campo)
+{
+    if (!s.linhaComNota && !vazio(r.valor(campo))) {
+        s.linhaComNota = r.linha;
+        s.registroComNota = copia(r.reg());
+    }
+}
+
+void leJ210(EstadoRegras& s, const RegistroLido& r)
+{
+    fechaMutacao(s);
+    auto& d = s.demonstracoes;
+    const QByteArray& tipo = r.valor<"IND_TIP">();
+    if (d.linhasJ210++ == 0)
+        d.tipoJ210 = copia(tipo);
+    else if (tipo != d.tipoJ210)
+        s.falha(r, "IND_TIP", QCoreApplication::translate("Verificador", "tipo de demonstração %1 difere do primeiro registro J210 do período (%2)").arg(texto(tipo), texto(d.tipoJ210)),
+                "REGRA_EXISTE_DLPA_OU_DMPL");
+    const QByteArray& codigo = r.valor<"COD_AGL">();
+    const int naturezas = naturezasDoCodigo(s, codigo);
+    if (naturezas == 0)
+        s.falha(r, "COD_AGL", QCoreApplication::translate("Verificador", "código de aglutinação \"%1\" de nenhuma conta analítica (registro I052)").arg(texto(codigo)),
+                "REGRA_EXISTE_AGLUTINACAO_J210");
+    else if (naturezas & ~PATRIMONIO_LIQUIDO)
+        s.falha(r, "COD_AGL", QCoreApplication::translate("Verificador", "código de aglutinação \"%1\" de contas que não são do patrimônio líquido").arg(texto(codigo)),
+                "REGRA_EXISTE_AGL_J210_MESMO_GRUPO");
+    notaExplicativa(s, r, "NOTAS_EXP_REF");
+    d.mutacao = {r.linha, comSinal(r.valor<"VL_CTA_INI">(), r.valor<"IND_DC_CTA_INI">()), comSinal(r.valor<"VL_CTA_FIN">(), r.valor<"IND_DC_CTA_FIN">()), 0, true};
+}
+
+void leJ215(EstadoRegras& s, const RegistroLido& r)
+{
+    s.demonstracoes.mutacao.fatos += comSinal(r.valor<"VL_FAT_CONT">(), r.valor<"IND_DC_FAT">());
+}
+
+// The documents that carry explanatory notes: notes, management report, auditors' opinion, others.
+void leJ800(EstadoRegras& s, const RegistroLido& r)
+{
+    const QByteArray& tipo = r.valor<"TIPO_DOC">();
+    if (tipo == "010" || tipo == "011" || tipo == "012" || tipo == "999") s.documentoDeNotas = true;
+}
+
+void fimNotas(EstadoRegras& s)
+{
+    if (s.linhaComNota && !s.documentoDeNotas)
+        s.erro(s.linhaComNota, s.registroComNota, s.registroComNota == "J210" ? "NOTAS_EXP_REF" : "NOTA_EXP_REF",
+               QCoreApplication::translate("Verificador", "referência a notas explicativas sem documento que as traga (J800 de tipo 010, 011, 012 ou 999)"),
+               "REGRA_EXISTE_NOTA_EXPLICATIVA");
 }
 
 void fimDemonstracoes(EstadoRegras& s) { fechaDemonstracoes(s); }
@@ -678,10 +846,12 @@ void fimDemonstracoes(EstadoRegras& s) { fechaDemonstracoes(s); }
 void linhaDemonstrada(EstadoRegras& s, const RegistroLido& r)
 {
     auto& d = s.demonstracoes;
+    const bool balanco = eh(r, "J100");
+    if (d.aberto) ++(balanco ? d.linhasJ100 : d.linhasJ150);
+    notaExplicativa(s, r, "NOTA_EXP_REF");
     const QByteArray tipo = r.valor<"IND_COD_AGL">();
     if (!d.aberto || tipo.isNull()) return;  // the layouts before 7.00 neither total nor link their lines
     d.comIndicador = true;
-    const bool balanco = eh(r, "J100");
     const QByteArray codigo = r.valor<"COD_AGL">(), superior = r.valor<"COD_AGL_SUP">();
     const int nivel = int(inteiro(r.valor<"NIVEL_AGL">()));
     const QByteArray prefixo = copia(r.reg()) + '|';
@@ -697,8 +867,20 @@ void linhaDemonstrada(EstadoRegras& s, const RegistroLido& r)
                     "REGRA_NIVEL_AGL_NIVEL_SUPERIOR_INVALIDO");
     }
     if (!codigo.isEmpty()) d.linhas.insert(prefixo + codigo, {tipo == "T", nivel});
+    // The codes of I052 name the detail lines: a totalling line of the file's own period carries
+    // none, and a detail line's accounts belong to its statement (balance sheet: assets,
+    // liabilities, equity; income statement: result).
+    if (const int naturezas = naturezasDoCodigo(s, codigo); naturezas != 0) {
+        const bool doArquivo = d.inicio.isValid() && d.fim.isValid() && d.inicio >= s.inicio && d.fim <= s.fim;
+        if (tipo == "T" && doArquivo)
+            s.falha(r, "COD_AGL", QCoreApplication::translate("Verificador", "linha totalizadora com o código de aglutinação \"%1\" de contas analíticas (registro I052)").arg(texto(codigo)),
+                    "REGRA_AGLUTINACAO_EM_SINTETICA");
+        else if (tipo == "D" && (naturezas & ~(balanco ? PATRIMONIAIS : RESULTADO)))
+            s.falha(r, "COD_AGL", balanco ? QCoreApplication::translate("Verificador", "código de aglutinação \"%1\" de contas que não são do ativo, do passivo nem do patrimônio líquido").arg(texto(codigo))
+                                          : QCoreApplication::translate("Verificador", "código de aglutinação \"%1\" de contas que não são de resultado").arg(texto(codigo)),
+                    "REGRA_OBRIGATORIO_I052_MESMO_GRUPO");
+    }
     if (balanco) {
-        ++d.linhasJ100;
         const bool ativo = r.valor<"IND_GRP_BAL">() == "A";
         if (nivel == 1) ++(ativo ? d.niveis1Ativo : d.niveis1Passivo);
         if (tipo == "D") {
@@ -715,7 +897,6 @@ void linhaDemonstrada(EstadoRegras& s, const RegistroLido& r)
         }
         return;
     }
-    ++d.linhasJ150;
     if (nivel == 1 && ++d.niveis1J150 == 2)
         s.falha(r, "NIVEL_AGL", QCoreApplication::translate("Verificador", "segunda linha de nível 1 na demonstração do resultado"), "REGRA_OCO_UNICA_NIVEL_1");
     const QByteArray ordem = r.valor<"NU_ORDEM">();
@@ -734,6 +915,35 @@ void signatarioDoTermo(EstadoRegras& s, const RegistroLido& r)
         s.falha(r, "IDENT_CPF_CNPJ_T", QCoreApplication::translate("Verificador", "signatário \"%1\" com a qualificação %2 repetido").arg(texto(r.valor<"IDENT_CPF_CNPJ_T">()), texto(codigo)),
                 "REGRA_IDENT_CPF_COD_ASSIN_DUPLICIDADE");
     s.signatariosDoTermo.insert(copia(chave));
+    if (!s.linhaJ932) s.linhaJ932 = r.linha;
+    // A legal person signs the term only as its independent auditor (920); the accountant of the
+    // term (910) gives the CRC and how to be reached.
+    if (r.valor<"IDENT_CPF_CNPJ_T">().size() == 14 && codigo != "920")
+        s.falha(r, "COD_ASSIN_T", QCoreApplication::translate("Verificador", "um CNPJ assina o termo só como auditor independente (920), não como %1").arg(texto(codigo)),
+                "REGRA_QUALIF_INVALIDA_ASS_TERMO");
+    if (codigo == "910") {
+        s.contadorDoTermo = true;
+        for (const char* campo : {"IND_CRC_T", "EMAIL_T", "FONE_T", "UF_CRC_T"})
+            if (temCampo(r, campo) && vazio(r.valor(campo))) {
+                s.falha(r, campo, QCoreApplication::translate("Verificador", "campo obrigatório para o contador do termo"), "REGRA_OBRIGATORIO_ASS_TERMO");
+                break;
+            }
+    }
+}
+
+void fimSignatariosDoTermo(EstadoRegras& s)
+{
+    if (s.linhaJ932 && !s.contadorDoTermo)
+        s.erro(s.linhaJ932, "J932", "COD_ASSIN_T",
+               QCoreApplication::translate("Verificador", "o termo de verificação deve ser assinado por um contador (910)"),
+               "REGRA_OBRIGATORIO_CONTADOR_ASS_TERMO");
+}
+
+// An independent auditor who is a person gives the registration with the securities commission.
+void leJ935(EstadoRegras& s, const RegistroLido& r)
+{
+    if (r.valor<"NI_CPF_CNPJ">().size() == 11 && vazio(r.valor<"COD_CVM_AUDITOR">()))
+        s.falha(r, "COD_CVM_AUDITOR", QCoreApplication::translate("Verificador", "auditor pessoa física sem o registro na CVM"), "REGRA_COD_CVM_AUD_OBRIGATORIO");
 }
 
 void signatario(EstadoRegras& s, const RegistroLido& r)
@@ -936,6 +1146,19 @@ bool maiorQueZero(const EstadoRegras&, const CampoTabela&, const QByteArray& v)
 {
     qint64 n = 0;
     return centavos(v, n) && n > 0;
+}
+
+// A percentage of at most 100, and not below zero.
+bool ateCem(const EstadoRegras&, const CampoTabela&, const QByteArray& v)
+{
+    qint64 n = 0;
+    return !centavos(v, n) || n <= 10000;
+}
+
+bool naoNegativo(const EstadoRegras&, const CampoTabela&, const QByteArray& v)
+{
+    qint64 n = 0;
+    return !centavos(v, n) || n >= 0;
 }
 
 bool maiorOuIgualAUm(const EstadoRegras&, const CampoTabela&, const QByteArray& v) { return v.toLongLong() >= 1; }
@@ -1149,7 +1372,18 @@ const std::vector<Regra>& regrasEntreRegistros()
         {"REGRA_NIVEL_1_INEXISTENTE", "ECD", {"J005"}, abreDemonstracoes, fimDemonstracoes},
         {"REGRA_COD_AGL_DUPLICIDADE", "ECD", {"J100", "J150"}, linhaDemonstrada, nullptr},
         {"REGRA_OBRIGATORIO_ASSIN_CONTADOR", "ECD", {"J930"}, signatario, fimSignatarios},
-        {"REGRA_IDENT_CPF_COD_ASSIN_DUPLICIDADE", "ECD", {"J932"}, signatarioDoTermo, nullptr},
+        {"REGRA_IDENT_CPF_COD_ASSIN_DUPLICIDADE", "ECD", {"J932"}, signatarioDoTermo, fimSignatariosDoTermo},
+        {"REGRA_COD_CVM_AUD_OBRIGATORIO", "ECD", {"J935"}, leJ935, nullptr},
+        {"REGRA_COD_IDT_UNICO_POR_CONTA", "ECD", {"I053"}, subconta, fimSubcontas},
+        {"REGRA_I051_OBRIGATORIO", "ECD", {"I051"}, mapeamento, fimReferencial},
+        {"REGRA_OCORRENCIA_UNITARIA_I012", "ECD", {"I012"}, leI012, nullptr},
+        {"REGRA_REG_COD_NUM_AD_DUPLICADO", "ECD", {"I020"}, leI020, nullptr},
+        {"REGRA_VALIDA_MES_I157", "ECD", {"I157"}, leI157, nullptr},
+        {"REGRA_EXISTE_DLPA_OU_DMPL", "ECD", {"J210"}, leJ210, nullptr},
+        {"REGRA_VALIDA_TOT_AGLUTINACAO_J215", "ECD", {"J215"}, leJ215, nullptr},
+        {"REGRA_EXISTE_NOTA_EXPLICATIVA", "ECD", {"J800"}, leJ800, fimNotas},
+        {"REGRA_SOMATORIO_VALOR_ELIMINACOES", "ECD", {"0000", "K030", "K100", "K110", "K115", "K200", "K210", "K300", "K310", "K315", "K990"},
+         conglomerado::le, conglomerado::fim},
         {"REGRA_IND_DC_INI_OBRIGATORIO", "ECD", {"I155", "I157"}, indicadoresDeSaldo, nullptr},
         {"REGRA_ENCERRAMENTO_EXERCICIO", "ECD", {"I030"}, abreExercicio, fimEncerramento},
         {nullptr, "ECF", {"K155"}, leK155, nullptr},
@@ -1172,6 +1406,10 @@ const std::vector<RegraDeCampo>& regrasDeCampo()
         {"REGRA_VALIDA_HEXADECIMAL", hexadecimal, QT_TRANSLATE_NOOP("Verificador", "\"%1\" não é hexadecimal")},
         {"REGRA_MAIOR_QUE_ZERO", maiorQueZero, QT_TRANSLATE_NOOP("Verificador", "\"%1\" não é maior que zero")},
         {"REGRA_CAMPO_CARACTERE_INVALIDO", letrasEDigitos, QT_TRANSLATE_NOOP("Verificador", "\"%1\" tem caracteres que não são letras nem números")},
+        {"REGRA_PERC_MENOR_IGUAL_100", ateCem, QT_TRANSLATE_NOOP("Verificador", "percentual \"%1\" maior que 100")},
+        // The table of K100 spells the rule of PER_PART with two underscores.
+        {"REGRA_MAIOR_IGUAL_ZERO", naoNegativo, QT_TRANSLATE_NOOP("Verificador", "\"%1\" menor que zero")},
+        {"REGRA_MAIOR_IGUAL__ZERO", naoNegativo, QT_TRANSLATE_NOOP("Verificador", "\"%1\" menor que zero")},
         {"REGRA_MAIOR_QUE_UM", maiorOuIgualAUm, QT_TRANSLATE_NOOP("Verificador", "nível \"%1\" menor que 1")},
         {"REGRA_TABELA_UF", ufValida, QT_TRANSLATE_NOOP("Verificador", "UF \"%1\" inexistente")},
         {"REGRA_TABELA_MUNICIPIO", municipioValido, QT_TRANSLATE_NOOP("Verificador", "município %1 não consta da tabela de municípios")},
@@ -1226,7 +1464,21 @@ QStringList situacaoDasRegras()
                           "REGRA_NIVEL_AGL_NIVEL_SUPERIOR_INVALIDO", "REGRA_OCO_UNICA_NIVEL_1", "REGRA_NU_ORDEM_DUPLICADO",
                           "REGRA_IDENT_CPF_CNPJ_COD_ASSIN_DUPLICIDADE", "REGRA_QUALIF_INV_RESP_LEGAL", "REGRA_OBRIGATORIO_CONTADOR",
                           "REGRA_OBRIGATORIO_UM_RESP_LEGAL", "REGRA_COD_CCUS_COD_AGL_DUPLICIDADE", "REGRA_AGL_CCUS_VAZIO_PREENCHIDO",
-                          "REGRA_IND_DC_FIN_OBRIGATORIO", "REGRA_REGISTRO_OBRIGATORIO_I350"})
+                          "REGRA_IND_DC_FIN_OBRIGATORIO", "REGRA_REGISTRO_OBRIGATORIO_I350",
+                          // the general rules of a line and its fields, told by the reader itself
+                          "REGRA_ESTRUTURA_INVALIDA", "REGRA_CAMPO_INVALIDO", "REGRA_REGISTRO_NAO_SE_APLICA",
+                          "REGRA_PERIODO_MINIMO_ESCRITURACAO", "REGRA_CAB_DEM_OBRIGATORIO", "REGRA_OBRIGATORIA_DEMONSTRACAO",
+                          "REGRA_ENC_OBRIGATORIO", "REGRA_REGISTRO_OBRIGATORIO_J005_FIM_EXERCICIO", "REGRA_AGLUTINACAO_EM_SINTETICA",
+                          "REGRA_OBRIGATORIO_I052_MESMO_GRUPO", "REGRA_EXISTE_AGLUTINACAO_J210", "REGRA_EXISTE_AGL_J210_MESMO_GRUPO",
+                          "REGRA_VALIDA_TOTAL_COD_AGLUTINACAO_J215", "REGRA_QUALIF_INVALIDA_ASS_TERMO", "REGRA_OBRIGATORIO_ASS_TERMO",
+                          "REGRA_OBRIGATORIO_CONTADOR_ASS_TERMO", "REGRA_COD_CTA_DUPLICIDADE", "REGRA_SUB_CONTA_PAI",
+                          "REGRA_SUBCONTA_NO_PLANO_CONTAS", "REGRA_NAT_090_UNICA_POR_CONTA", "REGRA_EXISTE_I157_PERIODO_POSTERIOR",
+                          // block K
+                          "REGRA_DATA_MAIOR_INICIAL_CONS", "REGRA_PERIODO_CONS", "REGRA_DATA_FIN_MAIOR_IGUAL", "REGRA_OBRIGATORIO_K030",
+                          "REGRA_OBRIGATORIO_K100_CNPJ_0000", "REGRA_EXISTE_EMP_COD_K100", "REGRA_REGISTRO_OBRIGATORIO_K110",
+                          "REGRA_REGISTRO_OBRIGATORIO_K115", "REGRA_REGISTRO_NAO_DEVE_EXISTIR_K115", "REGRA_SOMATORIO_PER_EVT_K115",
+                          "REGRA_CONDICAO_COMPATIVEL", "REGRA_EXISTE_K200_ANALITICA", "REGRA_CALCULO_VALOR_CONSOLIDADO",
+                          "REGRA_OBRIGATORIEDADE_K310", "REGRA_SOMATORIO_VALOR_CONTRAPARTIDA", "REGRA_EXISTE_COD_CTA_K300"})
         verificadas.insert(QLatin1String(n));
     // Why a rule is left out, by what it needs.
     const std::vector<std::pair<QStringList, const char*>> motivos{

@@ -2,6 +2,7 @@
 
 #include "verifica/Cadastros.h"
 #include "verifica/RegistroLido.h"
+#include "verifica/RegrasConglomerado.h"
 #include "verifica/TabelaDeNomes.h"
 
 #include <QByteArray>
@@ -119,14 +120,28 @@ struct EstadoRegras {
     struct ContaAtual {                       // the I050 its I051, I052 and I053 follow
         QByteArray codigo;
         bool analitica = true;
+        int natureza = 0;
         QHash<QByteArray, QByteArray> aglutinacoes;  // its I052: COD_AGL -> the first COD_CCUS given with it
+        QByteArray identificacao;             // COD_IDT of its first I053
+        int subcontasDeAjuste = 0;            // its I053 of nature 90 to 93
     } contaAtual;
+    // Each aggregation code of I052 (on an analytic account) with the natures of its accounts,
+    // one bit per COD_NAT: the statements' lines are checked against them.
+    QHash<QByteArray, int> naturezasDaAglutinacao;
+    QHash<QByteArray, QByteArray> contaDaSubconta;  // I053.COD_CNT_CORR -> the account it correlates to
+    QSet<QByteArray> contasComSubcontas;      // I050 accounts with I053
+    QByteArray planoReferencial;              // 0000.COD_PLAN_REF
+    qint64 linha0000 = 0;
+    bool comI051 = false;
+    QDate inicioI150;                         // DT_INI of the open I150
+    QSet<QByteArray> camposAdicionais;        // I020 REG_COD|NUM_AD
     struct Referencia {                       // a code looked up when the file ends (I100 follows I051)
         qint64 linha = 0;
         QByteArray registro, campo, valor;
         const char* regra = nullptr;
     };
     std::vector<Referencia> centrosAConferir;
+    std::vector<Referencia> subcontasAConferir;     // I053.COD_CNT_CORR, looked up in the chart at the end
     QSet<int> mesesI150;                      // year * 12 + month
     QSet<QDate> datasI300, datasI350;
     QDate exercicioSocial;                    // I030.DT_EX_SOCIAL
@@ -147,9 +162,27 @@ struct EstadoRegras {
         qint64 ativoInicial = 0, passivoInicial = 0, ativoFinal = 0, passivoFinal = 0;  // detail lines
         bool comIndicador = false;            // the layout totals and links its lines (7.00 on)
         bool aberto = false;
+        QByteArray identificacao;             // J005.ID_DEM
+        QDate inicio, fim;                    // J005.DT_INI, DT_FIN
+        int linhasJ210 = 0;
+        QByteArray tipoJ210;                  // IND_TIP of its first J210
+        struct Mutacao {                      // the open J210 and its J215
+            qint64 linha = 0;
+            qint64 inicial = 0, final_ = 0, fatos = 0;
+            bool aberto = false;
+        } mutacao;
     } demonstracoes;
     QSet<QByteArray> signatarios;             // J930 IDENT_CPF_CNPJ|COD_ASSIN
     QSet<QByteArray> signatariosDoTermo;      // J932 IDENT_CPF_CNPJ_T|COD_ASSIN_T
+    qint64 linhaJ932 = 0;
+    bool contadorDoTermo = false;             // a J932 of the accountant of the term (910)
+    // A statement line (J100, J150, J210) that refers to explanatory notes, and whether a J800
+    // carries such notes.
+    qint64 linhaComNota = 0;
+    QByteArray registroComNota;
+    bool documentoDeNotas = false;
+    bool demonstracoesDoEncerramento = false; // a J005 ending on I030.DT_EX_SOCIAL with J100 and J150
+    EstadoConglomerado conglomerado;
     qint64 linhaJ930 = 0;
     int contadores = 0, outrosSignatarios = 0, responsaveisLegais = 0;
     bool comResponsavelLegal = false;         // the layout has IND_RESP_LEGAL

@@ -209,6 +209,9 @@ struct Verificador::Estado {
         }
     }
 
+    // The names of the ECD manual's rules are not the ECF's.
+    const char* doManualEcd(const char* regra) const { return tabela.arquivo == QLatin1String("ECD") ? regra : nullptr; }
+
     void relata(qint64 linha, const QByteArray& reg, const QByteArray& campo, const QString& texto, const char* regra = nullptr)
     {
         ++erros;
@@ -234,10 +237,10 @@ struct Verificador::Estado {
         if (n >= 2 && bytes[n - 1] == '\n' && bytes[n - 2] == '\r') {
             bytes.chop(2);
         } else if (n >= 1 && bytes[n - 1] == '\n') {
-            relata(linhaFisica, registroDe(bytes), {}, QCoreApplication::translate("Verificador", "linha terminada só por LF (o arquivo usa CR LF)"));
+            relata(linhaFisica, registroDe(bytes), {}, QCoreApplication::translate("Verificador", "linha terminada só por LF (o arquivo usa CR LF)"), doManualEcd("REGRA_ESTRUTURA_INVALIDA"));
             bytes.chop(1);
         } else {
-            relata(linhaFisica, registroDe(bytes), {}, QCoreApplication::translate("Verificador", "última linha sem CR LF"));
+            relata(linhaFisica, registroDe(bytes), {}, QCoreApplication::translate("Verificador", "última linha sem CR LF"), doManualEcd("REGRA_ESTRUTURA_INVALIDA"));
         }
         if (!documento.isNull()) {
             documento += "\r\n";
@@ -286,7 +289,7 @@ struct Verificador::Estado {
     void registroDaLinha(qint64 numero, QByteArrayView bytes)
     {
         if (bytes.size() < 3 || !bytes.startsWith('|') || !bytes.endsWith('|')) {
-            relata(numero, registroDe(bytes), {}, QCoreApplication::translate("Verificador", "linha sem \"|\" no início ou no fim"));
+            relata(numero, registroDe(bytes), {}, QCoreApplication::translate("Verificador", "linha sem \"|\" no início ou no fim"), doManualEcd("REGRA_ESTRUTURA_INVALIDA"));
             return;
         }
         // The fields point into the line: nothing is copied for a line that breaks no rule. The
@@ -316,7 +319,7 @@ struct Verificador::Estado {
             tipo = t == tipos.cend() ? nullptr : &*t;
         }
         if (!tipo) {
-            relata(numero, reg, {}, QCoreApplication::translate("Verificador", "registro desconhecido no leiaute %1 %2").arg(tabela.arquivo, tabela.versao));
+            relata(numero, reg, {}, QCoreApplication::translate("Verificador", "registro desconhecido no leiaute %1 %2").arg(tabela.arquivo, tabela.versao), doManualEcd("REGRA_REGISTRO_NAO_SE_APLICA"));
         } else {
             r.tipo = tipo;
             if (mesmoRegistro(reg, "0000") && tabela.arquivo == QLatin1String("ECD")) {

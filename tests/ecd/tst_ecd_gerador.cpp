@@ -366,9 +366,11 @@ private slots:
         f.executa();
         if (consolidada) {
             db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ESCRITURACAO_CONSOLIDADA = 1"));
+            // The company itself among the group, as checking "Possui Escrituração Consolidada" lists it.
             db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ECD_EMPRESA_CONSOLIDADA (ID_ECD_EMPRESA_CONSOLIDADA, ID_APURACAO_CONTABIL,"
                                " CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, PARTICIPACAO, PERCENTUAL_CONSOLIDACAO)"
-                               " SELECT 1, ID_APURACAO_CONTABIL, 2, DATA_INICIAL, DATA_FINAL, 60, 100 FROM KELMA_FIS.APURACAO_CONTABIL"));
+                               " SELECT 1, ID_APURACAO_CONTABIL, 2, DATA_INICIAL, DATA_FINAL, 60, 100 FROM KELMA_FIS.APURACAO_CONTABIL"
+                               " UNION ALL SELECT 2, ID_APURACAO_CONTABIL, 1, DATA_INICIAL, DATA_FINAL, 100, 100 FROM KELMA_FIS.APURACAO_CONTABIL"));
             db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ECD_VALOR_ELIMINADO (ID_ECD_VALOR_ELIMINADO, ID_APURACAO_CONTABIL,"
                                " CODIGO_CONTA_CONTABIL, EMPRESA_PARTICIPANTE, CONTRA_PARTIDA, VALOR, TIPO)"
                                " SELECT 1, ID_APURACAO_CONTABIL, 102, 2, 105, 15000, 'D' FROM KELMA_FIS.APURACAO_CONTABIL"));
@@ -385,8 +387,8 @@ private slots:
         }
         auto e = entrada();
         for (const QString& n : naturezas.split(u',', Qt::SkipEmptyParts)) e.natureza[std::size_t(n.toInt() - 1)] = true;
-        // These data give the term's signatory no CPF: written empty, where the layout requires one.
-        const auto a = geraEVerifica(e, substituta ? QStringList{QStringLiteral("campo IDENT_CPF_CNPJ")} : QStringList{});
+        // These data give the term's signatory no CPF and the accountant's qualification (900), not the term's (910).
+        const auto a = geraEVerifica(e, substituta ? QStringList{QStringLiteral("campo IDENT_CPF_CNPJ"), QStringLiteral("campo COD_ASSIN_T")} : QStringList{});
         const QString diferenca = teste::comparaComEsperado(teste::leArquivo(e.caminho), QStringLiteral(PASTA_ESPERADOS), esperado);
         QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
         for (const QString& r : presentes) QVERIFY2(a.quantidade(r) > 0, qPrintable(r));
@@ -425,7 +427,7 @@ private slots:
             }
         }
         if (consolidada) {
-            QCOMPARE(linhas(a, QStringLiteral("K100")).value(0),
+            QCOMPARE(linhas(a, QStringLiteral("K100")).value(1),
                      QStringLiteral("|K100|01058|2|12345678|COMÉRCIO DEMONSTRAÇÃO LTDA - FILIAL CAMPINAS|60,0000|N|100,0000|01012023|31122023|"));
             QCOMPARE(linhas(a, QStringLiteral("K310")), QStringList{"|K310|1|150,00|D|"});
             QCOMPARE(linhas(a, QStringLiteral("K315")), QStringList{"|K315|2|2.1.01|150,00|C|"});
@@ -666,7 +668,8 @@ private slots:
         // 0000 keeps the closing's year while the periods, J900 and I030's closing of the fiscal year take
         // the run's dates (a closing on 20/06 that no I350 shows).
         const auto a = geraEVerifica(e, {"REGRA_DT_INI_INICIO_MES", "REGRA_DT_FIN_FIM_MES", "período não contíguo", "o último período termina",
-                                         "REGRA_IGUAL_DT_INI_REG0000", "REGRA_IGUAL_DT_FIN_REG0000", "REGRA_ENCERRAMENTO_EXERCICIO"});
+                                         "REGRA_IGUAL_DT_INI_REG0000", "REGRA_IGUAL_DT_FIN_REG0000", "REGRA_ENCERRAMENTO_EXERCICIO",
+                                         "REGRA_REGISTRO_OBRIGATORIO_J005_FIM_EXERCICIO"});
         QCOMPARE(linhas(a, QStringLiteral("I150")),
                  (QStringList{"|I150|15012023|31012023|", "|I150|01022023|28022023|", "|I150|01032023|31032023|",
                               "|I150|01042023|30042023|", "|I150|01052023|31052023|", "|I150|01062023|20062023|"}));

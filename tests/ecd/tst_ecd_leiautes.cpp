@@ -80,12 +80,15 @@ class TstEcdLeiautes : public QObject {
         db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ESCRITURACAO_CONSOLIDADA = 1"));
         db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ECD_EMPRESA_CONSOLIDADA (ID_ECD_EMPRESA_CONSOLIDADA, ID_APURACAO_CONTABIL,"
                                       " CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, PARTICIPACAO, PERCENTUAL_CONSOLIDACAO)"
-                                      " SELECT 1, ID_APURACAO_CONTABIL, 2, DATA_INICIAL, DATA_FINAL, 60, 100 FROM KELMA_FIS.APURACAO_CONTABIL"));
+                                      " SELECT 1, ID_APURACAO_CONTABIL, 2, DATA_INICIAL, DATA_FINAL, 60, 100 FROM KELMA_FIS.APURACAO_CONTABIL"
+                                      " UNION ALL SELECT 2, ID_APURACAO_CONTABIL, 1, DATA_INICIAL, DATA_FINAL, 100, 100 FROM KELMA_FIS.APURACAO_CONTABIL"));
+        // The term signed by its accountant (910), with the CRC and contacts the validator requires of one.
         db::Query s(QStringLiteral(
             "UPDATE KELMA_FIS.APURACAO_CONTABIL SET ECD_FINALIDADE_ESCRITURACAO = 1, ECD_HASH_ESCRITU_SUBSTITUIDA = 'ABC',"
             " CODIGO_MOTIVO_SUBSTITUICAO = '001', ECD_NOME_ARQUIVO_RTF = 'termo.rtf', ECD_ARQUIVO_RTF = :doc,"
-            " ECD_RESP_TERMO_NOME = 'ANA', ECD_RESP_TERMO_CNPJ_CPF = '52998224725', ECD_RESP_TERMO_COD_QUALIF = 900,"
-            " ID_ECD_RESP_TERMO_COD_QUALIF = 900"));
+            " ECD_RESP_TERMO_NOME = 'ANA', ECD_RESP_TERMO_CNPJ_CPF = '52998224725', ECD_RESP_TERMO_COD_QUALIF = 910,"
+            " ID_ECD_RESP_TERMO_COD_QUALIF = 910, ECD_RESP_TERMO_CRC = '1SP123', ECD_RESP_TERMO_CRC_UF = 'SP',"
+            " ECD_RESP_TERMO_EMAIL = 'ana@exemplo.com.br', ECD_RESP_TERMO_FONE = '1133334444'"));
         s.bindBlob(QStringLiteral("doc"), QByteArray("{\\rtf1 termo}"));
         s.executa();
     }

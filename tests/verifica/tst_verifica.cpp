@@ -83,9 +83,10 @@ private slots:
         const QStringList ecd;
         for (const char* a : {"ecd_G.txt", "ecd_R.txt", "ecd_consolidada.txt", "ecd_B.txt"})
             QTest::newRow(a) << QStringLiteral(PASTA_ESPERADOS_ECD "/") + QLatin1String(a) << ecd;
-        // Its data name a signatory without CPF and an accountant without e-mail.
+        // Its data name a signatory without CPF, an accountant without e-mail, and the term signed
+        // with the accountant's qualification (900) instead of the term's (910).
         QTest::newRow("ecd_substituta.txt") << QStringLiteral(PASTA_ESPERADOS_ECD "/ecd_substituta.txt")
-                                            << ecd + QStringList{"J930.IDENT_CPF_CNPJ", "J930.EMAIL", "J932.IDENT_CPF_CNPJ_T"};
+                                            << ecd + QStringList{"J930.IDENT_CPF_CNPJ", "J930.EMAIL", "J932.IDENT_CPF_CNPJ_T", "J932.COD_ASSIN_T"};
         QTest::newRow("ecd_Z.txt") << QStringLiteral(PASTA_ESPERADOS_ECD "/ecd_Z.txt") << QStringList{};  // no journal
         QTest::newRow("ecf_0011.txt") << QStringLiteral(PASTA_ESPERADOS_ECF "/ecf_0011.txt") << QStringList{};
     }
@@ -135,7 +136,7 @@ private slots:
         QTest::newRow("valor com três decimais") << QByteArray("|I250|3.1.01|20|415,15|") << QByteArray("|415,15|") << QByteArray("|415,155|") << 0
             << "linha %1, registro I250, campo VL_DC: \"415,155\" com 3 casas decimais, o leiaute admite 2 (REGRA_TIPO_CAMPO)";
         QTest::newRow("linha só com LF") << QByteArray("|I075|101|") << QByteArray("\r\n") << QByteArray("\n") << 0
-            << "linha %1, registro I075: linha terminada só por LF (o arquivo usa CR LF)";
+            << "linha %1, registro I075: linha terminada só por LF (o arquivo usa CR LF) (REGRA_ESTRUTURA_INVALIDA)";
         QTest::newRow("caractere fora de Windows-1252") << QByteArray("|I075|101|") << QByteArray("VENDA") << QByteArray("VEN\x81" "DA") << 0
             << "linha %1, registro I075, campo DESCR_HIST: byte 0x81 fora de Windows-1252";
         QTest::newRow("caractere de controle") << QByteArray("|I075|101|") << QByteArray("VENDA") << QByteArray("VEN\tDA") << 0
@@ -143,7 +144,7 @@ private slots:
         QTest::newRow("conteúdo depois do 9999") << QByteArray("|9999|") << QByteArray("\r\n") << QByteArray("\r\n\r\n") << 1
             << "linha %1: conteúdo depois do registro 9999";
         QTest::newRow("registro desconhecido") << QByteArray("|I075|101|") << QByteArray("|I075|") << QByteArray("|I076|") << 0
-            << "linha %1, registro I076: registro desconhecido no leiaute ECD 9.00";
+            << "linha %1, registro I076: registro desconhecido no leiaute ECD 9.00 (REGRA_REGISTRO_NAO_SE_APLICA)";
         QTest::newRow("valor fora da lista") << QByteArray("|I155|1.1.01||176,12|") << QByteArray("|176,12|D|") << QByteArray("|176,12|X|") << 0
             << "linha %1, registro I155, campo IND_DC_INI: \"X\" não é um dos valores válidos (D, C) (REGRA_VALORES_VALIDOS_INVALIDO)";
         QTest::newRow("data inválida") << QByteArray("|I150|01012023|") << QByteArray("|31012023|") << QByteArray("|31022023|") << 0
@@ -332,6 +333,166 @@ private slots:
         QFETCH(int, deslocamento);
         QFETCH(QString, mensagem);
         confere(base(), alvo, de, para, deslocamento, mensagem);
+    }
+
+    // Faults that take more than one change, or another generated file: each edit changes `de` into
+    // `para` on the first line starting with `alvo` ("*": the whole line; "" removes it), or on every
+    // such line when `alvo` starts with "!". The message is expected on the first line of the edited
+    // file that starts with `linhaDaMensagem`.
+    void variasEdicoes_data()
+    {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QList<QByteArrayList>>("edicoes");
+        QTest::addColumn<QByteArray>("linhaDaMensagem");
+        QTest::addColumn<QString>("mensagem");  // %1: the line
+        const auto linha = [](const char* arquivo, QList<QByteArrayList> edicoes, const char* linhaDaMensagem, const char* mensagem) {
+            QTest::newRow(QString::fromUtf8(mensagem).section(u'(', -1).chopped(1).toLatin1().constData())
+                << QString::fromLatin1(arquivo) << edicoes << QByteArray(linhaDaMensagem) << QString::fromUtf8(mensagem);
+        };
+        // A sub-account line after the chart's account 1.1.01.
+        const auto subcontas = [](const char* linhas) { return QByteArrayList{"|I052||1.1.01|", "*", QByteArray("|I052||1.1.01|\r\n") + linhas}; };
+        // A statement of changes in equity after the income statement.
+        const auto mutacoes = [](const char* linhas) { return QByteArrayList{"|J150|8|", "\r\n", QByteArray("\r\n") + linhas}; };
+        const char* G = "ecd_G.txt";
+        linha(G, {{"|0000|", "|01012023|31122023|", "|02012023|31122023|"}, {"|0000|", "| |0|1|", "| |1|1|"}}, "|0000|",
+              "linha %1, registro 0000, campo DT_INI: 02/01/2023 não é o primeiro dia do mês, e o arquivo não tem situação especial "
+              "(REGRA_PERIODO_MINIMO_ESCRITURACAO)");
+        linha(G, {{"!|I051|", "*", ""}}, "|0000|",
+              "linha %1, registro 0000, campo COD_PLAN_REF: plano referencial 1 informado, e nenhuma conta mapeada nele (registro I051) "
+              "(REGRA_I051_OBRIGATORIO)");
+        linha(G, {{"|I010|", "\r\n", "\r\n|I020|I155|1|SALDO_X|SALDO|N|\r\n|I020|I155|1|SALDO_Y|SALDO|N|\r\n"}}, "|I020|I155|1|SALDO_Y",
+              "linha %1, registro I020, campo NUM_AD: campo adicional 1 do registro I155 repetido (REGRA_REG_COD_NUM_AD_DUPLICADO)");
+        linha(G, {subcontas("|I053|A1|1.1.02|02|\r\n|I053|B2|1.1.03|02|")}, "|I053|B2|",
+              "linha %1, registro I053, campo COD_IDT: identificação \"B2\" difere da primeira subconta da conta \"1.1.01\" (\"A1\") "
+              "(REGRA_COD_IDT_UNICO_POR_CONTA)");
+        linha(G, {subcontas("|I053|A1|1.1.99|02|")}, "|I053|",
+              "linha %1, registro I053, campo COD_CNT_CORR: subconta \"1.1.99\" não declarada no plano de contas (REGRA_SUBCONTA_NO_PLANO_CONTAS)");
+        linha(G, {subcontas("|I053|A1|1.1.01|02|")}, "|I053|",
+              "linha %1, registro I053, campo COD_CNT_CORR: a subconta \"1.1.01\" tem subcontas correlatas próprias (REGRA_SUB_CONTA_PAI)");
+        linha(G, {subcontas("|I053|A1|1.1.04|02|"), {"|I052||1.1.02|", "*", "|I052||1.1.02|\r\n|I053|B1|1.1.04|02|"}}, "|I053|B1|",
+              "linha %1, registro I053, campo COD_CNT_CORR: subconta \"1.1.04\" já correlata à conta \"1.1.01\" (REGRA_COD_CTA_DUPLICIDADE)");
+        linha(G, {subcontas("|I053|A1|1.1.02|90|\r\n|I053|A1|1.1.03|91|\r\n|I053|A1|1.1.04|92|")}, "|I053|A1|1.1.04|",
+              "linha %1, registro I053, campo NAT_SUB_CNT: terceira subconta de natureza 90 a 93 da conta \"1.1.01\" (REGRA_NAT_090_UNICA_POR_CONTA)");
+        linha(G, {{"|I155|1.1.01||391,48|C|", "\r\n", "\r\n|I157|1.1.01||391,48|C|\r\n"}}, "|I157|",
+              "linha %1, registro I157: transferência de saldos no período de 01/02/2023, fora do primeiro mês do arquivo (REGRA_VALIDA_MES_I157)");
+        linha(G, {{"|J005|", "|1| |", "|2| |"}}, "|J005|",
+              "linha %1, registro J005, campo CAB_DEM: demonstrações consolidadas ou de outra pessoa jurídica sem cabeçalho (REGRA_CAB_DEM_OBRIGATORIO)");
+        linha(G, {{"|J150|1|", "|J150|", "|J005|01012023|31122023|2|GRUPO|\r\n|J150|"}}, "|J005|",
+              "linha %1, registro J005: demonstrações sem demonstração do resultado (J150) (REGRA_OBRIGATORIA_DEMONSTRACAO)");
+        linha(G, {{"|J005|", "|31122023|", "|30122023|"}}, "|I030|",
+              "linha %1, registro I030, campo DT_EX_SOCIAL: nenhuma demonstração (J005 com J100 e J150) na data do encerramento do "
+              "exercício social (31/12/2023) (REGRA_REGISTRO_OBRIGATORIO_J005_FIM_EXERCICIO)");
+        linha(G, {mutacoes("|J210|1|2.3.02|LUCROS ACUMULADOS|196,84|C|636,41|D||\r\n|J215|1|LUCRO|833,25|D|"), {"|I350|", "|31122023|", "|30122023|"}},
+              "|J005|", "linha %1, registro J005, campo DT_FIN: nenhum registro I350 na data final das demonstrações (31/12/2023) (REGRA_ENC_OBRIGATORIO)");
+        linha(G, {mutacoes("|J210|1|2.3.02|LUCROS ACUMULADOS|196,84|C|636,41|D||\r\n|J215|1|LUCRO|833,24|D|")}, "|J210|",
+              "linha %1, registro J210, campo VL_CTA_FIN: saldo inicial -196,84 + fatos contábeis (J215) 833,24 = 636,40, mas o saldo final é "
+              "636,41 (REGRA_VALIDA_TOTAL_COD_AGLUTINACAO_J215)");
+        linha(G, {mutacoes("|J210|1|2.3.02|LUCROS|0|D|0|D||\r\n|J210|0|2.3.02|LUCROS|0|D|0|D||")}, "|J210|0|",
+              "linha %1, registro J210, campo IND_TIP: tipo de demonstração 0 difere do primeiro registro J210 do período (1) (REGRA_EXISTE_DLPA_OU_DMPL)");
+        linha(G, {mutacoes("|J210|1|2.3.99|LUCROS|0|D|0|D||")}, "|J210|",
+              "linha %1, registro J210, campo COD_AGL: código de aglutinação \"2.3.99\" de nenhuma conta analítica (registro I052) "
+              "(REGRA_EXISTE_AGLUTINACAO_J210)");
+        linha(G, {mutacoes("|J210|1|1.1.01|CAIXA|0|D|0|D||")}, "|J210|",
+              "linha %1, registro J210, campo COD_AGL: código de aglutinação \"1.1.01\" de contas que não são do patrimônio líquido "
+              "(REGRA_EXISTE_AGL_J210_MESMO_GRUPO)");
+        linha(G, {{"|J100|1.1.02|", "| |\r\n", "|NE 3|\r\n"}}, "|J100|1.1.02|",
+              "linha %1, registro J100, campo NOTA_EXP_REF: referência a notas explicativas sem documento que as traga (J800 de tipo 010, 011, "
+              "012 ou 999) (REGRA_EXISTE_NOTA_EXPLICATIVA)");
+        linha(G, {{"|I052||1.1.01|", "|1.1.01|", "|1.1|"}}, "|J100|1.1|",
+              "linha %1, registro J100, campo COD_AGL: linha totalizadora com o código de aglutinação \"1.1\" de contas analíticas (registro I052) "
+              "(REGRA_AGLUTINACAO_EM_SINTETICA)");
+        linha(G, {{"|I052||3.1.01|", "|3.1.01|", "|1.1.01|"}}, "|J100|1.1.01|",
+              "linha %1, registro J100, campo COD_AGL: código de aglutinação \"1.1.01\" de contas que não são do ativo, do passivo nem do "
+              "patrimônio líquido (REGRA_OBRIGATORIO_I052_MESMO_GRUPO)");
+        linha(G, {{"|I052||1.1.01|", "|1.1.01|", "|3.1.01|"}}, "|J150|3|",
+              "linha %1, registro J150, campo COD_AGL: código de aglutinação \"3.1.01\" de contas que não são de resultado "
+              "(REGRA_OBRIGATORIO_I052_MESMO_GRUPO)");
+        // The verification term of a substitute file and the auditors.
+        const auto termo = [](const char* linhas) { return QByteArrayList{"|J930|MARIA", "|N|\r\n", QByteArray("|N|\r\n") + linhas}; };
+        linha(G, {termo("|J932|AUDITORES|11222333000181|Auditor|910|1SP1|a@b.br|1133334444|SP|SP/2012/1SP1|15032012|\r\n")}, "|J932|",
+              "linha %1, registro J932, campo COD_ASSIN_T: um CNPJ assina o termo só como auditor independente (920), não como 910 "
+              "(REGRA_QUALIF_INVALIDA_ASS_TERMO)");
+        linha(G, {termo("|J932|ANA|12345678909|Contador|910|1SP1||1133334444|SP|SP/2012/1SP1|15032012|\r\n")}, "|J932|",
+              "linha %1, registro J932, campo EMAIL_T: campo obrigatório para o contador do termo (REGRA_OBRIGATORIO_ASS_TERMO)");
+        linha(G, {termo("|J932|JOÃO|98765432100|Diretor|203||||||\r\n")}, "|J932|",
+              "linha %1, registro J932, campo COD_ASSIN_T: o termo de verificação deve ser assinado por um contador (910) "
+              "(REGRA_OBRIGATORIO_CONTADOR_ASS_TERMO)");
+        linha(G, {termo("|J935|12345678909|AUDITOR||\r\n")}, "|J935|",
+              "linha %1, registro J935, campo COD_CVM_AUDITOR: auditor pessoa física sem o registro na CVM (REGRA_COD_CVM_AUD_OBRIGATORIO)");
+        linha("ecd_Z.txt", {{"|I012|", "\r\n", "\r\n|I012|2|LIVRO AUXILIAR|0||\r\n"}}, "|I012|2|",
+              "linha %1, registro I012: segundo registro I012 numa escrituração de forma Z (REGRA_OCORRENCIA_UNITARIA_I012)");
+        // Block K: the group's companies, chart, balances and eliminations.
+        const char* K = "ecd_consolidada.txt";
+        linha(K, {{"|K030|", "|01012023|31122023|", "|01012023|31122022|"}}, "|K030|",
+              "linha %1, registro K030, campo DT_FIN: data final 31/12/2022 anterior à inicial 01/01/2023 (REGRA_DATA_MAIOR_INICIAL_CONS)");
+        linha(K, {{"|K030|", "|01012023|", "|01012022|"}}, "|K030|",
+              "linha %1, registro K030, campo DT_FIN: o período de 01/01/2022 a 31/12/2023 passa de um ano (REGRA_PERIODO_CONS)");
+        linha(K, {{"|K030|", "*", ""}}, "|0000|",
+              "linha %1, registro 0000, campo IND_ESC_CONS: escrituração consolidada que termina em dezembro sem o registro K030 "
+              "(REGRA_OBRIGATORIO_K030)");
+        linha(K, {{"|K100|01058|2|", "|01012023|31122023|", "|01012023|31122022|"}}, "|K100|01058|2|",
+              "linha %1, registro K100, campo DATA_FIN_EMP: data final 31/12/2022 anterior à inicial 01/01/2023 (REGRA_DATA_FIN_MAIOR_IGUAL)");
+        linha(K, {{"!|K100|", "|12345678|", "|11222333|"}}, "|K100|",
+              "linha %1, registro K100, campo CNPJ: nenhuma empresa do conglomerado com a raiz do CNPJ do registro 0000 (12345678) "
+              "(REGRA_OBRIGATORIO_K100_CNPJ_0000)");
+        linha(K, {{"|K100|01058|2|", "|60,0000|", "|160,0000|"}}, "|K100|01058|2|",
+              "linha %1, registro K100, campo PER_PART: percentual \"160,0000\" maior que 100 (REGRA_PERC_MENOR_IGUAL_100)");
+        linha(K, {{"|K210|1|", "|K210|1|", "|K210|9|"}}, "|K210|9|",
+              "linha %1, registro K210, campo COD_EMP: empresa \"9\" não declarada no registro K100 (REGRA_EXISTE_EMP_COD_K100)");
+        linha(K, {{"|K100|01058|2|", "|N|", "|S|"}}, "|K100|01058|2|",
+              "linha %1, registro K100, campo EVENTO: evento societário indicado sem registro K110 (REGRA_REGISTRO_OBRIGATORIO_K110)");
+        linha(K, {{"|K100|01058|2|", "|N|", "|S|"}, {"|K100|01058|2|", "\r\n", "\r\n|K110|3|01062023|\r\n"}}, "|K110|",
+              "linha %1, registro K110, campo EVENTO: evento 3 sem as empresas envolvidas (registro K115) (REGRA_REGISTRO_OBRIGATORIO_K115)");
+        linha(K, {{"|K100|01058|2|", "|N|", "|S|"}, {"|K100|01058|2|", "\r\n", "\r\n|K110|3|01062023|\r\n|K115|1|2|50,0000|\r\n"}}, "|K115|",
+              "linha %1, registro K115, campo COND_PART: condição 2 incompatível com o evento 3 do registro K110 (REGRA_CONDICAO_COMPATIVEL)");
+        linha(K, {{"|K300|1.1.03|", "|320,94|C|", "|320,95|C|"}}, "|K300|1.1.03|",
+              "linha %1, registro K300, campo VAL_CS: aglutinado -170,94 − eliminações 150,00 = -320,94, mas o consolidado é -320,95 "
+              "(REGRA_CALCULO_VALOR_CONSOLIDADO)");
+        linha(K, {{"|K310|", "|150,00|", "|140,00|"}}, "|K300|1.1.03|",
+              "linha %1, registro K300, campo VAL_EL: eliminações de 150,00, mas os registros K310 somam 140,00 (REGRA_SOMATORIO_VALOR_ELIMINACOES)");
+        linha(K, {{"|K310|", "*", ""}}, "|K300|1.1.03|",
+              "linha %1, registro K300, campo VAL_EL: eliminações de 150,00 sem registro K310 (REGRA_OBRIGATORIEDADE_K310)");
+        linha(K, {{"|K315|", "|150,00|", "|15,00|"}}, "|K310|",
+              "linha %1, registro K310, campo VALOR: valor eliminado 150,00 e contrapartidas (K315) -15,00 não somam zero "
+              "(REGRA_SOMATORIO_VALOR_CONTRAPARTIDA)");
+        linha(K, {{"|K315|", "|2.1.01|", "|2.1.09|"}}, "|K315|",
+              "linha %1, registro K315, campo COD_CONTRA: conta \"2.1.09\" sem registro K300 (REGRA_EXISTE_COD_CTA_K300)");
+        linha(K, {{"|K300|1.1.01|", "|1.1.01|", "|1.1|"}}, "|K300|1.1|",
+              "linha %1, registro K300, campo COD_CTA: conta \"1.1\" não declarada como analítica no registro K200 (REGRA_EXISTE_K200_ANALITICA)");
+    }
+    void variasEdicoes()
+    {
+        QFETCH(QString, arquivo);
+        QFETCH(QList<QByteArrayList>, edicoes);
+        QFETCH(QByteArray, linhaDaMensagem);
+        QFETCH(QString, mensagem);
+        const QString pasta = arquivo.startsWith(u"ecf") ? QStringLiteral(PASTA_ESPERADOS_ECF) : QStringLiteral(PASTA_ESPERADOS_ECD);
+        QList<QByteArray> l = linhas(le(pasta + u'/' + arquivo));
+        for (const QByteArrayList& e : edicoes) {
+            const bool todas = e[0].startsWith('!');
+            const QByteArray alvo = todas ? e[0].mid(1) : e[0];
+            bool achou = false;
+            for (QByteArray& x : l) {
+                if (!x.startsWith(alvo)) continue;
+                achou = true;
+                if (e[1] == "*") {
+                    x = e[2].isEmpty() ? QByteArray() : e[2] + (e[2].endsWith('\n') ? "" : "\r\n");
+                } else {
+                    QVERIFY2(x.contains(e[1]), e[1].constData());
+                    x.replace(x.indexOf(e[1]), e[1].size(), e[2]);
+                }
+                if (!todas) break;
+            }
+            QVERIFY2(achou, alvo.constData());
+        }
+        const QByteArray bytes = l.join();
+        const QList<QByteArray> editadas = linhas(bytes);
+        const auto it = std::find_if(editadas.begin(), editadas.end(), [&](const QByteArray& x) { return x.startsWith(linhaDaMensagem); });
+        QVERIFY2(it != editadas.end(), linhaDaMensagem.constData());
+        const Resultado r = verificaBytes(bytes);
+        const QString esperada = mensagem.arg(it - editadas.begin() + 1);
+        QVERIFY2(r.mensagens.contains(esperada),
+                 qPrintable(esperada + QStringLiteral("\n  encontradas:\n  ") + r.mensagens.join(QStringLiteral("\n  "))));
     }
 
     // The same on a generated ECF 0011.
