@@ -855,6 +855,22 @@
         <source>demonstrações sem demonstração do resultado (J150)</source>
         <translation>statements without an income statement (J150)</translation>
     </message>
+    <message>
+        <source>o documento contém o registro %1</source>
+        <translation>the document contains record %1</translation>
+    </message>
+    <message>
+        <source>arquivo de %1 MB com mais de um mês (%2 a %3): acima de 1 GB, um mês por arquivo</source>
+        <translation>file of %1 MB with more than one month (%2 to %3): above 1 GB, one month per file</translation>
+    </message>
+    <message>
+        <source>depende da escrituração anterior (bloco C), que o programa da Receita recupera</source>
+        <translation>depends on the previous bookkeeping (block C), which the tax authority&apos;s program recovers</translation>
+    </message>
+    <message>
+        <source>o manual só cita o nome da regra, sem dizer o que ela confere</source>
+        <translation>the manual only names the rule, without saying what it checks</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>

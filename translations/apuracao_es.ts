@@ -855,6 +855,22 @@
         <source>demonstrações sem demonstração do resultado (J150)</source>
         <translation>demostraciones sin estado de resultados (J150)</translation>
     </message>
+    <message>
+        <source>o documento contém o registro %1</source>
+        <translation>el documento contiene el registro %1</translation>
+    </message>
+    <message>
+        <source>arquivo de %1 MB com mais de um mês (%2 a %3): acima de 1 GB, um mês por arquivo</source>
+        <translation>archivo de %1 MB con más de un mes (%2 a %3): por encima de 1 GB, un mes por archivo</translation>
+    </message>
+    <message>
+        <source>depende da escrituração anterior (bloco C), que o programa da Receita recupera</source>
+        <translation>depende de la escrituración anterior (bloque C), que el programa de la Receita recupera</translation>
+    </message>
+    <message>
+        <source>o manual só cita o nome da regra, sem dizer o que ela confere</source>
+        <translation>el manual solo cita el nombre de la regla, sin decir qué verifica</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>

@@ -134,8 +134,9 @@ void lePlanoDeContas(EstadoRegras& s, const RegistroLido& r)
                     "REGRA_NIVEL_DE_CONTA_NIVEL_SUPERIOR_INVALIDO");
     }
     const bool analitica = r.valor<"IND_CTA">() == "A";
-    s.contas.insere(conta, {analitica, nivel, int(inteiro(r.valor<"COD_NAT">()))});
-    s.contaAtual = {copia(conta), analitica, int(inteiro(r.valor<"COD_NAT">())), {}, {}, 0};
+    const int natureza = int(inteiro(r.valor<"COD_NAT">()));
+    s.contas.insere(conta, {analitica, nivel, natureza});
+    s.contaAtual = {copia(conta), analitica, natureza, {}, {}, 0};
 }
 
 // The account of a balance or an entry: in the chart, and analytic.
@@ -939,6 +940,32 @@ void fimSignatariosDoTermo(EstadoRegras& s)
                "REGRA_OBRIGATORIO_CONTADOR_ASS_TERMO");
 }
 
+// The document of the term of a substitute file is a text: it carries no records of a bookkeeping.
+void leJ801(EstadoRegras& s, const RegistroLido& r)
+{
+    const QByteArray& documento = r.valor<"ARQ_RTF">();
+    for (const char* marca : {"|C001|", "|I001|", "|J001|", "|K001|", "|J800|", "|J801|", "|J900|"})
+        if (documento.contains(marca)) {
+            s.falha(r, "ARQ_RTF", QCoreApplication::translate("Verificador", "o documento contém o registro %1").arg(QLatin1String(marca)),
+                    "REGRA_REGISTRO_NAO_DEVE_EXISTIR_NO");
+            break;
+        }
+}
+
+// A file above a gigabyte holds a single month.
+void nada(EstadoRegras&, const RegistroLido&) {}
+
+void fimTamanho(EstadoRegras& s)
+{
+    constexpr qint64 GIGABYTE = qint64(1) << 30;
+    if (s.bytes > GIGABYTE && s.inicio.isValid() && s.fim.isValid()
+        && (s.inicio.year() != s.fim.year() || s.inicio.month() != s.fim.month()))
+        s.erro(s.linha0000, "0000", "DT_FIN",
+               QCoreApplication::translate("Verificador", "arquivo de %1 MB com mais de um mês (%2 a %3): acima de 1 GB, um mês por arquivo")
+                   .arg(s.bytes >> 20).arg(data(s.inicio), data(s.fim)),
+               "REGRA_TAMANHO_ARQUIVO");
+}
+
 // An independent auditor who is a person gives the registration with the securities commission.
 void leJ935(EstadoRegras& s, const RegistroLido& r)
 {
@@ -1374,6 +1401,8 @@ const std::vector<Regra>& regrasEntreRegistros()
         {"REGRA_OBRIGATORIO_ASSIN_CONTADOR", "ECD", {"J930"}, signatario, fimSignatarios},
         {"REGRA_IDENT_CPF_COD_ASSIN_DUPLICIDADE", "ECD", {"J932"}, signatarioDoTermo, fimSignatariosDoTermo},
         {"REGRA_COD_CVM_AUD_OBRIGATORIO", "ECD", {"J935"}, leJ935, nullptr},
+        {"REGRA_REGISTRO_NAO_DEVE_EXISTIR_NO", "ECD", {"J801"}, leJ801, nullptr},
+        {"REGRA_TAMANHO_ARQUIVO", "ECD", {"0000"}, nada, fimTamanho},
         {"REGRA_COD_IDT_UNICO_POR_CONTA", "ECD", {"I053"}, subconta, fimSubcontas},
         {"REGRA_I051_OBRIGATORIO", "ECD", {"I051"}, mapeamento, fimReferencial},
         {"REGRA_OCORRENCIA_UNITARIA_I012", "ECD", {"I012"}, leI012, nullptr},
@@ -1482,14 +1511,21 @@ QStringList situacaoDasRegras()
         verificadas.insert(QLatin1String(n));
     // Why a rule is left out, by what it needs.
     const std::vector<std::pair<QStringList, const char*>> motivos{
-        {{"TABELA", "MUN", "NIRE", "INSCRICAO", "ID_BACEN", "ID_CVM", "ID_SUSEP", "COD_CTA_PAD", "ENTIDADE", "VERSAO_LC"},
+        {{"TABELA", "MUN", "NIRE", "INSCRICAO", "ID_BACEN", "ID_CVM", "ID_SUSEP", "COD_CTA_PAD", "ENTIDADE", "VERSAO_LC",
+          "NATUREZA_CONTA_DIFERENTE"},
          QT_TRANSLATE_NOOP("Verificador", "depende de um cadastro externo (municípios, países, NIRE, plano referencial, tabelas do leiaute)")},
         {{"HASH"}, QT_TRANSLATE_NOOP("Verificador", "depende de outro arquivo (escrituração substituída ou documento anexo)")},
         {{"RAS", "I510", "I550", "AUXILIAR", "RAZAO", "COLUNAS", "NUM_CAMPOS", "TAM_FONTE"},
          QT_TRANSLATE_NOOP("Verificador", "livros auxiliares (I500 a I555, I012, I015) não são conferidos")},
         {{"K030", "K100", "K110", "K115", "K200", "K210", "K300", "K310", "K315", "CONSOLIDAD", "CONGLOMERADO", "EMP_COD", "COD_CONTRA", "PERIODO_CONS"},
          QT_TRANSLATE_NOOP("Verificador", "bloco K (conglomerado econômico) não é conferido")},
-        {{"_MF"}, QT_TRANSLATE_NOOP("Verificador", "valores em moeda funcional não são conferidos")},
+        {{"_MF", "CAMPOS_ADICIONAIS"}, QT_TRANSLATE_NOOP("Verificador", "valores em moeda funcional não são conferidos")},
+        // Block C is the previous bookkeeping as the authority's program recovers it; a generated file has none.
+        {{"C155", "C650", "SALDO_INI_INVALIDO", "SLD_INI_MESMO_EXERC", "SALDO_INI_DRE", "NATUREZA_CONTA_I155", "PAI_I157"},
+         QT_TRANSLATE_NOOP("Verificador", "depende da escrituração anterior (bloco C), que o programa da Receita recupera")},
+        // Named in the manual's tables without a text saying what they check.
+        {{"REGRA_COD_IDT_COD_CTA_DUPLICIDADE", "REGRA_EXISTE_I157_PERIODO_ANTERIOR", "REGRA_NIVEL_1_EXISTENTE", "REGRA_DT_ANTIGA"},
+         QT_TRANSLATE_NOOP("Verificador", "o manual só cita o nome da regra, sem dizer o que ela confere")},
         // What the validator only warns of: the file is accepted with it.
         {{"REGRA_ADVERTENCIA_CONTADOR", "REGRA_ADV_ASS_CONTADOR_TERMO", "REGRA_ANALITICA_NIVEL_2", "REGRA_ANO_ALT_MAIOR_ANO_FIN",
           "REGRA_AVISO_ASSIN_CNPJ", "REGRA_DATA_ANTIGA", "REGRA_DATA_INI_MAIOR_ADV", "REGRA_DT_INI_MAIOR_DT_FIN_REL",

@@ -188,6 +188,7 @@ struct EstadoRegras {
     bool comResponsavelLegal = false;         // the layout has IND_RESP_LEGAL
 
     qint64 registros = 0;                     // records read so far
+    qint64 bytes = 0;                         // the file's size as read so far
     std::vector<qint64> porIndice;            // records per type of the layout (TipoRegistro::indice)
     std::vector<QByteArray> nomesPorIndice;
     QHash<QByteArray, qint64> porTipoDesconhecido;  // records of types the layout does not know

@@ -227,6 +227,7 @@ struct Verificador::Estado {
     void linha(QByteArrayView bytes)
     {
         ++linhaFisica;
+        regras.bytes += bytes.size();
         if (depoisDo9999) {
             // Said once: what follows the last record is one fault, whatever its size.
             if (!avisouDepois) relata(linhaFisica, {}, {}, QCoreApplication::translate("Verificador", "conteúdo depois do registro 9999"));

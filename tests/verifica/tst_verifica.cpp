@@ -357,6 +357,8 @@ private slots:
         linha(G, {{"|0000|", "|01012023|31122023|", "|02012023|31122023|"}, {"|0000|", "| |0|1|", "| |1|1|"}}, "|0000|",
               "linha %1, registro 0000, campo DT_INI: 02/01/2023 não é o primeiro dia do mês, e o arquivo não tem situação especial "
               "(REGRA_PERIODO_MINIMO_ESCRITURACAO)");
+        linha("ecd_substituta.txt", {{"|J801|", "linha 1", "|I001|0|"}}, "|J801|",
+              "linha %1, registro J801, campo ARQ_RTF: o documento contém o registro |I001| (REGRA_REGISTRO_NAO_DEVE_EXISTIR_NO)");
         linha(G, {{"!|I051|", "*", ""}}, "|0000|",
               "linha %1, registro 0000, campo COD_PLAN_REF: plano referencial 1 informado, e nenhuma conta mapeada nele (registro I051) "
               "(REGRA_I051_OBRIGATORIO)");
