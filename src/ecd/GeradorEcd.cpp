@@ -777,6 +777,8 @@ struct GeradorEcd::Execucao {
         HistoricosPorItem& itens = coleta.porItem;
         itens.ordena();
         auto q = consulta(QStringLiteral("I075_FLUXO"));
+        q->abre();
+        // The layouts whose I075 has no item lines give no ORDEM.
         const int cOrdem = q->indice(QStringLiteral("ORDEM")), cNumero = q->indice(QStringLiteral("NUMERO"));
         Projecao i075 = projecao(QStringLiteral("I075"), 3);
         QByteArray codigo;
@@ -788,7 +790,7 @@ struct GeradorEcd::Execucao {
             ++i;
         };
         arq->abreTrecho();
-        for (q->abre(); !q->eof(); q->proximo()) {
+        for (; !q->eof(); q->proximo()) {
             if (cOrdem >= 0 && cNumero >= 0 && q->inteiro(cOrdem) != 0)
                 while (i < itens.quantidade() && itens.item(i) < q->inteiro(cNumero)) escreveItem();
             linha(*q, QStringLiteral("I075"));
