@@ -45,7 +45,8 @@ NomesArquivoEcd NomesArquivo(const QString& alvo, const QDateTime& agora)
     return n;
 }
 
-void SubstituiTotalizadores(const NomesArquivoEcd& nomes, const Totalizadores& t, sped::TipoSegundaPassagem tipo)
+void SubstituiTotalizadores(const NomesArquivoEcd& nomes, const Totalizadores& t, sped::TipoSegundaPassagem tipo,
+                            const sped::Insercao& insercao)
 {
     const QByteArray total = QByteArray::number(t.total);
     // In the order in which a line is tested: a line takes the first that is its own.
@@ -53,7 +54,7 @@ void SubstituiTotalizadores(const NomesArquivoEcd& nomes, const Totalizadores& t
                                            {"QTD_LIN_J900", total, t.linhaJ900},
                                            {"QTD_LIN_I990", QByteArray::number(t.blocoI), t.linhaI990}};
     if (t.linhas9900) marcadores.push_back({"QTD_LIN_9900", QByteArray::number(*t.linhas9900), 0});
-    sped::SubstituiMarcadores(tipo, nomes, marcadores);
+    sped::SubstituiMarcadores(tipo, nomes, marcadores, insercao);
 }
 
 bool GravaArquivoECD(qint64 idApuracao, const QString& arquivo)

@@ -29,8 +29,10 @@ struct Totalizadores {
 // QTD_LIN_I990 and, when given, QTD_LIN_9900) in the layout's way; see
 // sped::SubstituiMarcadores. Raises on any failure; the final file of an earlier
 // run then stays as it was.
+// The lines the writer kept apart (`insercao`) are put in their place by the same pass.
 void SubstituiTotalizadores(const NomesArquivoEcd& nomes, const Totalizadores& t,
-                            sped::TipoSegundaPassagem tipo = sped::TipoSegundaPassagem::PorNumeroDeLinha);
+                            sped::TipoSegundaPassagem tipo = sped::TipoSegundaPassagem::PorNumeroDeLinha,
+                            const sped::Insercao& insercao = {});
 
 // Stores the bytes of the file in the closing (ECD_ARQUIVO_GERADO) with the user
 // and date of the generation; nothing when the file does not exist (false).

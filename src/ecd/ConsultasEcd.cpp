@@ -200,31 +200,31 @@ std::map<QString, QString> criaConsultas()
     // of each, as two selects joined by `uniao`. The late entries are their own arm (outside the
     // period, so no item comes twice): one condition with OR would make SQLite gather the keys of
     // every entry of the period in memory before the first row.
-    const auto itensDoPeriodo = [](const QString& selecao, const QString& juncao, const QString& condicao,
-                                   const QString& uniao) {
-        const QString itens = QStringLiteral(
-            "SELECT %1 FROM KELMA_FIS.LANCAMENTO_CONTABIL L %2"
-            " JOIN KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I ON I.ID_LANCAMENTO_CONTABIL = L.ID_LANCAMENTO_CONTABIL"
-            " WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA AND ") + QString::fromLatin1(ITEM_NAS_FILIAIS) + QStringLiteral(" AND %3");
-        return itens.arg(selecao, juncao, QStringLiteral("L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL") + condicao) +
-               u' ' + uniao + u' ' +
-               itens.arg(selecao, juncao,
+    const QString itens = QStringLiteral(
+        "SELECT %1 FROM KELMA_FIS.LANCAMENTO_CONTABIL L %2"
+        " JOIN KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I ON I.ID_LANCAMENTO_CONTABIL = L.ID_LANCAMENTO_CONTABIL"
+        " WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA AND ") + QString::fromLatin1(ITEM_NAS_FILIAIS) + QStringLiteral(" AND %3");
+    const auto itensTardios = [&itens](const QString& selecao, const QString& juncao, const QString& condicao) {
+        return itens.arg(selecao, juncao,
                          QStringLiteral("NOT (L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL)"
                                         " AND L.ID_LANCAMENTO_CONTABIL IN (SELECT LE.ID_LANCAMENTO_CONTABIL"
                                         " FROM KELMA_FIS.LANCAMENTO_EXTEMPORANEO LE"
                                         " WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL)") + condicao);
+    };
+    const auto itensDoPeriodo = [&itens, &itensTardios](const QString& selecao, const QString& juncao,
+                                                        const QString& condicao, const QString& uniao) {
+        return itens.arg(selecao, juncao, QStringLiteral("L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL") + condicao) +
+               u' ' + uniao + u' ' + itensTardios(selecao, juncao, condicao);
     };
     // A plain history is one line whatever the number of its items: its text is built once per
     // history used, not once per item; only histories that carry the entry's number go item by item
     // (the journaled items: one of value zero is not written).
     // COD_HIST is the key of I075: a history's code is a number, an item's code is its key after
     // an "I", so the two never meet; two histories under one code give the code one text.
-    // This statement still reads the period's items (twice: the histories used, and the items of
-    // histories that carry the entry's number). I075 comes before I200 in the file and which
-    // histories are used depends on the items' branches, which neither the daily totals nor any
-    // smaller table hold; gathering them during the item stream needs the file's second pass to
-    // place I075, which it cannot do yet. The item stream of I200 is the only other reading of
-    // the period's items.
+    // This statement reads the period's items (twice: the histories used, and the items of
+    // histories that carry the entry's number): it serves only a book without the item stream of
+    // I200 (the ledger, form Z), where the item stream does not run. With the stream, I075 comes
+    // from I075_FLUXO below.
     c["I075"] = QStringLiteral(
         "SELECT 'I075' AS REG, X.COD_HIST, MIN(X.DESCR_HIST) AS DESCR_HIST, '#FIM#' AS FIM FROM ("
         "SELECT 0 AS ORDEM, H.CODIGO_HISTORICO AS NUMERO, CAST(H.CODIGO_HISTORICO AS TEXT) AS COD_HIST, %1 AS DESCR_HIST"
@@ -241,6 +241,30 @@ std::map<QString, QString> criaConsultas()
                                         QStringLiteral("JOIN KELMA_FIS.HISTORICO H ON H.ID_HISTORICO = L.ID_HISTORICO"),
                                         QStringLiteral(" AND COALESCE(H.ENVIA_NUM_LANC_ECD, 0) <> 0 AND I.VALOR <> 0"),
                                         QStringLiteral("UNION ALL")));
+    // I075 of a book with the item stream: which histories the period's items of the branch set
+    // use depends on the items' branches, which neither the daily totals nor any smaller table
+    // hold, so the stream gathers them (key 7, the histories' keys, and DESCR_HIST_ITEM of the
+    // items whose history carries the entry's number) and the file's second pass places I075
+    // before the stream's lines. This statement adds the closing's few late entries outside the
+    // period, read from their own table, the same as above: ORDEM and NUMERO let the engine merge
+    // its late items with the gathered ones by item key.
+    const QString usados = QStringLiteral("SELECT CAST(K.NUMERO AS BIGINT) AS ID_HISTORICO FROM KELMA.CLAUSULA_IN K"
+                                          " WHERE K.CHAVE = 7 AND K.NUMERO IS NOT NULL");
+    c["I075_FLUXO"] = QStringLiteral(
+        "SELECT 'I075' AS REG, X.COD_HIST, MIN(X.DESCR_HIST) AS DESCR_HIST, '#FIM#' AS FIM, X.ORDEM, X.NUMERO FROM ("
+        "SELECT 0 AS ORDEM, H.CODIGO_HISTORICO AS NUMERO, CAST(H.CODIGO_HISTORICO AS TEXT) AS COD_HIST, %1 AS DESCR_HIST"
+        " FROM KELMA_FIS.HISTORICO H JOIN (%2 UNION %3) U ON U.ID_HISTORICO = H.ID_HISTORICO"
+        " WHERE COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0 AND H.CODIGO_HISTORICO IS NOT NULL"
+        " UNION ALL %4"
+        ") X GROUP BY X.ORDEM, X.NUMERO, X.COD_HIST ORDER BY X.ORDEM, X.NUMERO")
+                           .arg(QString::fromLatin1(LIMPA_HISTORICO).arg(QStringLiteral("H.DESCRICAO")), usados,
+                                itensTardios(QStringLiteral("L.ID_HISTORICO"), QString(), QString()),
+                                itensTardios(QStringLiteral("1, I.ID_ITEM_LANCAMENTO, %1 AS COD_HIST, %2 AS DESCR_HIST")
+                                                 .arg(QString::fromLatin1(CODIGO_HISTORICO_ITEM),
+                                                      QString::fromLatin1(LIMPA_HISTORICO)
+                                                          .arg(QString::fromLatin1(HISTORICO_COM_NUMERO))),
+                                             QStringLiteral("JOIN KELMA_FIS.HISTORICO H ON H.ID_HISTORICO = L.ID_HISTORICO"),
+                                             QStringLiteral(" AND COALESCE(H.ENVIA_NUM_LANC_ECD, 0) <> 0 AND I.VALOR <> 0")));
     c["I100"] = QStringLiteral(
         "SELECT DISTINCT 'I100' AS REG, :DT_INI_TEXTO AS DT_ALT, O.CODIGO_OBJETO_CUSTO AS COD_CCUS, O.DESCRICAO AS CCUS, '#FIM#' AS FIM"
         " FROM KELMA_GER.OBJETO_CUSTO O ORDER BY COD_CCUS");
@@ -271,21 +295,34 @@ std::map<QString, QString> criaConsultas()
         "SELECT L.ID_LANCAMENTO_CONTABIL AS NUM_LCTO, %1 AS DT_LCTO, %2 AS IND_LCTO, %3 AS DT_LCTO_EXT,"
         " L.ID_HISTORICO, I.CODIGO_CONTA_CONTABIL, I.CODIGO_OBJETO_CUSTO AS COD_CCUS, COALESCE(I.VALOR, 0) AS VL_DC,"
         " I.TIPO AS IND_DC, COALESCE(I.ID_FILIAL, 0) AS ID_FILIAL, I.ID_ITEM_LANCAMENTO,"
-        " L.DATA AS DATA_ORDEM, L.DOCUMENTO AS DOCUMENTO_ORDEM"
+        " L.DATA AS DATA_ORDEM, L.DOCUMENTO AS DOCUMENTO_ORDEM, %5 AS DESCR_HIST_ITEM"
         " FROM KELMA_FIS.LANCAMENTO_CONTABIL L %4");
-    const QString itens = QStringLiteral(
+    const QString itensI200 = QStringLiteral(
         " JOIN KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I ON I.ID_LANCAMENTO_CONTABIL = L.ID_LANCAMENTO_CONTABIL");
     // DT_LCTO of the period's entries is left to the loop, which asks I200_DATA once per date:
     // formatting the date of every item costs the engine more than the rest of the row.
+    // DESCR_HIST_ITEM: the text of I075 for an item whose history carries the entry's number (a
+    // few of the items; the rest carry a null), gathered by the loop for I075_FLUXO. The history's
+    // text is read only for those items.
+    const QString porItem = QStringLiteral(
+        "CASE WHEN I.VALOR <> 0 AND L.ID_HISTORICO IN (SELECT HN.ID_HISTORICO FROM KELMA_FIS.HISTORICO HN"
+        " WHERE COALESCE(HN.ENVIA_NUM_LANC_ECD, 0) <> 0) THEN %1 END")
+                                .arg(QString::fromLatin1(LIMPA_HISTORICO)
+                                         .arg(QString::fromLatin1(HISTORICO_COM_NUMERO)
+                                                  .replace(QStringLiteral("H.DESCRICAO"),
+                                                           QStringLiteral("(SELECT HN.DESCRICAO FROM KELMA_FIS.HISTORICO HN"
+                                                                          " WHERE HN.ID_HISTORICO = L.ID_HISTORICO)"))));
     const QString periodo = lancamento.arg(
         QStringLiteral("NULL"), QStringLiteral("CASE WHEN L.ORIGEM = 9 THEN 'E' ELSE 'N' END"),
         QStringLiteral("' '"),
-        itens + QStringLiteral(" WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA AND L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL"));
+        itensI200 + QStringLiteral(" WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA AND L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL"),
+        porItem);
     const QString extemporaneo = lancamento.arg(
         QStringLiteral(":DT_FIN_TEXTO"), QStringLiteral("'X'"), QStringLiteral("{DDMMYYYY:L.DATA}"),
         QStringLiteral("JOIN KELMA_FIS.LANCAMENTO_EXTEMPORANEO LE ON LE.ID_LANCAMENTO_CONTABIL = L.ID_LANCAMENTO_CONTABIL") +
-            itens + QStringLiteral(" WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND L.DATA > :DATA_1980"
-                                   " AND NOT (L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL)"));
+            itensI200 + QStringLiteral(" WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND L.DATA > :DATA_1980"
+                                   " AND NOT (L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL)"),
+        QStringLiteral("NULL"));
     c["I200"] = QStringLiteral(
         "%1 UNION ALL %2"
         " ORDER BY DATA_ORDEM, DOCUMENTO_ORDEM NULLS LAST, NUM_LCTO, IND_LCTO, ID_ITEM_LANCAMENTO")

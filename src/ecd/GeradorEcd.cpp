@@ -1,6 +1,7 @@
 #include "ecd/GeradorEcd.h"
 
 #include "ecd/ConsultasEcd.h"
+#include "ecd/HistoricosPorItem.h"
 #include "ecd/RegrasEcd.h"
 #include "ecd/RotinasEcd.h"
 #include "ecd/SaldosResultadoEcd.h"
@@ -333,8 +334,11 @@ struct GeradorEcd::Execucao {
         escreveI050();
         if (indEsc != QLatin1String("B")) {
             progresso(QStringLiteral("I052"));
+            // With the item stream, the stream gathers what I075 lists and I075 goes here in the
+            // second pass; without it, its own statement reads the items.
+            if (comFluxoDeItens()) arq->reservaTrecho();
             // Few rows after DISTINCT: a cursor would only steer PostgreSQL to a fast-start plan.
-            todas(*consulta(QStringLiteral("I075")), QStringLiteral("I075"));
+            else todas(*consulta(QStringLiteral("I075")), QStringLiteral("I075"));
         }
         {
             todas(*consulta(QStringLiteral("I100")), QStringLiteral("I100"));
@@ -469,10 +473,25 @@ struct GeradorEcd::Execucao {
     }
 
     // ---- block I, balances and entries
+    bool comFluxoDeItens() const
+    {
+        return indEsc == QLatin1String("G") || indEsc == QLatin1String("R") || indEsc == QLatin1String("A");
+    }
+
+    // What I075 lists, gathered from the period's items of the branch set during the item stream.
+    struct ColetaI075 {
+        QSet<qint64> historicos;      // the histories' keys
+        HistoricosPorItem porItem;    // DESCR_HIST_ITEM by item
+    };
+
     void blocoISaldos()
     {
         escreveI150();
-        if (indEsc == QLatin1String("G") || indEsc == QLatin1String("R") || indEsc == QLatin1String("A")) escreveI200();
+        if (comFluxoDeItens()) {
+            ColetaI075 coleta{{}, HistoricosPorItem(QFileInfo(arq->caminho()).absolutePath())};
+            escreveI200(coleta);
+            escreveI075(coleta);
+        }
         if (indEsc == QLatin1String("B")) escreveI300();
         escreveI350();
         if (indEsc == QLatin1String("Z")) escreveI500();
@@ -546,7 +565,7 @@ struct GeradorEcd::Execucao {
     // code, the entry's late reason and the branch filter come from small maps read first.
     // The columns are found once, the entry's fields are read once per entry and the
     // layout's field order is worked out once.
-    void escreveI200()
+    void escreveI200(ColetaI075& coleta)
     {
         // Texts kept in UTF-8, as the item stream gives its own.
         struct Conta { QByteArray codigo; bool paiOk = false; };
@@ -592,7 +611,8 @@ struct GeradorEcd::Execucao {
                   cHistorico = coluna(QStringLiteral("ID_HISTORICO")), cConta = coluna(QStringLiteral("CODIGO_CONTA_CONTABIL")),
                   cCusto = coluna(QStringLiteral("COD_CCUS")), cValor = coluna(QStringLiteral("VL_DC")),
                   cTipo = coluna(QStringLiteral("IND_DC")), cFilial = coluna(QStringLiteral("ID_FILIAL")),
-                  cItem = coluna(QStringLiteral("ID_ITEM_LANCAMENTO")), cDataOrdem = coluna(QStringLiteral("DATA_ORDEM"));
+                  cItem = coluna(QStringLiteral("ID_ITEM_LANCAMENTO")), cDataOrdem = coluna(QStringLiteral("DATA_ORDEM")),
+                  cHistoricoItem = coluna(QStringLiteral("DESCR_HIST_ITEM"));
         // DT_LCTO left empty by the statement: the engine formats each date once, by the
         // date's first entry (a year has a few hundred dates and a million items).
         auto dataDoLancamento = consulta(QStringLiteral("I200_DATA"));
@@ -681,8 +701,20 @@ struct GeradorEcd::Execucao {
         };
         qint64 n = 0;
         bool primeiro = true;
+        qint64 ultimoHistorico = -1;
         while (q.proxima()) {
             const auto conta = contas.constFind(q.inteiro(cConta));
+            const bool naChave = filiais.contains(q.inteiro(cFilial));
+            // I075: the period's items of the branch set (the late entries outside the period are
+            // its statement's own), of any account unless the layout lists only the journal's.
+            if (naChave && q.bytes(cIndicador) != "X") {
+                if (!q.nulo(cHistorico) && (conta != contas.constEnd() || !layout.i075ContasDoDiario)) {
+                    const qint64 h = q.inteiro(cHistorico);
+                    if (h != ultimoHistorico) coleta.historicos.insert(h);
+                    ultimoHistorico = h;
+                }
+                if (!q.nulo(cHistoricoItem)) coleta.porItem.guarda(q.inteiro(cItem), q.bytes(cHistoricoItem));
+            }
             if (conta == contas.constEnd()) continue;
             const qint64 numero = q.inteiro(cNumero);
             // The entry's fields are the same on each of its items (an entry ends where the
@@ -704,7 +736,6 @@ struct GeradorEcd::Execucao {
                 const auto m = motivos.constFind(numero);
                 motivoEntrada = m == motivos.constEnd() ? branco : m.value();
             }
-            const bool naChave = filiais.contains(q.inteiro(cFilial));
             // Read only for an item of the branch set, as the amount of any other is never used.
             const db::Montante valor = naChave ? sped::Centavos(q, cValor, nomeValor) : db::Montante();
             const QByteArrayView tipo = q.bytes(cTipo);
@@ -734,6 +765,39 @@ struct GeradorEcd::Execucao {
         }
         encerraEntrada();
         progresso(QStringLiteral("I250"));
+    }
+
+    // I075 in the place kept for it: the histories the stream gathered and the closing's late
+    // entries outside the period (its statement), then the items whose history carries the
+    // entry's number, the gathered ones merged with the statement's by item key.
+    void escreveI075(ColetaI075& coleta)
+    {
+        LimpaClausulaIn(7);
+        for (const qint64 h : std::as_const(coleta.historicos)) InsereClausulaIn(7, h);
+        HistoricosPorItem& itens = coleta.porItem;
+        itens.ordena();
+        auto q = consulta(QStringLiteral("I075_FLUXO"));
+        q->abre();
+        // The layouts whose I075 has no item lines give no ORDEM.
+        const int cOrdem = q->indice(QStringLiteral("ORDEM")), cNumero = q->indice(QStringLiteral("NUMERO"));
+        Projecao i075 = projecao(QStringLiteral("I075"), 3);
+        QByteArray codigo;
+        std::size_t i = 0;
+        auto escreveItem = [&] {
+            codigo = 'I' + QByteArray::number(itens.item(i));
+            const QByteArrayView campos[] = {"I075", codigo, itens.texto(i)};
+            arq->escreveCamposUtf8(i075.aplica(campos), SEP, 1);
+            ++i;
+        };
+        arq->abreTrecho();
+        for (; !q->eof(); q->proximo()) {
+            if (cOrdem >= 0 && cNumero >= 0 && q->inteiro(cOrdem) != 0)
+                while (i < itens.quantidade() && itens.item(i) < q->inteiro(cNumero)) escreveItem();
+            linha(*q, QStringLiteral("I075"));
+        }
+        while (i < itens.quantidade()) escreveItem();
+        arq->fechaTrecho();
+        progresso(QStringLiteral("I075"));
     }
 
     void escreveI300()
@@ -1109,7 +1173,7 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
                     .linhaI990 = x.linhaI990, .blocoI = x.bloco('I'), .linhas9900 = std::nullopt};
     if (layout_.marcador9900) t.linhas9900 = x.arq->linhasRegistro(QStringLiteral("9900"));
     try {
-        SubstituiTotalizadores(r.nomes, t, layout_.segundaPassagem);
+        SubstituiTotalizadores(r.nomes, t, layout_.segundaPassagem, x.arq->trecho());
         r.totalizadoresSubstituidos = true;
         // The work file is gone by now: the notice names the file the person gets.
         r.avisoSubstituicoes = x.arq->avisoSubstituicoes(r.nomes.final);
@@ -1121,7 +1185,13 @@ ResultadoEcd GeradorEcd::gera(const EntradaEcd& e)
         r.avisoSubstituicoes = x.arq->avisoSubstituicoes(r.nomes.trabalho);
         if (!r.avisoSubstituicoes.isEmpty()) interacao_.aviso(r.avisoSubstituicoes);
         const auto* comMensagem = dynamic_cast<const db::Erro*>(&falha);
-        const QString causa = comMensagem ? comMensagem->mensagem() : QString::fromLocal8Bit(falha.what());
+        QString causa = comMensagem ? comMensagem->mensagem() : QString::fromLocal8Bit(falha.what());
+        // The lines kept apart (I075) go into the work file, so that it holds the whole book.
+        try {
+            sped::InsereNoArquivo(r.nomes.trabalho, x.arq->trecho());
+        } catch (const db::Erro& insercao) {
+            causa += u' ' + insercao.mensagem();
+        }
         const QString total = QString::number(t.total);
         const QStringList partes{
             GeradorEcd::tr("Erro ao Substituir totalizadores do arquivo, devido ao tamanho do mesmo. "),

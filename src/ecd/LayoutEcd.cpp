@@ -161,6 +161,30 @@ const LayoutEcd& LayoutEcd::versao800()
             "  AND (L.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL OR L.ID_LANCAMENTO_CONTABIL IN (SELECT LE.ID_LANCAMENTO_CONTABIL"
             "   FROM KELMA_FIS.LANCAMENTO_EXTEMPORANEO LE WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL)))"
             " ORDER BY H.CODIGO_HISTORICO");
+        // The same with the item stream: the histories it gathered (key 7, items of the accounts
+        // the journal reads) and those of the closing's late entries outside the period.
+        l.i075ContasDoDiario = true;
+        l.consultas["I075_FLUXO"] = QStringLiteral(
+            "SELECT 'I075' AS REG, CAST(H.CODIGO_HISTORICO AS TEXT) AS COD_HIST, H.DESCRICAO AS DESCR_HIST, '#FIM#' AS FIM"
+            " FROM KELMA_FIS.HISTORICO H WHERE H.CODIGO_HISTORICO IS NOT NULL AND (H.ID_HISTORICO IN ("
+            "  SELECT CAST(K.NUMERO AS BIGINT) FROM KELMA.CLAUSULA_IN K WHERE K.CHAVE = 7 AND K.NUMERO IS NOT NULL)"
+            " OR H.ID_HISTORICO IN ("
+            "  SELECT L.ID_HISTORICO FROM KELMA_FIS.LANCAMENTO_CONTABIL L"
+            "  JOIN KELMA_FIS.ITEM_LANCAMENTO_CONTABIL I ON I.ID_LANCAMENTO_CONTABIL = L.ID_LANCAMENTO_CONTABIL"
+            "  JOIN KELMA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = I.CODIGO_CONTA_CONTABIL"
+            "  WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA AND ") + QLatin1String(ITEM_NAS_FILIAIS) + QStringLiteral(
+            "  AND L.ID_LANCAMENTO_CONTABIL IN (SELECT LE.ID_LANCAMENTO_CONTABIL"
+            "   FROM KELMA_FIS.LANCAMENTO_EXTEMPORANEO LE WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL)))"
+            // Two histories under one code, as they come in the book (by key).
+            " ORDER BY H.CODIGO_HISTORICO, H.ID_HISTORICO");
+        // No history carries the entry's number here: the stream gathers no item's text.
+        {
+            const QString i200 = l.consulta(QStringLiteral("I200"), ConsultaBase(QStringLiteral("I200")));
+            const qsizetype inicio = i200.indexOf(QStringLiteral("CASE WHEN I.VALOR <> 0 AND L.ID_HISTORICO IN"));
+            const qsizetype fim = i200.indexOf(QStringLiteral(" END AS DESCR_HIST_ITEM"), inicio);
+            if (inicio < 0 || fim < 0) throw db::Erro(QStringLiteral("Leiaute 8.00: o registro I200 não tem DESCR_HIST_ITEM."));
+            troca(l, QStringLiteral("I200"), i200.mid(inicio, fim + 4 - inicio), QStringLiteral("NULL"));
+        }
         troca(l, QStringLiteral("I200_HISTORICOS"),
               QStringLiteral("CASE WHEN COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0 THEN CAST(H.CODIGO_HISTORICO AS TEXT) END AS COD_HIST_PAD,"
                              " CASE WHEN COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0 THEN 0 ELSE 1 END AS POR_ITEM"),
@@ -203,6 +227,8 @@ const LayoutEcd& LayoutEcd::versao600()
         troca(l, QStringLiteral("I050"), QStringLiteral("AND LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL)"),
               QStringLiteral("AND 1 = 0)"));
         troca(l, QStringLiteral("I075"), QStringLiteral("WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL)))"),
+              QStringLiteral("WHERE 1 = 0)))"));
+        troca(l, QStringLiteral("I075_FLUXO"), QStringLiteral("WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL)))"),
               QStringLiteral("WHERE 1 = 0)))"));
         troca(l, QStringLiteral("I200"), QStringLiteral("WHERE LE.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND L.DATA > :DATA_1980"),
               QStringLiteral("WHERE 1 = 0"));

@@ -57,6 +57,9 @@ struct LayoutEcd : sped::Leiaute {
     ExigeContador exigeContador = ExigeContador::Nunca;
     // 0007 written from the form's institution when its statement returns nothing.
     bool instituicaoSem0007 = false;
+    // I075 lists the histories of the items of the accounts the journal reads (I200_CONTAS),
+    // not those of every item of the branch set.
+    bool i075ContasDoDiario = false;
     // Records whose statements see active accounts only (descendants included).
     QStringList soContasAtivas;
     // Records whose field list differs from the newest layout's, in file order. Each

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <cerrno>
 #include <cmath>
 #include <sys/stat.h>
@@ -185,6 +186,8 @@ EscritorSped::EscritorSped(const QString& caminhoTrabalho, Criacao criacao)
 
 EscritorSped::~EscritorSped()
 {
+    if (emTrecho_) std::swap(arquivo_, trecho_);
+    if (trecho_) std::fclose(trecho_);
     if (!arquivo_) return;
     std::fclose(arquivo_);
     // An unfinished work file is removed; only ever a regular file.
@@ -317,6 +320,7 @@ void EscritorSped::gravaBytes(const char* dados, qsizetype tamanho)
 
 void EscritorSped::abreBloco(QStringView registro, QStringView separador, int modo)
 {
+    if (emTrecho_) throw db::Erro(QStringLiteral("O bloco %1 foi aberto dentro de um trecho à parte.").arg(registro.front()));
     if (posicaoIndicador_ >= 0)
         throw db::Erro(QStringLiteral("O bloco %1 foi aberto antes de o bloco %2 ser encerrado.")
                            .arg(registro.front())
@@ -332,6 +336,7 @@ void EscritorSped::abreBloco(QStringView registro, QStringView separador, int mo
 void EscritorSped::encerraBloco()
 {
     if (posicaoIndicador_ < 0) throw db::Erro(QStringLiteral("Nenhum bloco aberto para encerrar."));
+    if (emTrecho_) throw db::Erro(QStringLiteral("O bloco %1 foi encerrado dentro de um trecho à parte.").arg(blocoAberto_));
     const qint64 posicao = std::exchange(posicaoIndicador_, -1);
     if (linhasBloco(blocoAberto_) == linhasNaAbertura_) return;  // no data: the "1" written stands
     errno = 0;
@@ -346,7 +351,11 @@ void EscritorSped::contaRegistro(QStringView registro)
     if (ultimoRegistro_ >= registros_.size() || registros_[ultimoRegistro_].first != registro) {
         std::size_t i = 0;
         while (i < registros_.size() && registros_[i].first != registro) ++i;
-        if (i == registros_.size()) registros_.emplace_back(registro.toString(), 0);
+        if (i == registros_.size()) {
+            // A record type first met in the stretch is listed where the stretch goes.
+            if (emTrecho_) i = registroTrecho_++;
+            registros_.emplace(registros_.begin() + qsizetype(i), registro.toString(), 0);
+        }
         ultimoRegistro_ = i;
     }
     ++registros_[ultimoRegistro_].second;
@@ -430,8 +439,60 @@ void EscritorSped::escreveCamposUtf8(std::span<const QByteArrayView> campos, QSt
     terminaLinha();
 }
 
+void EscritorSped::reservaTrecho()
+{
+    if (!arquivo_) throw db::Erro(QStringLiteral("O arquivo \"%1\" já foi fechado.").arg(caminho_));
+    if (posicaoTrecho_ >= 0) throw db::Erro(QStringLiteral("O arquivo \"%1\" já tem um trecho à parte.").arg(caminho_));
+    // Beside the work file, on its disk, and removed with the writer.
+    const QFileInfo info(caminho_);
+    auto arquivo = std::make_unique<QTemporaryFile>(info.dir().filePath(info.completeBaseName() + QStringLiteral("_XXXXXX.trecho")));
+    if (!arquivo->open())
+        throw db::Erro(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2.").arg(arquivo->fileTemplate(), arquivo->errorString()));
+    errno = 0;
+    const int descritor = ::dup(arquivo->handle());
+    std::FILE* f = descritor < 0 ? nullptr : ::fdopen(descritor, "w+b");
+    if (!f) {
+        const int codigo = errno;
+        if (descritor >= 0) ::close(descritor);
+        throw db::Erro(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2.").arg(arquivo->fileName(), RazaoSistema(codigo)));
+    }
+    std::setvbuf(f, nullptr, _IOFBF, TAMANHO_BUFFER);
+    arquivoTrecho_ = std::move(arquivo);
+    trecho_ = f;
+    posicaoTrecho_ = bytesGravados_;
+    registroTrecho_ = registros_.size();
+}
+
+void EscritorSped::abreTrecho()
+{
+    if (posicaoTrecho_ < 0 || emTrecho_ || !arquivo_)
+        throw db::Erro(QStringLiteral("O arquivo \"%1\" não tem trecho à parte para abrir.").arg(caminho_));
+    std::swap(arquivo_, trecho_);
+    std::swap(bytesGravados_, bytesTrecho_);
+    emTrecho_ = true;
+}
+
+void EscritorSped::fechaTrecho()
+{
+    if (!emTrecho_) throw db::Erro(QStringLiteral("O arquivo \"%1\" não tem trecho à parte aberto.").arg(caminho_));
+    std::swap(arquivo_, trecho_);
+    std::swap(bytesGravados_, bytesTrecho_);
+    emTrecho_ = false;
+}
+
+Insercao EscritorSped::trecho() const
+{
+    if (posicaoTrecho_ < 0 || !trecho_) return {};
+    return {.posicao = posicaoTrecho_, .descritor = ::fileno(trecho_), .tamanho = bytesTrecho_};
+}
+
 void EscritorSped::fecha()
 {
+    if (emTrecho_) fechaTrecho();
+    if (trecho_) {
+        errno = 0;
+        if (std::fflush(trecho_) != 0) falhaGravacao(arquivoTrecho_->fileName(), errno);
+    }
     if (!arquivo_) return;
     std::FILE* f = arquivo_;
     errno = 0;

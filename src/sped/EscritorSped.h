@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sped/Leiaute.h"
+#include "sped/SegundaPassagem.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -11,6 +12,7 @@
 #include <QStringView>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -18,6 +20,8 @@
 namespace db {
 class Query;
 }
+
+class QTemporaryFile;
 
 namespace sped {
 
@@ -83,6 +87,19 @@ public:
     // blank stays one blank.
     void defineAparaValores(bool apara) { aparaValores_ = apara; }
 
+    // Lines that belong before lines still to be written, but are known only after
+    // them (a record that lists what a later stream used): `reservaTrecho` marks
+    // their place; the lines written between `abreTrecho` and `fechaTrecho` go to a
+    // file apart, are counted as any other (their record type takes its place in
+    // `registros` at the mark) and reach the mark in the second pass (`trecho`).
+    // One stretch per file, inside the block open at the mark, without opening or
+    // closing a block.
+    void reservaTrecho();
+    void abreTrecho();
+    void fechaTrecho();
+    // After `fecha`: where the stretch goes and how to read it (none without a mark).
+    Insercao trecho() const;
+
     // Writes what is buffered and closes the file, checking every step.
     void fecha();
     // After `fecha`: replaces `caminhoFinal` by the work file in one step, with
@@ -142,6 +159,15 @@ private:
     std::vector<std::pair<QString, qint64>> registros_;
     std::size_t ultimoRegistro_ = 0;
     std::vector<std::pair<QChar, qint64>> blocos_;
+
+    // The stretch: its place in the work file and in `registros_`, its file, and the
+    // work file's handle and size while lines go to the stretch.
+    qint64 posicaoTrecho_ = -1;
+    std::size_t registroTrecho_ = 0;
+    std::unique_ptr<QTemporaryFile> arquivoTrecho_;
+    std::FILE* trecho_ = nullptr;
+    qint64 bytesTrecho_ = 0;
+    bool emTrecho_ = false;
 };
 
 // Writes the current row of `query` as one line of `arquivo`: `quantidade`

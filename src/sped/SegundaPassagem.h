@@ -31,10 +31,25 @@ enum class TipoSegundaPassagem {
     ArquivoInteiro,   // the whole file read at once, every occurrence replaced
 };
 
-// Copies the work file to a new temporary one with the placeholders replaced, then
-// gives it the final name in one step and removes the work file. Raises on any
-// failure; the final file of an earlier run then stays as it was, and the work
-// file is kept for a person to finish by hand.
-void SubstituiMarcadores(TipoSegundaPassagem tipo, const NomesArquivo& nomes, const std::vector<Marcador>& marcadores);
+// Lines known only after the lines that follow them were written (EscritorSped::abreTrecho):
+// kept apart in an open file, they belong at byte `posicao` of the work file.
+struct Insercao {
+    qint64 posicao = -1;  // none when negative
+    int descritor = -1;   // read from its start, `tamanho` bytes
+    qint64 tamanho = 0;
+};
+
+// Copies the work file to a new temporary one with the placeholders replaced (and
+// the inserted lines in their place, read as part of the work file: the line numbers
+// and the replacements count them), then gives it the final name in one step and
+// removes the work file. Raises on any failure; the final file of an earlier run then
+// stays as it was, and the work file is kept for a person to finish by hand (see
+// InsereNoArquivo for the inserted lines).
+void SubstituiMarcadores(TipoSegundaPassagem tipo, const NomesArquivo& nomes, const std::vector<Marcador>& marcadores,
+                         const Insercao& insercao = {});
+
+// Puts the inserted lines into the work file itself, at their place: what a failed
+// second pass leaves for a person to finish must hold every line. Raises on failure.
+void InsereNoArquivo(const QString& trabalho, const Insercao& insercao);
 
 } // namespace sped

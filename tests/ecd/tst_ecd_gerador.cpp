@@ -837,6 +837,95 @@ private slots:
         QCOMPARE(i250.filter(QStringLiteral("||900011| ||")).size(), 4);
     }
 
+    // I075 of a journal comes from its item stream; a ledger's (form Z) from its own statement.
+    // Both list the same lines, in each layout's shape: histories that carry the entry's
+    // number on a branch outside the set and on an item of value zero, a late entry's items
+    // whose keys fall between the period's, a history used only by a late entry.
+    void i075DoFluxoComoDaConsulta_data()
+    {
+        QTest::addColumn<QString>("versao");
+        QTest::addColumn<QStringList>("esperadas");
+        QTest::newRow("9.00") << "9.00"
+                              << QStringList{"|I075|105|PLANO A|", "|I075|107|SO NO ATRASO|",
+                                             "|I075|I900011|FRETE PAGO NF 12 ROTA SUL - ITEM A|",
+                                             "|I075|I900014|FRETE PAGO NF 9  -|", "|I075|I900015|FRETE PAGO NF 9  -|",
+                                             "|I075|I900016|FRETE PAGO NF 12 ROTA SUL -|"};
+        QTest::newRow("8.00") << "8.00" << QStringList{"|I075|104|FRETE PAGO|", "|I075|105|PLANO A|", "|I075|107|SO NO ATRASO|"};
+        QTest::newRow("6.00 sem extemporâneos") << "6.00" << QStringList{"|I075|104|FRETE PAGO|", "|I075|105|PLANO A|"};
+    }
+    void i075DoFluxoComoDaConsulta()
+    {
+        QFETCH(QString, versao);
+        QFETCH(QStringList, esperadas);
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.HISTORICO (ID_HISTORICO, CODIGO_HISTORICO, DESCRICAO, ENVIA_NUM_LANC_ECD)"
+                                      " SELECT 4, 104, 'FRETE PAGO', 1 FROM DUAL UNION ALL SELECT 5, 105, 'PLANO A', 0 FROM DUAL"
+                                      " UNION ALL SELECT 7, 107, 'SO NO ATRASO', 0 FROM DUAL"));
+        for (const char* valores : {"900010, 1, '2023-06-10', 1, 4, 'NF 12', 'ROTA <SUL>'", "900020, 1, '2023-06-11', 1, 5, 'NF 13', NULL",
+                                    "900050, 1, '2021-05-04', 1, 4, 'NF 9', NULL", "900060, 1, '2021-05-05', 1, 7, 'NF 8', NULL"})
+            db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_CONTABIL (ID_LANCAMENTO_CONTABIL, CODIGO_EMPRESA, DATA, ORIGEM,"
+                                          " ID_HISTORICO, DOCUMENTO, COMPLEMENTO) VALUES (%1)").arg(QString::fromUtf8(valores)));
+        // Branch 2 is outside the set; item 900013 is of value zero; 900014 and 900015 are late.
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ITEM_LANCAMENTO_CONTABIL (ID_ITEM_LANCAMENTO, ID_LANCAMENTO_CONTABIL,"
+                                      " CODIGO_CONTA_CONTABIL, VALOR, TIPO, ID_FILIAL, COMPLEMENTO)"
+                                      " SELECT 900011, 900010, 100, 500, 'D', 1, 'ITEM A' FROM DUAL"
+                                      " UNION ALL SELECT 900012, 900010, 105, 500, 'C', 2, 'ITEM B' FROM DUAL"
+                                      " UNION ALL SELECT 900013, 900010, 105, 0, 'C', 0, NULL FROM DUAL"
+                                      " UNION ALL SELECT 900016, 900010, 105, 500, 'C', NULL, NULL FROM DUAL"
+                                      " UNION ALL SELECT 900021, 900020, 100, 700, 'D', 0, NULL FROM DUAL"
+                                      " UNION ALL SELECT 900022, 900020, 108, 700, 'C', 2, NULL FROM DUAL"
+                                      " UNION ALL SELECT 900014, 900050, 100, 300, 'D', 0, NULL FROM DUAL"
+                                      " UNION ALL SELECT 900015, 900050, 105, 300, 'C', 1, NULL FROM DUAL"
+                                      " UNION ALL SELECT 900061, 900060, 100, 40, 'D', 0, NULL FROM DUAL"
+                                      " UNION ALL SELECT 900062, 900060, 105, 40, 'C', 2, NULL FROM DUAL"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.LANCAMENTO_EXTEMPORANEO (ID_LANCAMENTO_EXTEMPORANEO, ID_APURACAO_CONTABIL,"
+                                      " ID_LANCAMENTO_CONTABIL, MOTIVO) SELECT 1, ID_APURACAO_CONTABIL, 900050, 'ESQUECIDO'"
+                                      " FROM KELMA_FIS.APURACAO_CONTABIL UNION ALL SELECT 2, ID_APURACAO_CONTABIL, 900060, NULL"
+                                      " FROM KELMA_FIS.APURACAO_CONTABIL"));
+        const ecd::LayoutEcd& layout = versao == QLatin1String("9.00")   ? ecd::LayoutEcd::versao900()
+                                       : versao == QLatin1String("8.00") ? ecd::LayoutEcd::versao800()
+                                                                         : ecd::LayoutEcd::versao600();
+        auto i075 = [&](const QString& forma) {
+            db::Query f(QStringLiteral("UPDATE KELMA_FIS.EMPRESA SET FORMA_ESCRITURACAO_SPED = :f WHERE CODIGO_EMPRESA = 1"));
+            f.bindTexto(QStringLiteral("f"), forma);
+            f.executa();
+            auto e = entrada();
+            e.filiais = {QStringLiteral("0"), QStringLiteral("1")};
+            e.natureza[11] = forma == QLatin1String("Z");
+            e.caminho = pasta_->filePath(QStringLiteral("ECD_%1.txt").arg(forma));
+            InteracaoRoteiro ui;
+            ecd::GeradorEcd g(layout, ui);
+            const auto r = g.gera(e);
+            [&] {
+                QVERIFY2(r.gerado && r.totalizadoresSubstituidos, qPrintable(ui.mensagens.join(u'\n')));
+                QVERIFY(!QFile::exists(r.nomes.trabalho));
+            }();
+            const auto a = teste::ArquivoSped::le(r.nomes.final);
+            // The lines placed by the second pass are counted where they stand.
+            [&] {
+                QCOMPARE(qint64(a.registros.size()), a.doTipo(QStringLiteral("9999")).value(0).value(1).toLongLong());
+                qint64 noBlocoI = 0;
+                for (const QStringList& c : a.registros) noBlocoI += c.value(0).startsWith(u'I') ? 1 : 0;
+                QCOMPARE(a.doTipo(QStringLiteral("I990")).value(0).value(1).toLongLong(), noBlocoI);
+                const qint64 n = a.quantidade(QStringLiteral("I075"));
+                QVERIFY(n > 0);
+                QVERIFY(a.doTipo(QStringLiteral("9900")).contains(QStringList{"9900", "I075", QString::number(n)}));
+                // Together, after the chart and before the cost centres and balances.
+                const qsizetype primeiro = a.registros.indexOf(a.doTipo(QStringLiteral("I075")).value(0));
+                for (qsizetype k = primeiro; k < primeiro + n; ++k) QCOMPARE(a.registros[k].value(0), QStringLiteral("I075"));
+                QVERIFY(QStringList({"I050", "I051", "I052"}).contains(a.registros[primeiro - 1].value(0)));
+                QVERIFY(QStringList({"I100", "I150"}).contains(a.registros[primeiro + n].value(0)));
+            }();
+            return linhas(a, QStringLiteral("I075"));
+        };
+        const QStringList diario = i075(QStringLiteral("G"));
+        QCOMPARE(diario, i075(QStringLiteral("Z")));
+        for (const QString& l : esperadas) QVERIFY2(diario.contains(l), qPrintable(l));
+        QVERIFY(diario.filter(QStringLiteral("900012")).isEmpty());
+        QVERIFY(diario.filter(QStringLiteral("900013")).isEmpty());
+        if (versao == QLatin1String("9.00"))
+            QCOMPARE(diario.mid(diario.indexOf(esperadas[2]), 4), esperadas.mid(2));
+    }
+
     void signatarios()
     {
         // The attorney equal to the accountant is listed once.
