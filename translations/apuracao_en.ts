@@ -871,6 +871,14 @@
         <source>o manual só cita o nome da regra, sem dizer o que ela confere</source>
         <translation>the manual only names the rule, without saying what it checks</translation>
     </message>
+    <message>
+        <source>período de %1 a %2 fora do período do arquivo (%3 a %4)</source>
+        <translation>period from %1 to %2 outside the period of the file (%3 to %4)</translation>
+    </message>
+    <message>
+        <source>%1 SCP declaradas, o arquivo tem %2 registros 0035</source>
+        <translation>%1 SCPs declared, the file has %2 records 0035</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>

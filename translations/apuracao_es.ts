@@ -871,6 +871,14 @@
         <source>o manual só cita o nome da regra, sem dizer o que ela confere</source>
         <translation>el manual solo cita el nombre de la regla, sin decir qué verifica</translation>
     </message>
+    <message>
+        <source>período de %1 a %2 fora do período do arquivo (%3 a %4)</source>
+        <translation>período de %1 a %2 fuera del período del archivo (%3 a %4)</translation>
+    </message>
+    <message>
+        <source>%1 SCP declaradas, o arquivo tem %2 registros 0035</source>
+        <translation>%1 SCP declaradas, el archivo tiene %2 registros 0035</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>

@@ -25,6 +25,7 @@ void le0000(EstadoRegras& s, const RegistroLido& r)
     s.cnpj = copia(r.valor<"CNPJ">());
     s.nome = copia(r.valor<"NOME">());
     s.planoReferencial = copia(r.valor<"COD_PLAN_REF">());
+    s.tipoEcf = copia(r.valor<"TIP_ECF">());
     s.linha0000 = r.linha;
     if (s.inicio.isValid() && s.fim.isValid() && s.inicio > s.fim)
         s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "data inicial %1 depois da final %2").arg(data(s.inicio), data(s.fim)),
@@ -1031,6 +1032,38 @@ void le0010(EstadoRegras& s, const RegistroLido& r)
                          && forma.front() <= '4';
 }
 
+// Each period of a block of the ECF (E030, K030, L030, M030...) lies inside the file's period.
+void periodoDoBlocoEcf(EstadoRegras& s, const RegistroLido& r)
+{
+    const QDate ini = dataDoArquivo(r.valor<"DT_INI">()), fim = dataDoArquivo(r.valor<"DT_FIN">());
+    if (!ini.isValid() || !fim.isValid()) return;
+    if (ini > fim)
+        s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "data inicial %1 depois da final %2").arg(data(ini), data(fim)));
+    else if (s.inicio.isValid() && s.fim.isValid() && (ini < s.inicio || fim > s.fim))
+        s.falha(r, ini < s.inicio ? "DT_INI" : "DT_FIN",
+                QCoreApplication::translate("Verificador", "período de %1 a %2 fora do período do arquivo (%3 a %4)")
+                    .arg(data(ini), data(fim), data(s.inicio), data(s.fim)));
+}
+
+// The number of SCPs the ECF's 0020 states is the number of its 0035, in the file of the ostensive
+// partner (type 1); the SCP's own file (type 2) states its partner's number without listing them.
+void le0020Ecf(EstadoRegras& s, const RegistroLido& r)
+{
+    const QByteArray& quantidade = r.valor<"IND_QTE_SCP">();
+    s.linhaQuantidadeScp = r.linha;
+    s.quantidadeScp = quantidade.isEmpty() ? -1 : inteiro(quantidade);
+}
+
+void le0035Ecf(EstadoRegras& s, const RegistroLido&) { ++s.registros0035; }
+
+void fimScp(EstadoRegras& s)
+{
+    if (s.tipoEcf == "1" && s.linhaQuantidadeScp && s.quantidadeScp >= 0 && s.quantidadeScp != s.registros0035)
+        s.erro(s.linhaQuantidadeScp, "0020", "IND_QTE_SCP",
+               QCoreApplication::translate("Verificador", "%1 SCP declaradas, o arquivo tem %2 registros 0035").arg(s.quantidadeScp).arg(s.registros0035),
+               nullptr);
+}
+
 void confereLivro(EstadoRegras& s, lalur::Livro livro, std::vector<EstadoRegras::LinhaDoLivro>& linhas)
 {
     lalur::LinhasParteA x;
@@ -1418,6 +1451,9 @@ const std::vector<Regra>& regrasEntreRegistros()
         {nullptr, "ECF", {"K155"}, leK155, nullptr},
         {nullptr, "ECF", {"K355"}, leK355, nullptr},
         {nullptr, "ECF", {"0010"}, le0010, nullptr},
+        {nullptr, "ECF", {"E030", "K030", "L030", "M030", "N030", "P030", "T030", "U030"}, periodoDoBlocoEcf, nullptr},
+        {nullptr, "ECF", {"0020"}, le0020Ecf, fimScp},
+        {nullptr, "ECF", {"0035"}, le0035Ecf, nullptr},
         {"REGRA_COD_MUN_INV_UF", "ECD", {"0000"}, leMunicipio, nullptr},
         {nullptr, "ECF", {"0030"}, leMunicipio, nullptr},
         {nullptr, nullptr, {"I051", "J051"}, leReferencial, nullptr},

@@ -187,6 +187,8 @@ struct EstadoRegras {
     int contadores = 0, outrosSignatarios = 0, responsaveisLegais = 0;
     bool comResponsavelLegal = false;         // the layout has IND_RESP_LEGAL
 
+    QByteArray tipoEcf;                       // ECF 0000.TIP_ECF
+    qint64 linhaQuantidadeScp = 0, quantidadeScp = -1, registros0035 = 0;  // ECF 0020.IND_QTE_SCP and its 0035
     qint64 registros = 0;                     // records read so far
     qint64 bytes = 0;                         // the file's size as read so far
     std::vector<qint64> porIndice;            // records per type of the layout (TipoRegistro::indice)

@@ -423,6 +423,9 @@ private slots:
               "linha %1, registro J935, campo COD_CVM_AUDITOR: auditor pessoa física sem o registro na CVM (REGRA_COD_CVM_AUD_OBRIGATORIO)");
         linha("ecd_Z.txt", {{"|I012|", "\r\n", "\r\n|I012|2|LIVRO AUXILIAR|0||\r\n"}}, "|I012|2|",
               "linha %1, registro I012: segundo registro I012 numa escrituração de forma Z (REGRA_OCORRENCIA_UNITARIA_I012)");
+        // The ECF of an ostensive partner lists its SCPs.
+        linha("ecf_0011.txt", {{"|0000|LECF|", "|N||0||", "|N||1||"}, {"|0020|", "|0020|1|0|", "|0020|1|2|"}}, "|0020|",
+              "linha %1, registro 0020, campo IND_QTE_SCP: 2 SCP declaradas, o arquivo tem 0 registros 0035");
         // Block K: the group's companies, chart, balances and eliminations.
         const char* K = "ecd_consolidada.txt";
         linha(K, {{"|K030|", "|01012023|31122023|", "|01012023|31122022|"}}, "|K030|",
@@ -512,6 +515,9 @@ private slots:
             << QString::fromUtf8("linha %1, registro K155, campo COD_CTA: conta \"1.09\" não declarada no plano de contas");
         QTest::newRow("CNPJ do 0000") << QByteArray("|0000|LECF|") << QByteArray("|12345678000195|") << QByteArray("|12345678000196|") << 0
             << QString::fromUtf8("linha %1, registro 0000, campo CNPJ: CNPJ \"12345678000196\" com dígitos verificadores errados (REGRA_VALIDA_CNPJ)");
+        QTest::newRow("período do bloco fora do arquivo") << QByteArray("|K030|01012023|31012023|") << QByteArray("|31012023|") << QByteArray("|31012024|") << 0
+            << QString::fromUtf8("linha %1, registro K030, campo DT_FIN: período de 01/01/2023 a 31/01/2024 fora do período do arquivo "
+                                 "(01/01/2023 a 31/12/2023)");
         QTest::newRow("9900 do K155") << QByteArray("|9900|K155|") << QByteArray("|9900|K155|") << QByteArray("|9900|K155|9") << 0
             << QString::fromUtf8("linha %1, registro 9900, campo QTD_REG_BLC: 928 registros K155 declarados, o arquivo tem 28 (REGRA_QTD_REG_BLC)");
     }
