@@ -560,7 +560,7 @@ struct GeradorEcd::Execucao {
         return p;
     }
 
-    // One pass over the items of the entries (AgrupaI200): each row carries the
+    // One pass over the items of the entries (FronteiraI200, SomaI200): each row carries the
     // entry's I200 fields and the item's own values; the item's account, its history's
     // code, the entry's late reason and the branch filter come from small maps read first.
     // The columns are found once, the entry's fields are read once per entry and the
@@ -658,6 +658,7 @@ struct GeradorEcd::Execucao {
         // entry, as the I200 (with the entry's sum) is written before them, when the entry ends.
         const QByteArray branco = " ";
         const Historico semHistorico;
+        FronteiraI200 fronteira;
         SomaI200 soma;
         std::string numeroEntrada, dataEntrada, indicadorEntrada, dataExtEntrada;
         QByteArray motivoEntrada = branco;
@@ -700,7 +701,6 @@ struct GeradorEcd::Execucao {
             soma.reinicia();
         };
         qint64 n = 0;
-        bool primeiro = true;
         qint64 ultimoHistorico = -1;
         while (q.proxima()) {
             const auto conta = contas.constFind(q.inteiro(cConta));
@@ -717,12 +717,10 @@ struct GeradorEcd::Execucao {
             }
             if (conta == contas.constEnd()) continue;
             const qint64 numero = q.inteiro(cNumero);
-            // The entry's fields are the same on each of its items (an entry ends where the
-            // number or the indicator changes).
+            // The entry's fields are the same on each of its items.
             const QByteArrayView ind = q.bytes(cIndicador);
-            if (primeiro || numero != numeroAtual || ind != QByteArrayView(indicadorEntrada)) {
+            if (fronteira.comeca(numero, ind)) {
                 encerraEntrada();
-                primeiro = false;
                 numeroAtual = numero;
                 indicadorEntrada.assign(ind.data(), std::size_t(ind.size()));
                 const QByteArrayView numeroLido = q.bytes(cNumero);

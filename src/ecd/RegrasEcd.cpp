@@ -29,37 +29,6 @@ std::vector<std::pair<QDate, QDate>> MesesI150(const QDate& inicio, const QDate&
     return meses;
 }
 
-std::vector<QStringList> AgrupaI200::encerra()
-{
-    std::vector<QStringList> linhas;
-    if (numero_ >= 0 && soma_.escreve()) {
-        QStringList i200 = i200_;
-        // VL_LCTO goes after DT_LCTO.
-        i200.insert(3, geral(soma_.valor()));
-        linhas.push_back(std::move(i200));
-        for (QStringList& l : i250_) linhas.push_back(std::move(l));
-    }
-    i250_.clear();
-    soma_.reinicia();
-    return linhas;
-}
-
-std::vector<QStringList> AgrupaI200::adiciona(const ItemLancamento& item)
-{
-    std::vector<QStringList> linhas;
-    const QString indicador = item.i200.value(3);
-    if (item.numero != numero_ || indicador != indicador_) {
-        linhas = encerra();
-        numero_ = item.numero;
-        indicador_ = indicador;
-        i200_ = item.i200;
-    }
-    if (soma_.adiciona(item.naChave, item.paiOk, item.debito, item.valor)) i250_.push_back(item.i250);
-    return linhas;
-}
-
-std::vector<QStringList> AgrupaI200::fecha() { return encerra(); }
-
 std::vector<QStringList> LinhasJ150(const std::vector<ContaJ150>& contas, qint64 grupos, const QString& resultado,
                                     int periodo, std::size_t qtdeJ005, LayoutEcd::FormaJ150 forma,
                                     AnterioresJ150& anteriores)

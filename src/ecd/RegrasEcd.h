@@ -2,11 +2,13 @@
 
 #include "ecd/LayoutEcd.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,17 +20,6 @@ namespace ecd {
 // I150: the months of the period, each cut to the period: the start date, then the
 // first day of each later month of the start's year up to the end.
 std::vector<std::pair<QDate, QDate>> MesesI150(const QDate& inicio, const QDate& fim);
-
-// I200 with its I250 lines from one stream of items in the entries' order.
-struct ItemLancamento {
-    qint64 numero = 0;              // NUM_LCTO
-    QStringList i200;               // REG, NUM_LCTO, DT_LCTO, IND_LCTO, DT_LCTO_EXT
-    bool naChave = true;            // the item's branch is in the run's set
-    bool paiOk = true;              // its account passes the parent rule
-    bool debito = false;            // IND_DC = 'D'
-    qint64 valor = 0;               // VL_DC in cents
-    QStringList i250;               // the I250 line of the item
-};
 
 // The sums of one entry that decide its lines, without their texts (for a stream that
 // keeps the texts itself). An entry is written when it ends: its I200 (VL_LCTO is the
@@ -54,22 +45,25 @@ private:
     qint64 valor_ = 0, itens_ = 0;
 };
 
-// The same with the lines' texts (SomaI200 decides). An entry ends where the number
-// or the indicator changes.
-class AgrupaI200 {
+// Where one entry ends and the next begins in the stream of items, which comes in the
+// entries' order: the number or the indicator changes (a late entry may share its number
+// with an entry of the period).
+class FronteiraI200 {
 public:
-    // The lines of the entry this item ends (none while the entry goes on).
-    std::vector<QStringList> adiciona(const ItemLancamento& item);
-    // The lines of the last entry.
-    std::vector<QStringList> fecha();
+    // True when the item begins an entry (and so ends the one before it, if any).
+    bool comeca(qint64 numero, QByteArrayView indicador)
+    {
+        if (aberta_ && numero == numero_ && indicador == QByteArrayView(indicador_.data(), qsizetype(indicador_.size()))) return false;
+        aberta_ = true;
+        numero_ = numero;
+        indicador_.assign(indicador.data(), std::size_t(indicador.size()));
+        return true;
+    }
 
 private:
-    std::vector<QStringList> encerra();
-    qint64 numero_ = -1;
-    QString indicador_;
-    QStringList i200_;
-    std::vector<QStringList> i250_;
-    SomaI200 soma_;
+    bool aberta_ = false;
+    qint64 numero_ = 0;
+    std::string indicador_;
 };
 
 // J150: one account of the result statement as the statement returns it.

@@ -1,5 +1,6 @@
 // The ECD rules a select list cannot hold, as tables of cases: no database.
 #include "ecd/RegrasEcd.h"
+#include "platform/db/Montante.h"
 
 #include <QTest>
 
@@ -14,23 +15,55 @@ QString junta(const Linhas& linhas)
     return r.join(u'\n');
 }
 
-ecd::ItemLancamento item(qint64 numero, const QString& ind, const QString& conta, qint64 valor, bool debito,
-                         bool naChave = true, bool paiOk = true)
+// One item of the stream, as the journal's loop reads it.
+struct Item {
+    qint64 numero = 0;
+    QString indicador;
+    QString conta;
+    qint64 valor = 0;
+    bool debito = false;
+    bool naChave = true;   // its branch is in the run's set
+    bool paiOk = true;     // its account passes the parent rule
+};
+
+Item item(qint64 numero, const QString& ind, const QString& conta, qint64 valor, bool debito, bool naChave = true, bool paiOk = true)
 {
-    ecd::ItemLancamento i;
-    i.numero = numero;
-    i.i200 = {QStringLiteral("I200"), QString::number(numero), QStringLiteral("05012023"), ind, QStringLiteral(" ")};
-    i.naChave = naChave;
-    i.paiOk = paiOk;
-    i.debito = debito;
-    i.valor = valor;
-    i.i250 = {QStringLiteral("I250"), conta, QString::number(valor), debito ? QStringLiteral("D") : QStringLiteral("C")};
-    return i;
+    return {numero, ind, conta, valor, debito, naChave, paiOk};
+}
+
+// The journal's lines of a stream of items, decided as its loop decides them: the entry's
+// boundary (FronteiraI200) and its sums (SomaI200); the texts kept here only to be compared.
+QString diario(const std::vector<Item>& itens)
+{
+    ecd::FronteiraI200 fronteira;
+    ecd::SomaI200 soma;
+    Linhas r, pendentes;
+    QStringList i200;
+    auto encerra = [&] {
+        if (!i200.isEmpty() && soma.escreve()) {
+            // VL_LCTO goes after DT_LCTO.
+            r.push_back(QStringList(i200).mid(0, 3) << db::Montante::deCentavos(soma.valor()).geral() << i200.mid(3));
+            for (const QStringList& l : pendentes) r.push_back(l);
+        }
+        pendentes.clear();
+        soma.reinicia();
+    };
+    for (const Item& i : itens) {
+        const QByteArray ind = i.indicador.toLatin1();
+        if (fronteira.comeca(i.numero, ind)) {
+            encerra();
+            i200 = {QStringLiteral("I200"), QString::number(i.numero), QStringLiteral("05012023"), i.indicador, QStringLiteral(" ")};
+        }
+        if (soma.adiciona(i.naChave, i.paiOk, i.debito, i.valor))
+            pendentes.push_back({QStringLiteral("I250"), i.conta, QString::number(i.valor), i.debito ? QStringLiteral("D") : QStringLiteral("C")});
+    }
+    encerra();
+    return junta(r);
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::vector<ecd::ItemLancamento>)
+Q_DECLARE_METATYPE(std::vector<Item>)
 Q_DECLARE_METATYPE(std::vector<ecd::ContaJ150>)
 
 class TstRegrasEcd : public QObject {
@@ -64,7 +97,7 @@ private slots:
 
     void agrupaI200_data()
     {
-        QTest::addColumn<std::vector<ecd::ItemLancamento>>("itens");
+        QTest::addColumn<std::vector<Item>>("itens");
         QTest::addColumn<QString>("linhas");
         QTest::newRow("um lançamento: o débito é o valor")
             << std::vector{item(1, "N", "1.1", 150, true), item(1, "N", "2.1", 150, false)}
@@ -89,18 +122,13 @@ private slots:
         QTest::newRow("só partidas de valor zero: nada") << std::vector{item(9, "N", "1.7", 0, true), item(9, "N", "2.7", 0, false)} << "";
         QTest::newRow("sem débito: nada") << std::vector{item(6, "N", "2.1", 50, false)} << "";
         QTest::newRow("sem item escrito: nada") << std::vector{item(7, "N", "1.9", 50, true, true, false)} << "";
-        QTest::newRow("nenhum item") << std::vector<ecd::ItemLancamento>{} << "";
+        QTest::newRow("nenhum item") << std::vector<Item>{} << "";
     }
     void agrupaI200()
     {
-        QFETCH(std::vector<ecd::ItemLancamento>, itens);
+        QFETCH(std::vector<Item>, itens);
         QFETCH(QString, linhas);
-        ecd::AgrupaI200 agrupa;
-        Linhas r;
-        for (const auto& i : itens)
-            for (QStringList& l : agrupa.adiciona(i)) r.push_back(std::move(l));
-        for (QStringList& l : agrupa.fecha()) r.push_back(std::move(l));
-        QCOMPARE(junta(r), linhas);
+        QCOMPARE(diario(itens), linhas);
     }
 
     void linhasJ150_data()
