@@ -879,6 +879,18 @@
         <source>%1 SCP declaradas, o arquivo tem %2 registros 0035</source>
         <translation>%1 SCPs declared, the file has %2 records 0035</translation>
     </message>
+    <message>
+        <source>conta analítica &quot;%1&quot; sem mapeamento referencial (registro J051)</source>
+        <translation>analytic account &quot;%1&quot; without a referential mapping (record J051)</translation>
+    </message>
+    <message>
+        <source>%1 da conta &quot;%2&quot;, mas os registros %3 somam %4</source>
+        <translation>%1 on account &quot;%2&quot;, but the %3 records add up to %4</translation>
+    </message>
+    <message>
+        <source>conta referencial &quot;%1&quot; não mapeada para a conta &quot;%2&quot; no registro J051</source>
+        <translation>referential account &quot;%1&quot; not mapped to account &quot;%2&quot; in record J051</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>

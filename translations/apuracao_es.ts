@@ -879,6 +879,18 @@
         <source>%1 SCP declaradas, o arquivo tem %2 registros 0035</source>
         <translation>%1 SCP declaradas, el archivo tiene %2 registros 0035</translation>
     </message>
+    <message>
+        <source>conta analítica &quot;%1&quot; sem mapeamento referencial (registro J051)</source>
+        <translation>cuenta analítica &quot;%1&quot; sin mapeo referencial (registro J051)</translation>
+    </message>
+    <message>
+        <source>%1 da conta &quot;%2&quot;, mas os registros %3 somam %4</source>
+        <translation>%1 de la cuenta &quot;%2&quot;, pero los registros %3 suman %4</translation>
+    </message>
+    <message>
+        <source>conta referencial &quot;%1&quot; não mapeada para a conta &quot;%2&quot; no registro J051</source>
+        <translation>cuenta referencial &quot;%1&quot; no mapeada para la cuenta &quot;%2&quot; en el registro J051</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>

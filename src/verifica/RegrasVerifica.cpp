@@ -1012,13 +1012,113 @@ void fimSignatarios(EstadoRegras& s)
 
 // ---- the ECF's K155 and K355
 
+// The ECF's chart maps each analytic account to the referential chart (J051, one or more) and
+// no synthetic one; the balances' mappings (K156, K356) use those referential accounts and add up
+// to the balance they map. Facts of the layouts whose official tables we hold (0010 on): the
+// older ones are read through tables derived from their descriptions, which do not tell them.
+void fechaContaEcf(EstadoRegras& s)
+{
+    auto& c = s.contaEcf;
+    if (c.linha && c.analitica && c.mapeamentos == 0)
+        s.erro(c.linha, "J050", "COD_CTA",
+               QCoreApplication::translate("Verificador", "conta analítica \"%1\" sem mapeamento referencial (registro J051)").arg(texto(c.codigo)), nullptr);
+    c = {};
+}
+
+void contaEcf(EstadoRegras& s, const RegistroLido& r)
+{
+    if (!s.tabelaPropria) return;
+    if (eh(r, "J050")) {
+        fechaContaEcf(s);
+        s.contaEcf = {r.linha, copia(r.valor<"COD_CTA">()), r.valor<"IND_CTA">() == "A", 0};
+        return;
+    }
+    if (eh(r, "J051")) {
+        auto& c = s.contaEcf;
+        ++c.mapeamentos;
+        if (!c.analitica)
+            s.falha(r, {}, QCoreApplication::translate("Verificador", "registro %1 sob a conta sintética \"%2\"").arg(texto(r.reg()), texto(c.codigo)));
+        s.referenciaisDaConta[c.codigo].insert(copia(r.valor<"COD_CTA_REF">()));
+        return;
+    }
+    fechaContaEcf(s);  // J990: the chart ends
+}
+
+void fechaMapeamento(EstadoRegras& s)
+{
+    auto& m = s.mapeamento;
+    if (!m.aberto) return;
+    m.aberto = false;
+    if (m.filhos == 0) return;
+    const bool k155 = m.registro == "K155";
+    const auto confere = [&](qint64 saldo, qint64 soma, const char* campo) {
+        if (saldo != soma)
+            s.erro(m.linha, m.registro, campo,
+                   QCoreApplication::translate("Verificador", "%1 da conta \"%2\", mas os registros %3 somam %4")
+                       .arg(numero(saldo), texto(m.conta), QLatin1String(k155 ? "K156" : "K356"), numero(soma)),
+                   nullptr);
+    };
+    if (k155) {
+        confere(m.inicial, m.somaInicial, "VL_SLD_INI");
+        confere(m.debitos, m.somaDebitos, "VL_DEB");
+        confere(m.creditos, m.somaCreditos, "VL_CRED");
+    }
+    confere(m.final_, m.somaFinal, "VL_SLD_FIN");
+}
+
 void leK155(EstadoRegras& s, const RegistroLido& r)
 {
     contaDeLancamento(s, r, nullptr);
     saldoFinal(s, r, "IND_VL_SLD_INI", "IND_VL_SLD_FIN", nullptr);
+    fechaMapeamento(s);
+    auto& m = s.mapeamento;
+    m = {r.linha, "K155", copia(r.valor<"COD_CTA">()), comSinal(r.valor<"VL_SLD_INI">(), r.valor<"IND_VL_SLD_INI">()), 0, 0,
+         comSinal(r.valor<"VL_SLD_FIN">(), r.valor<"IND_VL_SLD_FIN">()), 0, 0, 0, 0, 0, true};
+    centavos(r.valor<"VL_DEB">(), m.debitos);
+    centavos(r.valor<"VL_CRED">(), m.creditos);
 }
 
-void leK355(EstadoRegras& s, const RegistroLido& r) { contaDeLancamento(s, r, nullptr); }
+void leK355(EstadoRegras& s, const RegistroLido& r)
+{
+    contaDeLancamento(s, r, nullptr);
+    fechaMapeamento(s);
+    s.mapeamento = {r.linha, "K355", copia(r.valor<"COD_CTA">()), 0, 0, 0, comSinal(r.valor<"VL_SLD_FIN">(), r.valor<"IND_VL_SLD_FIN">()),
+                    0, 0, 0, 0, 0, true};
+}
+
+void leMapeamentoDoSaldo(EstadoRegras& s, const RegistroLido& r)
+{
+    auto& m = s.mapeamento;
+    if (!m.aberto || !s.tabelaPropria) return;  // out of place: the hierarchy check tells
+    ++m.filhos;
+    const QByteArray& referencial = r.valor<"COD_CTA_REF">();
+    const auto mapeadas = s.referenciaisDaConta.constFind(m.conta);
+    if (mapeadas == s.referenciaisDaConta.cend() || !mapeadas->contains(referencial))
+        s.falha(r, "COD_CTA_REF",
+                QCoreApplication::translate("Verificador", "conta referencial \"%1\" não mapeada para a conta \"%2\" no registro J051").arg(texto(referencial), texto(m.conta)));
+    if (eh(r, "K156")) {
+        saldoFinal(s, r, "IND_VL_SLD_INI", "IND_VL_SLD_FIN", nullptr);
+        m.somaInicial += comSinal(r.valor<"VL_SLD_INI">(), r.valor<"IND_VL_SLD_INI">());
+        qint64 v = 0;
+        centavos(r.valor<"VL_DEB">(), v);
+        m.somaDebitos += v;
+        v = 0;
+        centavos(r.valor<"VL_CRED">(), v);
+        m.somaCreditos += v;
+    }
+    m.somaFinal += comSinal(r.valor<"VL_SLD_FIN">(), r.valor<"IND_VL_SLD_FIN">());
+}
+
+void fechaGruposEcf(EstadoRegras& s, const RegistroLido& r)
+{
+    if (s.mapeamento.aberto && !eh(r, "K156") && !eh(r, "K356")) fechaMapeamento(s);
+}
+
+void fimEcf(EstadoRegras& s)
+{
+    fechaContaEcf(s);
+    fechaMapeamento(s);
+}
 
 // ---- the ECF's e-LALUR and e-LACS: each computed line against its formula over the period's lines
 
@@ -1448,8 +1548,11 @@ const std::vector<Regra>& regrasEntreRegistros()
          conglomerado::le, conglomerado::fim},
         {"REGRA_IND_DC_INI_OBRIGATORIO", "ECD", {"I155", "I157"}, indicadoresDeSaldo, nullptr},
         {"REGRA_ENCERRAMENTO_EXERCICIO", "ECD", {"I030"}, abreExercicio, fimEncerramento},
+        {nullptr, "ECF", {}, fechaGruposEcf, fimEcf},
+        {nullptr, "ECF", {"J050", "J051", "J990"}, contaEcf, nullptr},
         {nullptr, "ECF", {"K155"}, leK155, nullptr},
         {nullptr, "ECF", {"K355"}, leK355, nullptr},
+        {nullptr, "ECF", {"K156", "K356"}, leMapeamentoDoSaldo, nullptr},
         {nullptr, "ECF", {"0010"}, le0010, nullptr},
         {nullptr, "ECF", {"E030", "K030", "L030", "M030", "N030", "P030", "T030", "U030"}, periodoDoBlocoEcf, nullptr},
         {nullptr, "ECF", {"0020"}, le0020Ecf, fimScp},

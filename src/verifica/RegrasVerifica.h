@@ -188,6 +188,21 @@ struct EstadoRegras {
     bool comResponsavelLegal = false;         // the layout has IND_RESP_LEGAL
 
     QByteArray tipoEcf;                       // ECF 0000.TIP_ECF
+    struct ContaEcf {                         // the open J050 and its J051
+        qint64 linha = 0;
+        QByteArray codigo;
+        bool analitica = false;
+        int mapeamentos = 0;
+    } contaEcf;
+    QHash<QByteArray, QSet<QByteArray>> referenciaisDaConta;  // ECF J050.COD_CTA -> its J051.COD_CTA_REF
+    struct Mapeamento {                       // the open K155 or K355 and the sums of its K156 or K356
+        qint64 linha = 0;
+        QByteArray registro, conta;
+        qint64 inicial = 0, debitos = 0, creditos = 0, final_ = 0;
+        qint64 somaInicial = 0, somaDebitos = 0, somaCreditos = 0, somaFinal = 0;
+        int filhos = 0;
+        bool aberto = false;
+    } mapeamento;
     qint64 linhaQuantidadeScp = 0, quantidadeScp = -1, registros0035 = 0;  // ECF 0020.IND_QTE_SCP and its 0035
     qint64 registros = 0;                     // records read so far
     qint64 bytes = 0;                         // the file's size as read so far

@@ -426,6 +426,20 @@ private slots:
         // The ECF of an ostensive partner lists its SCPs.
         linha("ecf_0011.txt", {{"|0000|LECF|", "|N||0||", "|N||1||"}, {"|0020|", "|0020|1|0|", "|0020|1|2|"}}, "|0020|",
               "linha %1, registro 0020, campo IND_QTE_SCP: 2 SCP declaradas, o arquivo tem 0 registros 0035");
+        // The ECF's referential mapping of the chart and of the balances.
+        const char* F = "ecf_0011.txt";
+        linha(F, {{"|J051||1.01.01.01.01|", "*", ""}}, "|J050|01052020|01|A|2|1.01|",
+              "linha %1, registro J050, campo COD_CTA: conta analítica \"1.01\" sem mapeamento referencial (registro J051)");
+        linha(F, {{"|J050|01052020|01|S|1|1|", "\r\n", "\r\n|J051||1.01.01.01.01|\r\n"}}, "|J051|",
+              "linha %1, registro J051: registro J051 sob a conta sintética \"1\"");
+        linha(F, {{"|K156|1.01.01.01.01|10000|D|3500,5|", "|1.01.01.01.01|", "|1.01.01.01.02|"}}, "|K156|1.01.01.01.02|",
+              "linha %1, registro K156, campo COD_CTA_REF: conta referencial \"1.01.01.01.02\" não mapeada para a conta \"1.01\" no "
+              "registro J051");
+        linha(F, {{"|K156|1.01.01.01.01|10000|D|3500,5|", "|10000|D|3500,5|800,25|12700,25|", "|10001|D|3500,5|800,25|12701,25|"}},
+              "|K155|1.01||10000|D|3500,5|",
+              "linha %1, registro K155, campo VL_SLD_INI: 10000,00 da conta \"1.01\", mas os registros K156 somam 10001,00");
+        linha(F, {{"|K356|3.01.01.01.01|", "|3500,5|", "|3500,4|"}}, "|K355|3.01||3500,5|",
+              "linha %1, registro K355, campo VL_SLD_FIN: -3500,50 da conta \"3.01\", mas os registros K356 somam -3500,40");
         // Block K: the group's companies, chart, balances and eliminations.
         const char* K = "ecd_consolidada.txt";
         linha(K, {{"|K030|", "|01012023|31122023|", "|01012023|31122022|"}}, "|K030|",
