@@ -99,7 +99,9 @@ class TstEcf : public QObject {
     // Every file of the target's folder: a run leaves its target and nothing else.
     QStringList sobras() const { return QDir(pasta_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
 
-    QByteArray gera()
+    // `aceitas`: what the test's own data break (parts of the check's messages); every other
+    // problem fails the test.
+    QByteArray gera(const QStringList& aceitas = {})
     {
         AvisosGravados avisos(arquivo());
         ecf::TF_ExportacaoECF_11 gerador(avisos, avisos.grava());
@@ -111,7 +113,8 @@ class TstEcf : public QObject {
         }
         eventos_ = avisos.eventos;
         const QByteArray bytes = teste::leArquivo(arquivo());
-        const QStringList violacoes = teste::violacoesSped(bytes);
+        QStringList violacoes = teste::violacoesSped(bytes);
+        violacoes.removeIf([&](const QString& v) { return std::any_of(aceitas.begin(), aceitas.end(), [&](const QString& a) { return v.contains(a); }); });
         if (!violacoes.isEmpty()) qWarning().noquote() << violacoes.join(u'\n');
         [&] { QVERIFY(violacoes.isEmpty()); }();
         return bytes;
@@ -643,7 +646,9 @@ private slots:
         executa(QStringLiteral("UPDATE KELMA_FIS.PLANO_CONTAS_REFERENCIAL SET DATA_FIM_VALIDADE = :f"
                                " WHERE ID_PLANO_CONTAS_REFERENCIAL = 900011"),
                 {fimValidade.isNull() ? QVariant() : fimValidade});
-        const QStringList l = linhas(gera());
+        // A referential account no longer valid leaves the analytic account unmapped, while its
+        // balance still names it: the check tells the accountant both.
+        const QStringList l = linhas(gera(declarado ? QStringList{} : QStringList{"sem mapeamento referencial", "não mapeada para a conta"}));
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(l.value(l.indexOf(QStringLiteral("J050|01052020|01|A|2|1.01|1|CAIXA")) + 1) ==
                      QStringLiteral("J051||1.01.01.01.01"),
