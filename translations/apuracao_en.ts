@@ -256,10 +256,6 @@
         <translation>auxiliary books (I500 to I555, I012, I015) are not checked</translation>
     </message>
     <message>
-        <source>bloco K (conglomerado econômico) não é conferido</source>
-        <translation>block K (economic group) is not checked</translation>
-    </message>
-    <message>
         <source>valores em moeda funcional não são conferidos</source>
         <translation>amounts in functional currency are not checked</translation>
     </message>
@@ -890,6 +886,30 @@
     <message>
         <source>conta referencial &quot;%1&quot; não mapeada para a conta &quot;%2&quot; no registro J051</source>
         <translation>referential account &quot;%1&quot; not mapped to account &quot;%2&quot; in record J051</translation>
+    </message>
+    <message>
+        <source>ano de %1 fora do admitido pelo período consolidado (K030 até %2)</source>
+        <translation>year of %1 outside what the consolidated period allows (K030 up to %2)</translation>
+    </message>
+    <message>
+        <source>CNPJ informado para uma empresa de fora do Brasil (país %1)</source>
+        <translation>CNPJ given for a company outside Brazil (country %1)</translation>
+    </message>
+    <message>
+        <source>mapeamento sob uma conta consolidada sintética</source>
+        <translation>mapping under a synthetic consolidated account</translation>
+    </message>
+    <message>
+        <source>escrituração consolidada que não termina em dezembro</source>
+        <translation>consolidated bookkeeping that does not end in December</translation>
+    </message>
+    <message>
+        <source>a escrituração de uma filial não é consolidada</source>
+        <translation>a branch&apos;s bookkeeping is not consolidated</translation>
+    </message>
+    <message>
+        <source>participante de fora do Brasil (país %1) com %2</source>
+        <translation>participant outside Brazil (country %1) with %2</translation>
     </message>
 </context>
 <context>

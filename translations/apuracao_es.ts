@@ -256,10 +256,6 @@
         <translation>los libros auxiliares (I500 a I555, I012, I015) no se verifican</translation>
     </message>
     <message>
-        <source>bloco K (conglomerado econômico) não é conferido</source>
-        <translation>el bloque K (conglomerado económico) no se verifica</translation>
-    </message>
-    <message>
         <source>valores em moeda funcional não são conferidos</source>
         <translation>los valores en moneda funcional no se verifican</translation>
     </message>
@@ -890,6 +886,30 @@
     <message>
         <source>conta referencial &quot;%1&quot; não mapeada para a conta &quot;%2&quot; no registro J051</source>
         <translation>cuenta referencial &quot;%1&quot; no mapeada para la cuenta &quot;%2&quot; en el registro J051</translation>
+    </message>
+    <message>
+        <source>ano de %1 fora do admitido pelo período consolidado (K030 até %2)</source>
+        <translation>año de %1 fuera de lo admitido por el período consolidado (K030 hasta %2)</translation>
+    </message>
+    <message>
+        <source>CNPJ informado para uma empresa de fora do Brasil (país %1)</source>
+        <translation>CNPJ informado para una empresa de fuera de Brasil (país %1)</translation>
+    </message>
+    <message>
+        <source>mapeamento sob uma conta consolidada sintética</source>
+        <translation>mapeo bajo una cuenta consolidada sintética</translation>
+    </message>
+    <message>
+        <source>escrituração consolidada que não termina em dezembro</source>
+        <translation>escrituración consolidada que no termina en diciembre</translation>
+    </message>
+    <message>
+        <source>a escrituração de uma filial não é consolidada</source>
+        <translation>la escrituración de una sucursal no es consolidada</translation>
+    </message>
+    <message>
+        <source>participante de fora do Brasil (país %1) com %2</source>
+        <translation>participante de fuera de Brasil (país %1) con %2</translation>
     </message>
 </context>
 <context>

@@ -561,6 +561,9 @@ std::map<QString, QString> criaConsultas()
         " JOIN KELMA_FIS.CONTA_CONTABIL X ON X.CODIGO_CONTA_CONTABIL = CC.CONTA_CONSOLIDADA"
         " WHERE CC.ID_APURACAO_CONTABIL = :ID_APURACAO_CONTABIL AND CC.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL"
         " AND CC.CODIGO_EMPRESA <> :CODIGO_EMPRESA"
+        // Only an analytic consolidated account is mapped (the validator refuses K210 under a
+        // synthetic one); the consolidation's routine maps every account of the same code.
+        " AND KELMA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0"
         " UNION ALL"
         " SELECT 'K210', C.CODIGO_EMPRESA, TRIM(C.CLASSIFICACAO), '#FIM#', 2 FROM KELMA_FIS.CONTA_CONTABIL C"
         " WHERE C.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL AND C.GRUPO_CONTAS IN (1, 2, 3, 4)"

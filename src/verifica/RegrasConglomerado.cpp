@@ -78,6 +78,20 @@ void empresaCitada(EstadoRegras& s, const RegistroLido& r, const char* campo)
     s.conglomerado.empresasCitadas.push_back({r.linha, copia(r.reg()), QByteArray(campo), copia(r.valor(campo))});
 }
 
+// Brazil in the central bank's table of countries.
+bool brasil(const QByteArray& pais) { return pais.toInt() == 1058; }
+
+// A date's year against the consolidation period's (K030): the same or one of `antes` years
+// before it, or of `depois` years after it.
+void anoDoPeriodo(EstadoRegras& s, const RegistroLido& r, const char* campo, const QDate& referencia, int antes, int depois, const char* regra)
+{
+    const QDate d = dataDoArquivo(r.valor(campo));
+    if (!d.isValid() || !referencia.isValid()) return;
+    if (d.year() < referencia.year() - antes || d.year() > referencia.year() + depois)
+        s.falha(r, campo, QCoreApplication::translate("Verificador", "ano de %1 fora do admitido pelo período consolidado (K030 até %2)").arg(data(d), data(s.conglomerado.fim)),
+                regra);
+}
+
 // A period of at most a year: the end before the same day a year after the start.
 bool ateUmAno(const QDate& ini, const QDate& fim) { return fim < ini.addYears(1); }
 
@@ -112,6 +126,12 @@ void leK100(EstadoRegras& s, const RegistroLido& r)
     const QByteArray& cnpj = r.valor<"CNPJ">();
     if (!cnpj.isEmpty() && s.cnpj.startsWith(cnpj) && cnpj.size() == 8) k.cnpjDaEmpresa = true;
     periodo(s, r, "DATA_INI_EMP", "DATA_FIN_EMP", "REGRA_DATA_FIN_MAIOR_IGUAL");
+    // The table of K100 spells the rule of DATA_INI_EMP with two underscores.
+    anoDoPeriodo(s, r, "DATA_INI_EMP", k.inicio, 1, 0, "REGRA_ANO_IGUAL__ANTERIOR_K030");
+    anoDoPeriodo(s, r, "DATA_FIN_EMP", k.fim, 1, 0, "REGRA_ANO_IGUAL__ANTERIOR_K030");
+    if (!cnpj.isEmpty() && !brasil(r.valor<"COD_PAIS">()))
+        s.falha(r, "COD_PAIS", QCoreApplication::translate("Verificador", "CNPJ informado para uma empresa de fora do Brasil (país %1)").arg(texto(r.valor<"COD_PAIS">())),
+                "REGRA_OBRIGATORIO_CNPJ_BRASIL");
     k.k100 = {r.linha, copia(r.valor<"EVENTO">()), 0, 0, 0, true};
 }
 
@@ -120,6 +140,7 @@ void leK110(EstadoRegras& s, const RegistroLido& r)
     fechaK110(s);
     auto& k = s.conglomerado;
     ++k.k100.filhos;
+    anoDoPeriodo(s, r, "DT_EVENTO", k.fim, 1, 1, "REGRA_ANO_IGUAL_ANTERIOR_POSTERIOR_K030");
     k.k110 = {r.linha, copia(r.valor<"EVENTO">()), 0, 0, 0, true};
 }
 
@@ -142,10 +163,38 @@ void leK115(EstadoRegras& s, const RegistroLido& r)
                 "REGRA_CONDICAO_COMPATIVEL");
 }
 
+// The consolidated chart: each account under a synthetic account declared before it, of a lower
+// level. (The manual also compares the natures, without saying whether the validator refuses a
+// difference; equity under liabilities is common and is left alone.)
 void leK200(EstadoRegras& s, const RegistroLido& r)
 {
     fechaK100(s);
-    if (r.valor<"IND_CTA">() == "A") s.conglomerado.analiticas.insert(copia(r.valor<"COD_CTA">()));
+    auto& k = s.conglomerado;
+    const QByteArray& conta = r.valor<"COD_CTA">();
+    const QByteArray& superior = r.valor<"COD_CTA_SUP">();
+    const bool analitica = r.valor<"IND_CTA">() == "A";
+    const int nivel = int(inteiro(r.valor<"NIVEL">())), natureza = int(inteiro(r.valor<"COD_NAT">()));
+    if (analitica) k.analiticas.insert(copia(conta));
+    k.k200Analitica = analitica;
+    if (nivel > 1 && !superior.isEmpty()) {
+        const auto sup = k.plano.constFind(superior);
+        const char* regra = "REGRA_CTA_CONSOLIDADA_DE_NIVEL_SUPERIOR_INVALIDA";
+        if (sup == k.plano.cend())
+            s.falha(r, "COD_CTA_SUP", QCoreApplication::translate("Verificador", "conta superior \"%1\" não declarada antes").arg(texto(superior)), regra);
+        else if (sup->analitica)
+            s.falha(r, "COD_CTA_SUP", QCoreApplication::translate("Verificador", "conta superior \"%1\" é analítica").arg(texto(superior)), regra);
+        else if (sup->nivel >= nivel)
+            s.falha(r, "NIVEL", QCoreApplication::translate("Verificador", "nível %1 não é maior que o da conta superior (%2)").arg(nivel).arg(sup->nivel), regra);
+    }
+    k.plano.insert(copia(conta), {analitica, nivel, natureza});
+}
+
+// The accounts of the group's companies map onto an analytic consolidated account.
+void leK210(EstadoRegras& s, const RegistroLido& r)
+{
+    empresaCitada(s, r, "COD_EMP");
+    if (!s.conglomerado.k200Analitica)
+        s.falha(r, {}, QCoreApplication::translate("Verificador", "mapeamento sob uma conta consolidada sintética"), "REGRA_CONTA_CONSOLIDADA_ANALITICA");
 }
 
 void leK300(EstadoRegras& s, const RegistroLido& r)
@@ -193,6 +242,15 @@ void le(EstadoRegras& s, const RegistroLido& r)
     if (eh(r, "0000")) {
         k.consolidada = r.valor<"IND_ESC_CONS">() == "S";
         k.linha0000 = r.linha;
+        // A normal bookkeeping (no special situation) consolidates only in its December file.
+        const QDate fim = dataDoArquivo(r.valor<"DT_FIN">());
+        if (k.consolidada && vazio(r.valor<"IND_SIT_ESP">()) && fim.isValid() && fim.month() != 12)
+            s.falha(r, "IND_ESC_CONS", QCoreApplication::translate("Verificador", "escrituração consolidada que não termina em dezembro"),
+                    "REGRA_CONGLOMERADO_MES_12");
+    } else if (eh(r, "0020")) {
+        if (k.consolidada && r.valor<"IND_DEC">() == "1")
+            s.falha(r, "IND_DEC", QCoreApplication::translate("Verificador", "a escrituração de uma filial não é consolidada"),
+                    "REGRA_CONGLOMERADO_NA_MATRIZ");
     } else if (eh(r, "K030")) {
         leK030(s, r);
     } else if (eh(r, "K100")) {
@@ -204,7 +262,7 @@ void le(EstadoRegras& s, const RegistroLido& r)
     } else if (eh(r, "K200")) {
         leK200(s, r);
     } else if (eh(r, "K210")) {
-        empresaCitada(s, r, "COD_EMP");
+        leK210(s, r);
     } else if (eh(r, "K300")) {
         leK300(s, r);
     } else if (eh(r, "K310")) {

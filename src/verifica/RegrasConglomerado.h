@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QSet>
 #include <vector>
 
@@ -20,6 +21,12 @@ struct EstadoConglomerado {
     QSet<QByteArray> empresas;                // K100.EMP_COD
     bool cnpjDaEmpresa = false;               // a K100 with the root of 0000.CNPJ
     QSet<QByteArray> analiticas, contasK300;  // K200 analytic accounts; K300.COD_CTA
+    struct Conta {                            // a K200 account
+        bool analitica = false;
+        int nivel = 0, natureza = 0;
+    };
+    QHash<QByteArray, Conta> plano;           // K200 by COD_CTA
+    bool k200Analitica = false;               // the open K200, which its K210 follow
     struct Citado {                           // a code settled when the block ends
         qint64 linha = 0;
         QByteArray registro, campo, valor;

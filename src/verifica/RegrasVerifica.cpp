@@ -95,7 +95,17 @@ void le0020(EstadoRegras& s, const RegistroLido& r)
         s.falha(r, "CNPJ", QCoreApplication::translate("Verificador", "o CNPJ é o mesmo do registro 0000"), "REGRA_DUPLICIDADE_CNPJ_REG_0000_REG_0020");
 }
 
-void le0150(EstadoRegras& s, const RegistroLido& r) { unico(s, s.participantes, r, "COD_PART"); }
+void le0150(EstadoRegras& s, const RegistroLido& r)
+{
+    unico(s, s.participantes, r, "COD_PART");
+    // A participant abroad has no state nor municipality of Brazil.
+    const QByteArray& pais = r.valor<"COD_PAIS">();
+    if (!pais.isEmpty() && pais.toInt() != 1058)
+        for (const char* campo : {"UF", "COD_MUN"})
+            if (!vazio(r.valor(campo)))
+                s.falha(r, campo, QCoreApplication::translate("Verificador", "participante de fora do Brasil (país %1) com %2").arg(texto(pais), QLatin1String(campo)),
+                        "REGRA_CAMPO_NAO_OBRIGATORIO_PAIS_BRASIL");
+}
 void leI075(EstadoRegras& s, const RegistroLido& r) { unico(s, s.historicos, r, "COD_HIST"); }
 void leI100(EstadoRegras& s, const RegistroLido& r)
 {
@@ -1544,7 +1554,7 @@ const std::vector<Regra>& regrasEntreRegistros()
         {"REGRA_EXISTE_DLPA_OU_DMPL", "ECD", {"J210"}, leJ210, nullptr},
         {"REGRA_VALIDA_TOT_AGLUTINACAO_J215", "ECD", {"J215"}, leJ215, nullptr},
         {"REGRA_EXISTE_NOTA_EXPLICATIVA", "ECD", {"J800"}, leJ800, fimNotas},
-        {"REGRA_SOMATORIO_VALOR_ELIMINACOES", "ECD", {"0000", "K030", "K100", "K110", "K115", "K200", "K210", "K300", "K310", "K315", "K990"},
+        {"REGRA_SOMATORIO_VALOR_ELIMINACOES", "ECD", {"0000", "0020", "K030", "K100", "K110", "K115", "K200", "K210", "K300", "K310", "K315", "K990"},
          conglomerado::le, conglomerado::fim},
         {"REGRA_IND_DC_INI_OBRIGATORIO", "ECD", {"I155", "I157"}, indicadoresDeSaldo, nullptr},
         {"REGRA_ENCERRAMENTO_EXERCICIO", "ECD", {"I030"}, abreExercicio, fimEncerramento},
@@ -1646,7 +1656,11 @@ QStringList situacaoDasRegras()
                           "REGRA_OBRIGATORIO_K100_CNPJ_0000", "REGRA_EXISTE_EMP_COD_K100", "REGRA_REGISTRO_OBRIGATORIO_K110",
                           "REGRA_REGISTRO_OBRIGATORIO_K115", "REGRA_REGISTRO_NAO_DEVE_EXISTIR_K115", "REGRA_SOMATORIO_PER_EVT_K115",
                           "REGRA_CONDICAO_COMPATIVEL", "REGRA_EXISTE_K200_ANALITICA", "REGRA_CALCULO_VALOR_CONSOLIDADO",
-                          "REGRA_OBRIGATORIEDADE_K310", "REGRA_SOMATORIO_VALOR_CONTRAPARTIDA", "REGRA_EXISTE_COD_CTA_K300"})
+                          "REGRA_OBRIGATORIEDADE_K310", "REGRA_SOMATORIO_VALOR_CONTRAPARTIDA", "REGRA_EXISTE_COD_CTA_K300",
+                          "REGRA_CONGLOMERADO_MES_12", "REGRA_CONGLOMERADO_NA_MATRIZ", "REGRA_ANO_IGUAL_ANTERIOR_K030",
+                          "REGRA_ANO_IGUAL__ANTERIOR_K030", "REGRA_ANO_IGUAL_ANTERIOR_POSTERIOR_K030", "REGRA_OBRIGATORIO_CNPJ_BRASIL",
+                          "REGRA_CTA_CONSOLIDADA_DE_NIVEL_SUPERIOR_INVALIDA", "REGRA_CONTA_CONSOLIDADA_ANALITICA",
+                          "REGRA_CAMPO_NAO_OBRIGATORIO_PAIS_BRASIL"})
         verificadas.insert(QLatin1String(n));
     // Why a rule is left out, by what it needs.
     const std::vector<std::pair<QStringList, const char*>> motivos{
@@ -1654,10 +1668,8 @@ QStringList situacaoDasRegras()
           "NATUREZA_CONTA_DIFERENTE"},
          QT_TRANSLATE_NOOP("Verificador", "depende de um cadastro externo (municípios, países, NIRE, plano referencial, tabelas do leiaute)")},
         {{"HASH"}, QT_TRANSLATE_NOOP("Verificador", "depende de outro arquivo (escrituração substituída ou documento anexo)")},
-        {{"RAS", "I510", "I550", "AUXILIAR", "RAZAO", "COLUNAS", "NUM_CAMPOS", "TAM_FONTE"},
+        {{"RAS_", "_RAS", "I510", "I550", "AUXILIAR", "RAZAO", "COLUNAS", "NUM_CAMPOS", "TAM_FONTE"},
          QT_TRANSLATE_NOOP("Verificador", "livros auxiliares (I500 a I555, I012, I015) não são conferidos")},
-        {{"K030", "K100", "K110", "K115", "K200", "K210", "K300", "K310", "K315", "CONSOLIDAD", "CONGLOMERADO", "EMP_COD", "COD_CONTRA", "PERIODO_CONS"},
-         QT_TRANSLATE_NOOP("Verificador", "bloco K (conglomerado econômico) não é conferido")},
         {{"_MF", "CAMPOS_ADICIONAIS"}, QT_TRANSLATE_NOOP("Verificador", "valores em moeda funcional não são conferidos")},
         // Block C is the previous bookkeeping as the authority's program recovers it; a generated file has none.
         {{"C155", "C650", "SALDO_INI_INVALIDO", "SLD_INI_MESMO_EXERC", "SALDO_INI_DRE", "NATUREZA_CONTA_I155", "PAI_I157"},
@@ -1669,7 +1681,10 @@ QStringList situacaoDasRegras()
         {{"REGRA_ADVERTENCIA_CONTADOR", "REGRA_ADV_ASS_CONTADOR_TERMO", "REGRA_ANALITICA_NIVEL_2", "REGRA_ANO_ALT_MAIOR_ANO_FIN",
           "REGRA_AVISO_ASSIN_CNPJ", "REGRA_DATA_ANTIGA", "REGRA_DATA_INI_MAIOR_ADV", "REGRA_DT_INI_MAIOR_DT_FIN_REL",
           "REGRA_DUPLICIDADE_HIST_FAT", "REGRA_LCTO_4_FORMULA", "REGRA_PERIODO_SUP_UM_ANO", "REGRA_PREENCHE_DATA_I030",
-          "REGRA_SALDOS_PERIODICOS_DIFERENTE_ZERO", "REGRA_TODOS_CAMPOS_VAZIOS", "REGRA_UNICO_DLPA", "REGRA_VALIDA_FORMATO_SEQUENCIAL_CRC"},
+          "REGRA_SALDOS_PERIODICOS_DIFERENTE_ZERO", "REGRA_TODOS_CAMPOS_VAZIOS", "REGRA_UNICO_DLPA", "REGRA_VALIDA_FORMATO_SEQUENCIAL_CRC",
+          "REGRA_COD_CTA_DIFERENTE_COD_CONTRA", "REGRA_EMP_COD_CONTRA_DIFERENTE_EMP_COD_PARTE", "REGRA_CONSOLIDADA_INICIO_DIFERENTE",
+          // its twin of the start warns; its own text names no kind
+          "REGRA_CONSOLIDADA_FINAL_DIFERENTE"},
          QT_TRANSLATE_NOOP("Verificador", "o validador só avisa: não impede a entrega")},
     };
     QStringList linhas;

@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 #include <tuple>
@@ -835,6 +836,31 @@ private slots:
         const QStringList i250 = linhas(a, QStringLiteral("I250"));
         QVERIFY(i250.contains(QStringLiteral("|I250|1.1.01||5|D||I900011| ||")));
         QCOMPARE(i250.filter(QStringLiteral("||900011| ||")).size(), 4);
+    }
+
+    // The consolidation's routine maps every account of the same code, synthetic ones too; the
+    // consolidated chart maps only its analytic accounts (K210 under a synthetic K200 is refused).
+    void mapeamentoSoDeContaAnalitica()
+    {
+        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ESCRITURACAO_CONSOLIDADA = 1"));
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ECD_EMPRESA_CONSOLIDADA (ID_ECD_EMPRESA_CONSOLIDADA, ID_APURACAO_CONTABIL,"
+                                      " CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, PARTICIPACAO, PERCENTUAL_CONSOLIDACAO)"
+                                      " SELECT 1, ID_APURACAO_CONTABIL, 1, DATA_INICIAL, DATA_FINAL, 100, 100 FROM KELMA_FIS.APURACAO_CONTABIL"
+                                      " UNION ALL SELECT 2, ID_APURACAO_CONTABIL, 2, DATA_INICIAL, DATA_FINAL, 60, 100 FROM KELMA_FIS.APURACAO_CONTABIL"));
+        // Company 2's accounts stand in for its chart: 1.1 (synthetic) and 1.1.01 (analytic) each mapped.
+        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ECD_CONTA_CONSOLIDADA (ID_ECD_CONTA_CONSOLIDADA, ID_APURACAO_CONTABIL,"
+                                      " CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA_CONSOLIDADA)"
+                                      " SELECT 1, ID_APURACAO_CONTABIL, 2, 2, 2 FROM KELMA_FIS.APURACAO_CONTABIL"
+                                      " UNION ALL SELECT 2, ID_APURACAO_CONTABIL, 100, 2, 101 FROM KELMA_FIS.APURACAO_CONTABIL"));
+        const auto a = geraEVerifica(entrada());
+        QStringList k210;
+        QString conta;
+        for (const QStringList& c : a.registros) {
+            if (c.value(0) == QLatin1String("K200")) conta = c.value(4);
+            else if (c.value(0) == QLatin1String("K210")) k210 << conta + u'>' + c.value(1) + u':' + c.value(2);
+        }
+        QVERIFY2(k210.contains(QStringLiteral("1.1.01>2:1.1.02")), qPrintable(k210.join(u' ')));
+        QVERIFY2(k210.filter(QRegularExpression(QStringLiteral("^1\\.1>"))).isEmpty(), qPrintable(k210.join(u' ')));
     }
 
     // I075 of a journal comes from its item stream; a ledger's (form Z) from its own statement.

@@ -476,6 +476,24 @@ private slots:
               "(REGRA_SOMATORIO_VALOR_CONTRAPARTIDA)");
         linha(K, {{"|K315|", "|2.1.01|", "|2.1.09|"}}, "|K315|",
               "linha %1, registro K315, campo COD_CONTRA: conta \"2.1.09\" sem registro K300 (REGRA_EXISTE_COD_CTA_K300)");
+        linha(K, {{"|0000|", "|31122023|", "|30112023|"}}, "|0000|",
+              "linha %1, registro 0000, campo IND_ESC_CONS: escrituração consolidada que não termina em dezembro (REGRA_CONGLOMERADO_MES_12)");
+        linha(K, {{"|0007|", "\r\n", "\r\n|0020|1|12345678000276|SP||3550308||35212345678|\r\n"}}, "|0020|",
+              "linha %1, registro 0020, campo IND_DEC: a escrituração de uma filial não é consolidada (REGRA_CONGLOMERADO_NA_MATRIZ)");
+        linha(K, {{"|K100|01058|2|", "|01012023|31122023|", "|01012021|31122023|"}}, "|K100|01058|2|",
+              "linha %1, registro K100, campo DATA_INI_EMP: ano de 01/01/2021 fora do admitido pelo período consolidado (K030 até "
+              "31/12/2023) (REGRA_ANO_IGUAL__ANTERIOR_K030)");
+        linha(K, {{"|K100|01058|2|", "|N|", "|S|"}, {"|K100|01058|2|", "\r\n", "\r\n|K110|3|01062026|\r\n|K115|1|1|50,0000|\r\n"}}, "|K110|",
+              "linha %1, registro K110, campo DT_EVENTO: ano de 01/06/2026 fora do admitido pelo período consolidado (K030 até 31/12/2023) "
+              "(REGRA_ANO_IGUAL_ANTERIOR_POSTERIOR_K030)");
+        linha(K, {{"|K100|01058|2|", "|01058|", "|02496|"}}, "|K100|02496|",
+              "linha %1, registro K100, campo COD_PAIS: CNPJ informado para uma empresa de fora do Brasil (país 02496) (REGRA_OBRIGATORIO_CNPJ_BRASIL)");
+        linha(K, {{"|K200|01|A|3|1.1.01|", "|1.1|", "|1.9|"}}, "|K200|01|A|3|1.1.01|",
+              "linha %1, registro K200, campo COD_CTA_SUP: conta superior \"1.9\" não declarada antes (REGRA_CTA_CONSOLIDADA_DE_NIVEL_SUPERIOR_INVALIDA)");
+        linha(K, {{"|K200|01|S|1|1||ATIVO|", "\r\n", "\r\n|K210|1|1|\r\n"}}, "|K210|1|1|",
+              "linha %1, registro K210: mapeamento sob uma conta consolidada sintética (REGRA_CONTA_CONSOLIDADA_ANALITICA)");
+        linha(G, {{"|0007|", "\r\n", "\r\n|0150|P1|FORNECEDOR EXTERIOR|02496||||SP||||||\r\n"}}, "|0150|",
+              "linha %1, registro 0150, campo UF: participante de fora do Brasil (país 02496) com UF (REGRA_CAMPO_NAO_OBRIGATORIO_PAIS_BRASIL)");
         linha(K, {{"|K300|1.1.01|", "|1.1.01|", "|1.1|"}}, "|K300|1.1|",
               "linha %1, registro K300, campo COD_CTA: conta \"1.1\" não declarada como analítica no registro K200 (REGRA_EXISTE_K200_ANALITICA)");
     }
