@@ -911,6 +911,22 @@
         <source>participante de fora do Brasil (país %1) com %2</source>
         <translation>participant outside Brazil (country %1) with %2</translation>
     </message>
+    <message>
+        <source>livro auxiliar em papel de uma empresa com registro na Junta Comercial</source>
+        <translation>auxiliary book on paper for a company registered with the Board of Trade</translation>
+    </message>
+    <message>
+        <source>%1 valores, o registro I510 declara %2 campos</source>
+        <translation>%1 values, record I510 declares %2 fields</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um número com até %2 casas decimais, como o registro I510 declara</source>
+        <translation>&quot;%1&quot; is not a number with at most %2 decimals, as record I510 declares</translation>
+    </message>
+    <message>
+        <source>tamanho de fonte &quot;%1&quot; fora de 4 a 12</source>
+        <translation>font size &quot;%1&quot; outside 4 to 12</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>

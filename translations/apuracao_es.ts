@@ -911,6 +911,22 @@
         <source>participante de fora do Brasil (país %1) com %2</source>
         <translation>participante de fuera de Brasil (país %1) con %2</translation>
     </message>
+    <message>
+        <source>livro auxiliar em papel de uma empresa com registro na Junta Comercial</source>
+        <translation>libro auxiliar en papel de una empresa con registro en la Junta Comercial</translation>
+    </message>
+    <message>
+        <source>%1 valores, o registro I510 declara %2 campos</source>
+        <translation>%1 valores, el registro I510 declara %2 campos</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um número com até %2 casas decimais, como o registro I510 declara</source>
+        <translation>&quot;%1&quot; no es un número con hasta %2 decimales, como declara el registro I510</translation>
+    </message>
+    <message>
+        <source>tamanho de fonte &quot;%1&quot; fora de 4 a 12</source>
+        <translation>tamaño de fuente &quot;%1&quot; fuera de 4 a 12</translation>
+    </message>
 </context>
 <context>
     <name>closing</name>

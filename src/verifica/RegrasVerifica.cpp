@@ -26,6 +26,7 @@ void le0000(EstadoRegras& s, const RegistroLido& r)
     s.nome = copia(r.valor<"NOME">());
     s.planoReferencial = copia(r.valor<"COD_PLAN_REF">());
     s.tipoEcf = copia(r.valor<"TIP_ECF">());
+    s.indicadorNire = copia(r.valor<"IND_NIRE">());
     s.linha0000 = r.linha;
     if (s.inicio.isValid() && s.fim.isValid() && s.inicio > s.fim)
         s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "data inicial %1 depois da final %2").arg(data(s.inicio), data(s.fim)),
@@ -612,13 +613,66 @@ void fimReferencial(EstadoRegras& s)
                "REGRA_I051_OBRIGATORIO");
 }
 
-// The books of a bookkeeping by summary or auxiliary (A, Z) name one book in I012.
+// The books of a bookkeeping by summary or auxiliary (A, Z) name one book in I012; a company
+// registered with the board of trade keeps its auxiliary books digital too.
 void leI012(EstadoRegras& s, const RegistroLido& r)
 {
+    if (s.indicadorNire == "1" && temCampo(r, "TIPO") && r.valor<"TIPO">() != "0")
+        s.falha(r, "TIPO", QCoreApplication::translate("Verificador", "livro auxiliar em papel de uma empresa com registro na Junta Comercial"),
+                "REGRA_VALIDA_TIPO_LIVRO_AUXILIAR");
     const QByteArray& forma = s.formaEscrituracao;
     if ((forma == "A" || forma == "Z") && r.tipo && s.porIndice[std::size_t(r.tipo->indice)] == 2)
         s.falha(r, {}, QCoreApplication::translate("Verificador", "segundo registro I012 numa escrituração de forma %1").arg(texto(forma)),
                 "REGRA_OCORRENCIA_UNITARIA_I012");
+}
+
+// The accounts a summarised journal (R, B) details in its auxiliary books are accounts of its chart.
+// The layout's description pads the code to 28 characters with blanks: compared without them.
+void leI015(EstadoRegras& s, const RegistroLido& r)
+{
+    if (s.formaEscrituracao != "R" && s.formaEscrituracao != "B") return;
+    QByteArray conta = copia(r.valor<"COD_CTA_RES">());
+    while (conta.endsWith(' ')) conta.chop(1);
+    s.contasResumidas.push_back({r.linha, "I015", "COD_CTA_RES", conta, "REGRA_VALIDA_CONTA_RESUMIDA_AUXILIAR"});
+}
+
+void fimContasResumidas(EstadoRegras& s)
+{
+    for (const auto& c : s.contasResumidas)
+        if (!s.contas.contem(c.valor))
+            s.erro(c.linha, c.registro, c.campo,
+                   QCoreApplication::translate("Verificador", "conta \"%1\" não declarada no plano de contas").arg(texto(c.valor)), c.regra);
+    s.contasResumidas.clear();
+}
+
+// The auxiliary ledger (form Z) declares its columns in I510; each I550 has one value per column,
+// of the column's kind (N: a number with at most the declared decimals).
+void leI510(EstadoRegras& s, const RegistroLido& r)
+{
+    s.camposAuxiliares.push_back({copia(r.valor<"NM_CAMPO">()), copia(r.valor<"TIPO_CAMPO">()), int(inteiro(r.valor<"DEC_CAMPO">()))});
+}
+
+void leI550(EstadoRegras& s, const RegistroLido& r)
+{
+    const auto& colunas = s.camposAuxiliares;
+    if (eh(r, "I550") && std::size_t(r.quantos() - 1) != colunas.size())
+        s.falha(r, {}, QCoreApplication::translate("Verificador", "%1 valores, o registro I510 declara %2 campos").arg(r.quantos() - 1).arg(colunas.size()),
+                "REGRA_NUM_CAMPOS_RELATORIO");
+    for (std::size_t i = 0; i < colunas.size() && qsizetype(i) + 1 < r.quantos(); ++i) {
+        if (colunas[i].tipo != "N") continue;
+        const QByteArray& v = r.campo(qsizetype(i) + 1);
+        if (v.isEmpty()) continue;
+        qint64 n = 0;
+        const qsizetype virgula = v.indexOf(',');
+        const qsizetype casas = virgula < 0 ? 0 : v.size() - virgula - 1;
+        if (!centavos(v, n) || casas > colunas[i].decimais) {
+            s.falha(r, colunas[i].nome.constData(),
+                    QCoreApplication::translate("Verificador", "\"%1\" não é um número com até %2 casas decimais, como o registro I510 declara")
+                        .arg(texto(v)).arg(colunas[i].decimais),
+                    "REGRA_TIPO_CAMPO_RAZAO_AUXILIAR");
+            break;
+        }
+    }
 }
 
 void leI020(EstadoRegras& s, const RegistroLido& r)
@@ -1331,6 +1385,12 @@ bool naoNegativo(const EstadoRegras&, const CampoTabela&, const QByteArray& v)
     return !centavos(v, n) || n >= 0;
 }
 
+bool tamanhoDeFonte(const EstadoRegras&, const CampoTabela&, const QByteArray& v)
+{
+    const qint64 n = v.toLongLong();
+    return n > 3 && n < 13;
+}
+
 bool maiorOuIgualAUm(const EstadoRegras&, const CampoTabela&, const QByteArray& v) { return v.toLongLong() >= 1; }
 
 bool letrasEDigitos(const EstadoRegras&, const CampoTabela&, const QByteArray& v)
@@ -1549,6 +1609,9 @@ const std::vector<Regra>& regrasEntreRegistros()
         {"REGRA_COD_IDT_UNICO_POR_CONTA", "ECD", {"I053"}, subconta, fimSubcontas},
         {"REGRA_I051_OBRIGATORIO", "ECD", {"I051"}, mapeamento, fimReferencial},
         {"REGRA_OCORRENCIA_UNITARIA_I012", "ECD", {"I012"}, leI012, nullptr},
+        {"REGRA_VALIDA_CONTA_RESUMIDA_AUXILIAR", "ECD", {"I015"}, leI015, fimContasResumidas},
+        {"REGRA_NUM_CAMPOS_RELATORIO", "ECD", {"I510"}, leI510, nullptr},
+        {"REGRA_TIPO_CAMPO_RAZAO_AUXILIAR", "ECD", {"I550", "I555"}, leI550, nullptr},
         {"REGRA_REG_COD_NUM_AD_DUPLICADO", "ECD", {"I020"}, leI020, nullptr},
         {"REGRA_VALIDA_MES_I157", "ECD", {"I157"}, leI157, nullptr},
         {"REGRA_EXISTE_DLPA_OU_DMPL", "ECD", {"J210"}, leJ210, nullptr},
@@ -1588,6 +1651,7 @@ const std::vector<RegraDeCampo>& regrasDeCampo()
         // The table of K100 spells the rule of PER_PART with two underscores.
         {"REGRA_MAIOR_IGUAL_ZERO", naoNegativo, QT_TRANSLATE_NOOP("Verificador", "\"%1\" menor que zero")},
         {"REGRA_MAIOR_IGUAL__ZERO", naoNegativo, QT_TRANSLATE_NOOP("Verificador", "\"%1\" menor que zero")},
+        {"REGRA_TAM_FONTE", tamanhoDeFonte, QT_TRANSLATE_NOOP("Verificador", "tamanho de fonte \"%1\" fora de 4 a 12")},
         {"REGRA_MAIOR_QUE_UM", maiorOuIgualAUm, QT_TRANSLATE_NOOP("Verificador", "nível \"%1\" menor que 1")},
         {"REGRA_TABELA_UF", ufValida, QT_TRANSLATE_NOOP("Verificador", "UF \"%1\" inexistente")},
         {"REGRA_TABELA_MUNICIPIO", municipioValido, QT_TRANSLATE_NOOP("Verificador", "município %1 não consta da tabela de municípios")},
@@ -1660,7 +1724,9 @@ QStringList situacaoDasRegras()
                           "REGRA_CONGLOMERADO_MES_12", "REGRA_CONGLOMERADO_NA_MATRIZ", "REGRA_ANO_IGUAL_ANTERIOR_K030",
                           "REGRA_ANO_IGUAL__ANTERIOR_K030", "REGRA_ANO_IGUAL_ANTERIOR_POSTERIOR_K030", "REGRA_OBRIGATORIO_CNPJ_BRASIL",
                           "REGRA_CTA_CONSOLIDADA_DE_NIVEL_SUPERIOR_INVALIDA", "REGRA_CONTA_CONSOLIDADA_ANALITICA",
-                          "REGRA_CAMPO_NAO_OBRIGATORIO_PAIS_BRASIL"})
+                          "REGRA_CAMPO_NAO_OBRIGATORIO_PAIS_BRASIL", "REGRA_VALIDA_TIPO_LIVRO_AUXILIAR",
+                          // the general table spells the I550 rule with a doubled I
+                          "REGRA_TIPO_CAMPO_RAZAO_AUXIILIAR"})
         verificadas.insert(QLatin1String(n));
     // Why a rule is left out, by what it needs.
     const std::vector<std::pair<QStringList, const char*>> motivos{

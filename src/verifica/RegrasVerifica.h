@@ -142,6 +142,7 @@ struct EstadoRegras {
     };
     std::vector<Referencia> centrosAConferir;
     std::vector<Referencia> subcontasAConferir;     // I053.COD_CNT_CORR, looked up in the chart at the end
+    std::vector<Referencia> contasResumidas;        // I015.COD_CTA_RES (forms R and B), looked up in the chart at the end
     QSet<int> mesesI150;                      // year * 12 + month
     QSet<QDate> datasI300, datasI350;
     QDate exercicioSocial;                    // I030.DT_EX_SOCIAL
@@ -188,6 +189,12 @@ struct EstadoRegras {
     bool comResponsavelLegal = false;         // the layout has IND_RESP_LEGAL
 
     QByteArray tipoEcf;                       // ECF 0000.TIP_ECF
+    QByteArray indicadorNire;                 // 0000.IND_NIRE
+    struct CampoAuxiliar {                    // an I510: a column of the auxiliary ledger's I550 and I555
+        QByteArray nome, tipo;
+        int decimais = 0;
+    };
+    std::vector<CampoAuxiliar> camposAuxiliares;
     struct ContaEcf {                         // the open J050 and its J051
         qint64 linha = 0;
         QByteArray codigo;

@@ -440,6 +440,20 @@ private slots:
               "linha %1, registro K155, campo VL_SLD_INI: 10000,00 da conta \"1.01\", mas os registros K156 somam 10001,00");
         linha(F, {{"|K356|3.01.01.01.01|", "|3500,5|", "|3500,4|"}}, "|K355|3.01||3500,5|",
               "linha %1, registro K355, campo VL_SLD_FIN: -3500,50 da conta \"3.01\", mas os registros K356 somam -3500,40");
+        // The auxiliary books: the ledger of form Z declares its columns (I510) and their values follow them.
+        const char* Z = "ecd_Z.txt";
+        linha(Z, {{"|I550|", "|415,15|C|", "|415,15|C|X|"}}, "|I550|",
+              "linha %1, registro I550: 11 valores, o registro I510 declara 10 campos (REGRA_NUM_CAMPOS_RELATORIO)");
+        linha(Z, {{"|I550|", "||415,15|415,15|", "||415,155|415,15|"}}, "|I550|",
+              "linha %1, registro I550, campo CREDITO: \"415,155\" não é um número com até 2 casas decimais, como o registro I510 declara "
+              "(REGRA_TIPO_CAMPO_RAZAO_AUXILIAR)");
+        linha(Z, {{"|I500|", "|6|", "|13|"}}, "|I500|",
+              "linha %1, registro I500, campo TAM_FONTE: tamanho de fonte \"13\" fora de 4 a 12 (REGRA_TAM_FONTE)");
+        linha(Z, {{"|I012|", "|0||", "|1||"}}, "|I012|",
+              "linha %1, registro I012, campo TIPO: livro auxiliar em papel de uma empresa com registro na Junta Comercial "
+              "(REGRA_VALIDA_TIPO_LIVRO_AUXILIAR)");
+        linha("ecd_R.txt", {{"|I015|", "|1.1.03 ", "|1.1.93 "}}, "|I015|",
+              "linha %1, registro I015, campo COD_CTA_RES: conta \"1.1.93\" não declarada no plano de contas (REGRA_VALIDA_CONTA_RESUMIDA_AUXILIAR)");
         // Block K: the group's companies, chart, balances and eliminations.
         const char* K = "ecd_consolidada.txt";
         linha(K, {{"|K030|", "|01012023|31122023|", "|01012023|31122022|"}}, "|K030|",
