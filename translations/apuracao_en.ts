@@ -252,10 +252,6 @@
         <translation>depends on another file (the replaced bookkeeping or an attached document)</translation>
     </message>
     <message>
-        <source>livros auxiliares (I500 a I555, I012, I015) não são conferidos</source>
-        <translation>auxiliary books (I500 to I555, I012, I015) are not checked</translation>
-    </message>
-    <message>
         <source>valores em moeda funcional não são conferidos</source>
         <translation>amounts in functional currency are not checked</translation>
     </message>
@@ -926,6 +922,14 @@
     <message>
         <source>tamanho de fonte &quot;%1&quot; fora de 4 a 12</source>
         <translation>font size &quot;%1&quot; outside 4 to 12</translation>
+    </message>
+    <message>
+        <source>razão auxiliar das subcontas (RAS), que os geradores não escrevem, não é conferido</source>
+        <translation>the subaccounts&apos; auxiliary ledger (RAS), which the generators do not write, is not checked</translation>
+    </message>
+    <message>
+        <source>depende da largura da página impressa, que o manual não fixa</source>
+        <translation>depends on the printed page&apos;s width, which the manual leaves open</translation>
     </message>
 </context>
 <context>

@@ -252,10 +252,6 @@
         <translation>depende de otro archivo (escrituración sustituida o documento adjunto)</translation>
     </message>
     <message>
-        <source>livros auxiliares (I500 a I555, I012, I015) não são conferidos</source>
-        <translation>los libros auxiliares (I500 a I555, I012, I015) no se verifican</translation>
-    </message>
-    <message>
         <source>valores em moeda funcional não são conferidos</source>
         <translation>los valores en moneda funcional no se verifican</translation>
     </message>
@@ -926,6 +922,14 @@
     <message>
         <source>tamanho de fonte &quot;%1&quot; fora de 4 a 12</source>
         <translation>tamaño de fuente &quot;%1&quot; fuera de 4 a 12</translation>
+    </message>
+    <message>
+        <source>razão auxiliar das subcontas (RAS), que os geradores não escrevem, não é conferido</source>
+        <translation>el mayor auxiliar de las subcuentas (RAS), que los generadores no escriben, no se verifica</translation>
+    </message>
+    <message>
+        <source>depende da largura da página impressa, que o manual não fixa</source>
+        <translation>depende del ancho de la página impresa, que el manual no fija</translation>
     </message>
 </context>
 <context>

@@ -1734,8 +1734,10 @@ QStringList situacaoDasRegras()
           "NATUREZA_CONTA_DIFERENTE"},
          QT_TRANSLATE_NOOP("Verificador", "depende de um cadastro externo (municípios, países, NIRE, plano referencial, tabelas do leiaute)")},
         {{"HASH"}, QT_TRANSLATE_NOOP("Verificador", "depende de outro arquivo (escrituração substituída ou documento anexo)")},
-        {{"RAS_", "_RAS", "I510", "I550", "AUXILIAR", "RAZAO", "COLUNAS", "NUM_CAMPOS", "TAM_FONTE"},
-         QT_TRANSLATE_NOOP("Verificador", "livros auxiliares (I500 a I555, I012, I015) não são conferidos")},
+        {{"RAS_", "_RAS"},
+         QT_TRANSLATE_NOOP("Verificador", "razão auxiliar das subcontas (RAS), que os geradores não escrevem, não é conferido")},
+        // The page's width in characters depends on the printer's font metrics the manual leaves open.
+        {{"COLUNAS_PAGINA"}, QT_TRANSLATE_NOOP("Verificador", "depende da largura da página impressa, que o manual não fixa")},
         {{"_MF", "CAMPOS_ADICIONAIS"}, QT_TRANSLATE_NOOP("Verificador", "valores em moeda funcional não são conferidos")},
         // Block C is the previous bookkeeping as the authority's program recovers it; a generated file has none.
         {{"C155", "C650", "SALDO_INI_INVALIDO", "SLD_INI_MESMO_EXERC", "SALDO_INI_DRE", "NATUREZA_CONTA_I155", "PAI_I157"},
@@ -1749,6 +1751,7 @@ QStringList situacaoDasRegras()
           "REGRA_DUPLICIDADE_HIST_FAT", "REGRA_LCTO_4_FORMULA", "REGRA_PERIODO_SUP_UM_ANO", "REGRA_PREENCHE_DATA_I030",
           "REGRA_SALDOS_PERIODICOS_DIFERENTE_ZERO", "REGRA_TODOS_CAMPOS_VAZIOS", "REGRA_UNICO_DLPA", "REGRA_VALIDA_FORMATO_SEQUENCIAL_CRC",
           "REGRA_COD_CTA_DIFERENTE_COD_CONTRA", "REGRA_EMP_COD_CONTRA_DIFERENTE_EMP_COD_PARTE", "REGRA_CONSOLIDADA_INICIO_DIFERENTE",
+          "REGRA_VALIDACAO_VL_LCTO_ESC_AUXILIAR", "REGRA_VALIDA_CONTA_AUXILIAR_RESUMIDA",
           // its twin of the start warns; its own text names no kind
           "REGRA_CONSOLIDADA_FINAL_DIFERENTE"},
          QT_TRANSLATE_NOOP("Verificador", "o validador só avisa: não impede a entrega")},
