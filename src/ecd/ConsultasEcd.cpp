@@ -634,6 +634,18 @@ std::map<QString, QString> criaConsultas()
 
 } // namespace
 
+QString SemHistoricoPorItem(const QString& sql, bool exigido)
+{
+    const qsizetype inicio = sql.indexOf(QStringLiteral("CASE WHEN I.VALOR <> 0 AND L.ID_HISTORICO IN"));
+    const qsizetype fim = inicio < 0 ? -1 : sql.indexOf(QStringLiteral(" END AS DESCR_HIST_ITEM"), inicio);
+    if (inicio < 0 || fim < 0) {
+        if (exigido) throw db::Erro(QStringLiteral("O registro I200 não tem DESCR_HIST_ITEM."));
+        return sql;
+    }
+    QString r = sql;
+    return r.replace(inicio, fim + 4 - inicio, QStringLiteral("NULL"));
+}
+
 const QString& ConsultaBase(const QString& registro)
 {
     static const std::map<QString, QString> consultas = criaConsultas();

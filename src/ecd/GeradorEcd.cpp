@@ -597,8 +597,13 @@ struct GeradorEcd::Execucao {
             }
         }
 
+        // Without a history that carries the entry's number (most books), no item has a text of
+        // its own: the engine is spared the test of each item's history.
+        QString sqlItens = sql(QStringLiteral("I200"));
+        if (std::none_of(historicos.cbegin(), historicos.cend(), [](const Historico& h) { return h.porItem; }))
+            sqlItens = SemHistoricoPorItem(sqlItens);
         // A million rows and more: read in place, without a QVariant or a text per value.
-        db::LeituraDireta q(sql(QStringLiteral("I200")));
+        db::LeituraDireta q(sqlItens);
         liga(q);
         q.abre();
         auto coluna = [&q](const QString& nome) {

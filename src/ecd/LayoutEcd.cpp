@@ -179,11 +179,7 @@ const LayoutEcd& LayoutEcd::versao800()
             " ORDER BY H.CODIGO_HISTORICO, H.ID_HISTORICO");
         // No history carries the entry's number here: the stream gathers no item's text.
         {
-            const QString i200 = l.consulta(QStringLiteral("I200"), ConsultaBase(QStringLiteral("I200")));
-            const qsizetype inicio = i200.indexOf(QStringLiteral("CASE WHEN I.VALOR <> 0 AND L.ID_HISTORICO IN"));
-            const qsizetype fim = i200.indexOf(QStringLiteral(" END AS DESCR_HIST_ITEM"), inicio);
-            if (inicio < 0 || fim < 0) throw db::Erro(QStringLiteral("Leiaute 8.00: o registro I200 não tem DESCR_HIST_ITEM."));
-            troca(l, QStringLiteral("I200"), i200.mid(inicio, fim + 4 - inicio), QStringLiteral("NULL"));
+            l.consultas[QStringLiteral("I200")] = SemHistoricoPorItem(l.consulta(QStringLiteral("I200"), ConsultaBase(QStringLiteral("I200"))), true);
         }
         troca(l, QStringLiteral("I200_HISTORICOS"),
               QStringLiteral("CASE WHEN COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0 THEN CAST(H.CODIGO_HISTORICO AS TEXT) END AS COD_HIST_PAD,"
