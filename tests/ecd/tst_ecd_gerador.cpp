@@ -366,12 +366,7 @@ private slots:
         f.bindTexto(QStringLiteral("f"), forma);
         f.executa();
         if (consolidada) {
-            db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ESCRITURACAO_CONSOLIDADA = 1"));
-            // The company itself among the group, as checking "Possui Escrituração Consolidada" lists it.
-            db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ECD_EMPRESA_CONSOLIDADA (ID_ECD_EMPRESA_CONSOLIDADA, ID_APURACAO_CONTABIL,"
-                               " CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, PARTICIPACAO, PERCENTUAL_CONSOLIDACAO)"
-                               " SELECT 1, ID_APURACAO_CONTABIL, 2, DATA_INICIAL, DATA_FINAL, 60, 100 FROM KELMA_FIS.APURACAO_CONTABIL"
-                               " UNION ALL SELECT 2, ID_APURACAO_CONTABIL, 1, DATA_INICIAL, DATA_FINAL, 100, 100 FROM KELMA_FIS.APURACAO_CONTABIL"));
+            ecd::TornaConsolidada();
             db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ECD_VALOR_ELIMINADO (ID_ECD_VALOR_ELIMINADO, ID_APURACAO_CONTABIL,"
                                " CODIGO_CONTA_CONTABIL, EMPRESA_PARTICIPANTE, CONTRA_PARTIDA, VALOR, TIPO)"
                                " SELECT 1, ID_APURACAO_CONTABIL, 102, 2, 105, 15000, 'D' FROM KELMA_FIS.APURACAO_CONTABIL"));
@@ -842,11 +837,7 @@ private slots:
     // consolidated chart maps only its analytic accounts (K210 under a synthetic K200 is refused).
     void mapeamentoSoDeContaAnalitica()
     {
-        db::executaSql(QStringLiteral("UPDATE KELMA_FIS.APURACAO_CONTABIL SET ESCRITURACAO_CONSOLIDADA = 1"));
-        db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ECD_EMPRESA_CONSOLIDADA (ID_ECD_EMPRESA_CONSOLIDADA, ID_APURACAO_CONTABIL,"
-                                      " CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, PARTICIPACAO, PERCENTUAL_CONSOLIDACAO)"
-                                      " SELECT 1, ID_APURACAO_CONTABIL, 1, DATA_INICIAL, DATA_FINAL, 100, 100 FROM KELMA_FIS.APURACAO_CONTABIL"
-                                      " UNION ALL SELECT 2, ID_APURACAO_CONTABIL, 2, DATA_INICIAL, DATA_FINAL, 60, 100 FROM KELMA_FIS.APURACAO_CONTABIL"));
+        ecd::TornaConsolidada();
         // Company 2's accounts stand in for its chart: 1.1 (synthetic) and 1.1.01 (analytic) each mapped.
         db::executaSql(QStringLiteral("INSERT INTO KELMA_FIS.ECD_CONTA_CONSOLIDADA (ID_ECD_CONTA_CONSOLIDADA, ID_APURACAO_CONTABIL,"
                                       " CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA_CONSOLIDADA)"

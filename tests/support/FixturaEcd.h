@@ -13,4 +13,8 @@ qint64 CriaDadosDemonstracao(int escala = 1);
 // The suite's daily totals rebuilt from every item, as its own routine keeps them.
 void RefazSaldosDiarios();
 
+// Every closing kept as a consolidated bookkeeping of the company itself (100 %) and company 2
+// (60 %), as checking "Possui Escrituração Consolidada" and adding company 2 leave it.
+void TornaConsolidada();
+
 } // namespace ecd
