@@ -710,9 +710,10 @@ struct GeradorEcd::Execucao {
         while (q.proxima()) {
             const auto conta = contas.constFind(q.inteiro(cConta));
             const bool naChave = filiais.contains(q.inteiro(cFilial));
+            const QByteArrayView ind = q.bytes(cIndicador);
             // I075: the period's items of the branch set (the late entries outside the period are
             // its statement's own), of any account unless the layout lists only the journal's.
-            if (naChave && q.bytes(cIndicador) != "X") {
+            if (naChave && ind != "X") {
                 if (!q.nulo(cHistorico) && (conta != contas.constEnd() || !layout.i075ContasDoDiario)) {
                     const qint64 h = q.inteiro(cHistorico);
                     if (h != ultimoHistorico) coleta.historicos.insert(h);
@@ -723,7 +724,6 @@ struct GeradorEcd::Execucao {
             if (conta == contas.constEnd()) continue;
             const qint64 numero = q.inteiro(cNumero);
             // The entry's fields are the same on each of its items.
-            const QByteArrayView ind = q.bytes(cIndicador);
             if (fronteira.comeca(numero, ind)) {
                 encerraEntrada();
                 numeroAtual = numero;

@@ -178,9 +178,7 @@ const LayoutEcd& LayoutEcd::versao800()
             // Two histories under one code, as they come in the book (by key).
             " ORDER BY H.CODIGO_HISTORICO, H.ID_HISTORICO");
         // No history carries the entry's number here: the stream gathers no item's text.
-        {
-            l.consultas[QStringLiteral("I200")] = SemHistoricoPorItem(l.consulta(QStringLiteral("I200"), ConsultaBase(QStringLiteral("I200"))), true);
-        }
+        l.consultas[QStringLiteral("I200")] = SemHistoricoPorItem(l.consulta(QStringLiteral("I200"), ConsultaBase(QStringLiteral("I200"))), true);
         troca(l, QStringLiteral("I200_HISTORICOS"),
               QStringLiteral("CASE WHEN COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0 THEN CAST(H.CODIGO_HISTORICO AS TEXT) END AS COD_HIST_PAD,"
                              " CASE WHEN COALESCE(H.ENVIA_NUM_LANC_ECD, 0) = 0 THEN 0 ELSE 1 END AS POR_ITEM"),
