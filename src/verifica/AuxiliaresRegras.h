@@ -34,7 +34,21 @@ inline qint64 inteiro(const QByteArray& valor) { return valor.toLongLong(); }
 
 inline bool eh(const RegistroLido& r, const char (&reg)[5]) { return mesmoRegistro(r.reg(), reg); }
 
+// Brazil in the central bank's table of countries (COD_PAIS "01058").
+inline bool brasil(const QByteArray& pais) { return pais.toInt() == 1058; }
+
 // Whether the record's layout has the field (older layouts lack many).
 inline bool temCampo(const RegistroLido& r, const char* campo) { return r.tipo && r.tipo->indiceDe(campo, r.semMoedaFuncional) >= 0; }
+
+// An account against its parent, in a chart the rules keep (`sup`, null when not declared
+// before): the parent declared, synthetic and of a lower level (when both give one). The
+// rules are the chart's own names for each fault.
+struct RegrasDoSuperior {
+    const char* naoDeclarada;
+    const char* analitica;
+    const char* nivel;
+};
+void confereSuperior(EstadoRegras& s, const RegistroLido& r, const QByteArray& superior, const ContaDoPlano* sup, int nivel,
+                     const RegrasDoSuperior& regras);
 
 } // namespace verifica::auxiliar

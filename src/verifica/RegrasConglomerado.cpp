@@ -6,9 +6,9 @@
 
 namespace verifica::conglomerado {
 
-namespace {
-
 using namespace auxiliar;
+
+namespace {
 
 // A percentage of the file in hundredths of a unit ("60,0000" → 6000).
 qint64 percentual(const QByteArray& v)
@@ -78,9 +78,6 @@ void empresaCitada(EstadoRegras& s, const RegistroLido& r, const char* campo)
     s.conglomerado.empresasCitadas.push_back({r.linha, copia(r.reg()), QByteArray(campo), copia(r.valor(campo))});
 }
 
-// Brazil in the central bank's table of countries.
-bool brasil(const QByteArray& pais) { return pais.toInt() == 1058; }
-
 // A date's year against the consolidation period's (K030): the same or one of `antes` years
 // before it, or of `depois` years after it.
 void anoDoPeriodo(EstadoRegras& s, const RegistroLido& r, const char* campo, const QDate& referencia, int antes, int depois, const char* regra)
@@ -104,6 +101,8 @@ void periodo(EstadoRegras& s, const RegistroLido& r, const char* campoIni, const
     else if (!ateUmAno(ini, fim))
         s.falha(r, campoFim, QCoreApplication::translate("Verificador", "o período de %1 a %2 passa de um ano").arg(data(ini), data(fim)), "REGRA_PERIODO_CONS");
 }
+
+} // namespace
 
 void leK030(EstadoRegras& s, const RegistroLido& r)
 {
@@ -179,12 +178,7 @@ void leK200(EstadoRegras& s, const RegistroLido& r)
     if (nivel > 1 && !superior.isEmpty()) {
         const auto sup = k.plano.constFind(superior);
         const char* regra = "REGRA_CTA_CONSOLIDADA_DE_NIVEL_SUPERIOR_INVALIDA";
-        if (sup == k.plano.cend())
-            s.falha(r, "COD_CTA_SUP", QCoreApplication::translate("Verificador", "conta superior \"%1\" não declarada antes").arg(texto(superior)), regra);
-        else if (sup->analitica)
-            s.falha(r, "COD_CTA_SUP", QCoreApplication::translate("Verificador", "conta superior \"%1\" é analítica").arg(texto(superior)), regra);
-        else if (sup->nivel >= nivel)
-            s.falha(r, "NIVEL", QCoreApplication::translate("Verificador", "nível %1 não é maior que o da conta superior (%2)").arg(nivel).arg(sup->nivel), regra);
+        confereSuperior(s, r, superior, sup == k.plano.cend() ? nullptr : &*sup, nivel, {regra, regra, regra});
     }
     k.plano.insert(copia(conta), {analitica, nivel, natureza});
 }
@@ -234,45 +228,30 @@ void leK315(EstadoRegras& s, const RegistroLido& r)
     k.k310.soma += comSinal(r.valor<"VALOR">(), r.valor<"IND_VALOR">());
 }
 
-} // namespace
 
-void le(EstadoRegras& s, const RegistroLido& r)
+void le0000(EstadoRegras& s, const RegistroLido& r)
 {
     auto& k = s.conglomerado;
-    if (eh(r, "0000")) {
-        k.consolidada = r.valor<"IND_ESC_CONS">() == "S";
-        k.linha0000 = r.linha;
-        // A normal bookkeeping (no special situation) consolidates only in its December file.
-        const QDate fim = dataDoArquivo(r.valor<"DT_FIN">());
-        if (k.consolidada && vazio(r.valor<"IND_SIT_ESP">()) && fim.isValid() && fim.month() != 12)
-            s.falha(r, "IND_ESC_CONS", QCoreApplication::translate("Verificador", "escrituração consolidada que não termina em dezembro"),
-                    "REGRA_CONGLOMERADO_MES_12");
-    } else if (eh(r, "0020")) {
-        if (k.consolidada && r.valor<"IND_DEC">() == "1")
-            s.falha(r, "IND_DEC", QCoreApplication::translate("Verificador", "a escrituração de uma filial não é consolidada"),
-                    "REGRA_CONGLOMERADO_NA_MATRIZ");
-    } else if (eh(r, "K030")) {
-        leK030(s, r);
-    } else if (eh(r, "K100")) {
-        leK100(s, r);
-    } else if (eh(r, "K110")) {
-        leK110(s, r);
-    } else if (eh(r, "K115")) {
-        leK115(s, r);
-    } else if (eh(r, "K200")) {
-        leK200(s, r);
-    } else if (eh(r, "K210")) {
-        leK210(s, r);
-    } else if (eh(r, "K300")) {
-        leK300(s, r);
-    } else if (eh(r, "K310")) {
-        leK310(s, r);
-    } else if (eh(r, "K315")) {
-        leK315(s, r);
-    } else if (eh(r, "K990")) {
-        fechaK100(s);
-        fechaK300(s);
-    }
+    k.consolidada = r.valor<"IND_ESC_CONS">() == "S";
+    k.linha0000 = r.linha;
+    // A normal bookkeeping (no special situation) consolidates only in its December file.
+    const QDate fim = dataDoArquivo(r.valor<"DT_FIN">());
+    if (k.consolidada && vazio(r.valor<"IND_SIT_ESP">()) && fim.isValid() && fim.month() != 12)
+        s.falha(r, "IND_ESC_CONS", QCoreApplication::translate("Verificador", "escrituração consolidada que não termina em dezembro"),
+                "REGRA_CONGLOMERADO_MES_12");
+}
+
+void le0020(EstadoRegras& s, const RegistroLido& r)
+{
+    if (s.conglomerado.consolidada && r.valor<"IND_DEC">() == "1")
+        s.falha(r, "IND_DEC", QCoreApplication::translate("Verificador", "a escrituração de uma filial não é consolidada"),
+                "REGRA_CONGLOMERADO_NA_MATRIZ");
+}
+
+void leK990(EstadoRegras& s, const RegistroLido&)
+{
+    fechaK100(s);
+    fechaK300(s);
 }
 
 void fim(EstadoRegras& s)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "verifica/ContaDoPlano.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QHash>
@@ -21,11 +23,7 @@ struct EstadoConglomerado {
     QSet<QByteArray> empresas;                // K100.EMP_COD
     bool cnpjDaEmpresa = false;               // a K100 with the root of 0000.CNPJ
     QSet<QByteArray> analiticas, contasK300;  // K200 analytic accounts; K300.COD_CTA
-    struct Conta {                            // a K200 account
-        bool analitica = false;
-        int nivel = 0, natureza = 0;
-    };
-    QHash<QByteArray, Conta> plano;           // K200 by COD_CTA
+    QHash<QByteArray, ContaDoPlano> plano;    // K200 by COD_CTA
     bool k200Analitica = false;               // the open K200, which its K210 follow
     struct Citado {                           // a code settled when the block ends
         qint64 linha = 0;
@@ -41,9 +39,21 @@ struct EstadoConglomerado {
     } k100, k110, k300, k310;
 };
 
+// The rules of block K, one function per record the rule table gives them (0000 and 0020 tell
+// whether and where the bookkeeping consolidates); `fim` settles what the file's end decides.
 namespace conglomerado {
-// Reads 0000 and the records of block K.
-void le(EstadoRegras& s, const RegistroLido& r);
+void le0000(EstadoRegras& s, const RegistroLido& r);
+void le0020(EstadoRegras& s, const RegistroLido& r);
+void leK030(EstadoRegras& s, const RegistroLido& r);
+void leK100(EstadoRegras& s, const RegistroLido& r);
+void leK110(EstadoRegras& s, const RegistroLido& r);
+void leK115(EstadoRegras& s, const RegistroLido& r);
+void leK200(EstadoRegras& s, const RegistroLido& r);
+void leK210(EstadoRegras& s, const RegistroLido& r);
+void leK300(EstadoRegras& s, const RegistroLido& r);
+void leK310(EstadoRegras& s, const RegistroLido& r);
+void leK315(EstadoRegras& s, const RegistroLido& r);
+void leK990(EstadoRegras& s, const RegistroLido& r);
 void fim(EstadoRegras& s);
 } // namespace conglomerado
 

@@ -18,6 +18,14 @@ using namespace auxiliar;
 
 // ---- the file's own facts
 
+// A period of a record whose start comes after its end: told on DT_INI; true when so.
+bool inicioDepoisDoFim(EstadoRegras& s, const RegistroLido& r, const QDate& ini, const QDate& fim, const char* regra = nullptr)
+{
+    if (!ini.isValid() || !fim.isValid() || ini <= fim) return false;
+    s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "data inicial %1 depois da final %2").arg(data(ini), data(fim)), regra);
+    return true;
+}
+
 void le0000(EstadoRegras& s, const RegistroLido& r)
 {
     s.inicio = dataDoArquivo(r.valor<"DT_INI">());
@@ -28,9 +36,7 @@ void le0000(EstadoRegras& s, const RegistroLido& r)
     s.tipoEcf = copia(r.valor<"TIP_ECF">());
     s.indicadorNire = copia(r.valor<"IND_NIRE">());
     s.linha0000 = r.linha;
-    if (s.inicio.isValid() && s.fim.isValid() && s.inicio > s.fim)
-        s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "data inicial %1 depois da final %2").arg(data(s.inicio), data(s.fim)),
-                "REGRA_DATA_INI_MAIOR");
+    inicioDepoisDoFim(s, r, s.inicio, s.fim, "REGRA_DATA_INI_MAIOR");
 }
 
 void leI010(EstadoRegras& s, const RegistroLido& r) { s.formaEscrituracao = copia(r.valor<"IND_ESC">()); }
@@ -101,7 +107,7 @@ void le0150(EstadoRegras& s, const RegistroLido& r)
     unico(s, s.participantes, r, "COD_PART");
     // A participant abroad has no state nor municipality of Brazil.
     const QByteArray& pais = r.valor<"COD_PAIS">();
-    if (!pais.isEmpty() && pais.toInt() != 1058)
+    if (!pais.isEmpty() && !brasil(pais))
         for (const char* campo : {"UF", "COD_MUN"})
             if (!vazio(r.valor(campo)))
                 s.falha(r, campo, QCoreApplication::translate("Verificador", "participante de fora do Brasil (país %1) com %2").arg(texto(pais), QLatin1String(campo)),
@@ -133,18 +139,10 @@ void lePlanoDeContas(EstadoRegras& s, const RegistroLido& r)
     else if (nivel == 1 && !superior.isEmpty())
         s.falha(r, "COD_CTA_SUP", QCoreApplication::translate("Verificador", "conta de nível 1 com conta superior"),
                 "REGRA_CONTA_SUPERIOR_NAO_SE_APLICA");
-    else if (!superior.isEmpty()) {
-        const auto* sup = s.contas.procura(superior);
-        if (!sup)
-            s.falha(r, "COD_CTA_SUP", QCoreApplication::translate("Verificador", "conta superior \"%1\" não declarada antes").arg(texto(superior)),
-                    "REGRA_CODIGO_CONTA_NIVEL_SUPERIOR_INVALIDO");
-        else if (sup->analitica)
-            s.falha(r, "COD_CTA_SUP", QCoreApplication::translate("Verificador", "conta superior \"%1\" é analítica").arg(texto(superior)),
-                    "REGRA_CONTA_NIVEL_SUPERIOR_NAO_SINTETICA");
-        else if (nivel > 0 && sup->nivel > 0 && sup->nivel >= nivel)  // older ECF charts give no level
-            s.falha(r, "NIVEL", QCoreApplication::translate("Verificador", "nível %1 não é maior que o da conta superior (%2)").arg(nivel).arg(sup->nivel),
-                    "REGRA_NIVEL_DE_CONTA_NIVEL_SUPERIOR_INVALIDO");
-    }
+    else if (!superior.isEmpty())
+        confereSuperior(s, r, superior, s.contas.procura(superior), nivel,
+                        {"REGRA_CODIGO_CONTA_NIVEL_SUPERIOR_INVALIDO", "REGRA_CONTA_NIVEL_SUPERIOR_NAO_SINTETICA",
+                         "REGRA_NIVEL_DE_CONTA_NIVEL_SUPERIOR_INVALIDO"});
     const bool analitica = r.valor<"IND_CTA">() == "A";
     const int natureza = int(inteiro(r.valor<"COD_NAT">()));
     s.contas.insere(conta, {analitica, nivel, natureza});
@@ -187,9 +185,7 @@ void leI150(EstadoRegras& s, const RegistroLido& r)
 {
     fechaPeriodo(s);
     const QDate ini = dataDoArquivo(r.valor<"DT_INI">()), fim = dataDoArquivo(r.valor<"DT_FIN">());
-    if (ini.isValid() && fim.isValid() && ini > fim)
-        s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "data inicial %1 depois da final %2").arg(data(ini), data(fim)),
-                "REGRA_DT_INI_MAIOR_DT_FIN");
+    inicioDepoisDoFim(s, r, ini, fim, "REGRA_DT_INI_MAIOR_DT_FIN");
     if (ini.isValid() && fim.isValid() && (ini.year() != fim.year() || ini.month() != fim.month()))
         s.falha(r, "DT_FIN", QCoreApplication::translate("Verificador", "o período de %1 a %2 não está num só mês").arg(data(ini), data(fim)),
                 "REGRA_DATA_MES");
@@ -220,7 +216,12 @@ void fimI150(EstadoRegras& s)
 }
 
 // Opening + debits − credits = closing, each balance signed by its indicator.
-void saldoFinal(EstadoRegras& s, const RegistroLido& r, const char* indIni, const char* indFin, const char* regra)
+// The balances of one line as read: the opening and closing signed by their indicators.
+struct Saldos {
+    qint64 inicial = 0, debitos = 0, creditos = 0, final_ = 0;
+};
+
+Saldos saldoFinal(EstadoRegras& s, const RegistroLido& r, const char* indIni, const char* indFin, const char* regra)
 {
     qint64 deb = 0, cred = 0;
     centavos(r.valor<"VL_DEB">(), deb);
@@ -236,6 +237,7 @@ void saldoFinal(EstadoRegras& s, const RegistroLido& r, const char* indIni, cons
         s.periodo.debitos += deb;
         s.periodo.creditos += cred;
     }
+    return {ini, deb, cred, fin};
 }
 
 // A balance's indicator is D or C even when the balance is zero: blank, the validator refuses it.
@@ -433,9 +435,7 @@ void leJ005(EstadoRegras& s, const RegistroLido& r)
     fechaSomas(s);
     s.aglutinacoes.clear();
     const QDate ini = dataDoArquivo(r.valor<"DT_INI">()), fim = dataDoArquivo(r.valor<"DT_FIN">());
-    if (ini.isValid() && fim.isValid() && ini > fim)
-        s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "data inicial %1 depois da final %2").arg(data(ini), data(fim)),
-                "REGRA_DT_INI_MAIOR_DT_FIN");
+    inicioDepoisDoFim(s, r, ini, fim, "REGRA_DT_INI_MAIOR_DT_FIN");
     s.balanco = {r.linha, 0, 0, 0, 0, false};
 }
 
@@ -808,9 +808,8 @@ void fechaDemonstracoes(EstadoRegras& s)
     if (d.fim.isValid() && d.fim == s.exercicioSocial && d.linhasJ100 > 0 && d.linhasJ150 > 0) s.demonstracoesDoEncerramento = true;
     // The company's own statements of a period of the file, with a statement of changes in equity,
     // close the result on their last day.
-    const bool doArquivo = d.inicio.isValid() && d.fim.isValid() && s.inicio.isValid() && s.fim.isValid() && d.inicio >= s.inicio
-                           && d.inicio <= d.fim && d.fim <= s.fim;
-    if (d.identificacao == "1" && doArquivo && d.linhasJ100 > 0 && d.linhasJ210 > 0 && !s.datasI350.contains(d.fim))
+    const bool periodoProprio = d.doArquivo && s.inicio.isValid() && s.fim.isValid() && d.inicio <= d.fim;
+    if (d.identificacao == "1" && periodoProprio && d.linhasJ100 > 0 && d.linhasJ210 > 0 && !s.datasI350.contains(d.fim))
         erro("J005", "DT_FIN", QCoreApplication::translate("Verificador", "nenhum registro I350 na data final das demonstrações (%1)").arg(data(d.fim)),
              "REGRA_ENC_OBRIGATORIO");
     if (!d.comIndicador) return;
@@ -845,6 +844,7 @@ void abreDemonstracoes(EstadoRegras& s, const RegistroLido& r)
     d.identificacao = copia(r.valor<"ID_DEM">());
     d.inicio = dataDoArquivo(r.valor<"DT_INI">());
     d.fim = dataDoArquivo(r.valor<"DT_FIN">());
+    d.doArquivo = d.inicio.isValid() && d.fim.isValid() && d.inicio >= s.inicio && d.fim <= s.fim;
     if (d.identificacao == "2" && temCampo(r, "CAB_DEM") && vazio(r.valor<"CAB_DEM">()))
         s.falha(r, "CAB_DEM", QCoreApplication::translate("Verificador", "demonstrações consolidadas ou de outra pessoa jurídica sem cabeçalho"),
                 "REGRA_CAB_DEM_OBRIGATORIO");
@@ -937,8 +937,7 @@ void linhaDemonstrada(EstadoRegras& s, const RegistroLido& r)
     // none, and a detail line's accounts belong to its statement (balance sheet: assets,
     // liabilities, equity; income statement: result).
     if (const int naturezas = naturezasDoCodigo(s, codigo); naturezas != 0) {
-        const bool doArquivo = d.inicio.isValid() && d.fim.isValid() && d.inicio >= s.inicio && d.fim <= s.fim;
-        if (tipo == "T" && doArquivo)
+        if (tipo == "T" && d.doArquivo)
             s.falha(r, "COD_AGL", QCoreApplication::translate("Verificador", "linha totalizadora com o código de aglutinação \"%1\" de contas analíticas (registro I052)").arg(texto(codigo)),
                     "REGRA_AGLUTINACAO_EM_SINTETICA");
         else if (tipo == "D" && (naturezas & ~(balanco ? PATRIMONIAIS : RESULTADO)))
@@ -1133,13 +1132,9 @@ void fechaMapeamento(EstadoRegras& s)
 void leK155(EstadoRegras& s, const RegistroLido& r)
 {
     contaDeLancamento(s, r, nullptr);
-    saldoFinal(s, r, "IND_VL_SLD_INI", "IND_VL_SLD_FIN", nullptr);
+    const Saldos v = saldoFinal(s, r, "IND_VL_SLD_INI", "IND_VL_SLD_FIN", nullptr);
     fechaMapeamento(s);
-    auto& m = s.mapeamento;
-    m = {r.linha, "K155", copia(r.valor<"COD_CTA">()), comSinal(r.valor<"VL_SLD_INI">(), r.valor<"IND_VL_SLD_INI">()), 0, 0,
-         comSinal(r.valor<"VL_SLD_FIN">(), r.valor<"IND_VL_SLD_FIN">()), 0, 0, 0, 0, 0, true};
-    centavos(r.valor<"VL_DEB">(), m.debitos);
-    centavos(r.valor<"VL_CRED">(), m.creditos);
+    s.mapeamento = {r.linha, "K155", copia(r.valor<"COD_CTA">()), v.inicial, v.debitos, v.creditos, v.final_, 0, 0, 0, 0, 0, true};
 }
 
 void leK355(EstadoRegras& s, const RegistroLido& r)
@@ -1161,16 +1156,14 @@ void leMapeamentoDoSaldo(EstadoRegras& s, const RegistroLido& r)
         s.falha(r, "COD_CTA_REF",
                 QCoreApplication::translate("Verificador", "conta referencial \"%1\" não mapeada para a conta \"%2\" no registro J051").arg(texto(referencial), texto(m.conta)));
     if (eh(r, "K156")) {
-        saldoFinal(s, r, "IND_VL_SLD_INI", "IND_VL_SLD_FIN", nullptr);
-        m.somaInicial += comSinal(r.valor<"VL_SLD_INI">(), r.valor<"IND_VL_SLD_INI">());
-        qint64 v = 0;
-        centavos(r.valor<"VL_DEB">(), v);
-        m.somaDebitos += v;
-        v = 0;
-        centavos(r.valor<"VL_CRED">(), v);
-        m.somaCreditos += v;
+        const Saldos v = saldoFinal(s, r, "IND_VL_SLD_INI", "IND_VL_SLD_FIN", nullptr);
+        m.somaInicial += v.inicial;
+        m.somaDebitos += v.debitos;
+        m.somaCreditos += v.creditos;
+        m.somaFinal += v.final_;
+    } else {
+        m.somaFinal += comSinal(r.valor<"VL_SLD_FIN">(), r.valor<"IND_VL_SLD_FIN">());
     }
-    m.somaFinal += comSinal(r.valor<"VL_SLD_FIN">(), r.valor<"IND_VL_SLD_FIN">());
 }
 
 void fechaGruposEcf(EstadoRegras& s, const RegistroLido& r)
@@ -1200,10 +1193,8 @@ void le0010(EstadoRegras& s, const RegistroLido& r)
 void periodoDoBlocoEcf(EstadoRegras& s, const RegistroLido& r)
 {
     const QDate ini = dataDoArquivo(r.valor<"DT_INI">()), fim = dataDoArquivo(r.valor<"DT_FIN">());
-    if (!ini.isValid() || !fim.isValid()) return;
-    if (ini > fim)
-        s.falha(r, "DT_INI", QCoreApplication::translate("Verificador", "data inicial %1 depois da final %2").arg(data(ini), data(fim)));
-    else if (s.inicio.isValid() && s.fim.isValid() && (ini < s.inicio || fim > s.fim))
+    if (!ini.isValid() || !fim.isValid() || inicioDepoisDoFim(s, r, ini, fim)) return;
+    if (s.inicio.isValid() && s.fim.isValid() && (ini < s.inicio || fim > s.fim))
         s.falha(r, ini < s.inicio ? "DT_INI" : "DT_FIN",
                 QCoreApplication::translate("Verificador", "período de %1 a %2 fora do período do arquivo (%3 a %4)")
                     .arg(data(ini), data(fim), data(s.inicio), data(s.fim)));
@@ -1492,6 +1483,20 @@ void leReferencial(EstadoRegras& s, const RegistroLido& r)
 
 } // namespace
 
+void auxiliar::confereSuperior(EstadoRegras& s, const RegistroLido& r, const QByteArray& superior, const ContaDoPlano* sup, int nivel,
+                               const RegrasDoSuperior& regras)
+{
+    if (!sup)
+        s.falha(r, "COD_CTA_SUP", QCoreApplication::translate("Verificador", "conta superior \"%1\" não declarada antes").arg(texto(superior)),
+                regras.naoDeclarada);
+    else if (sup->analitica)
+        s.falha(r, "COD_CTA_SUP", QCoreApplication::translate("Verificador", "conta superior \"%1\" é analítica").arg(texto(superior)),
+                regras.analitica);
+    else if (nivel > 0 && sup->nivel > 0 && sup->nivel >= nivel)  // older ECF charts give no level
+        s.falha(r, "NIVEL", QCoreApplication::translate("Verificador", "nível %1 não é maior que o da conta superior (%2)").arg(nivel).arg(sup->nivel),
+                regras.nivel);
+}
+
 int proximoNumeroDeCampo()
 {
     static std::atomic<int> proximo{0};
@@ -1617,8 +1622,19 @@ const std::vector<Regra>& regrasEntreRegistros()
         {"REGRA_EXISTE_DLPA_OU_DMPL", "ECD", {"J210"}, leJ210, nullptr},
         {"REGRA_VALIDA_TOT_AGLUTINACAO_J215", "ECD", {"J215"}, leJ215, nullptr},
         {"REGRA_EXISTE_NOTA_EXPLICATIVA", "ECD", {"J800"}, leJ800, fimNotas},
-        {"REGRA_SOMATORIO_VALOR_ELIMINACOES", "ECD", {"0000", "0020", "K030", "K100", "K110", "K115", "K200", "K210", "K300", "K310", "K315", "K990"},
-         conglomerado::le, conglomerado::fim},
+        // Block K (RegrasConglomerado).
+        {"REGRA_CONGLOMERADO_MES_12", "ECD", {"0000"}, conglomerado::le0000, conglomerado::fim},
+        {"REGRA_CONGLOMERADO_NA_MATRIZ", "ECD", {"0020"}, conglomerado::le0020, nullptr},
+        {"REGRA_DATA_MAIOR_INICIAL_CONS", "ECD", {"K030"}, conglomerado::leK030, nullptr},
+        {"REGRA_DATA_FIN_MAIOR_IGUAL", "ECD", {"K100"}, conglomerado::leK100, nullptr},
+        {"REGRA_REGISTRO_OBRIGATORIO_K110", "ECD", {"K110"}, conglomerado::leK110, nullptr},
+        {"REGRA_CONDICAO_COMPATIVEL", "ECD", {"K115"}, conglomerado::leK115, nullptr},
+        {"REGRA_CTA_CONSOLIDADA_DE_NIVEL_SUPERIOR_INVALIDA", "ECD", {"K200"}, conglomerado::leK200, nullptr},
+        {"REGRA_CONTA_CONSOLIDADA_ANALITICA", "ECD", {"K210"}, conglomerado::leK210, nullptr},
+        {"REGRA_CALCULO_VALOR_CONSOLIDADO", "ECD", {"K300"}, conglomerado::leK300, nullptr},
+        {"REGRA_SOMATORIO_VALOR_ELIMINACOES", "ECD", {"K310"}, conglomerado::leK310, nullptr},
+        {"REGRA_SOMATORIO_VALOR_CONTRAPARTIDA", "ECD", {"K315"}, conglomerado::leK315, nullptr},
+        {"REGRA_OBRIGATORIEDADE_K310", "ECD", {"K990"}, conglomerado::leK990, nullptr},
         {"REGRA_IND_DC_INI_OBRIGATORIO", "ECD", {"I155", "I157"}, indicadoresDeSaldo, nullptr},
         {"REGRA_ENCERRAMENTO_EXERCICIO", "ECD", {"I030"}, abreExercicio, fimEncerramento},
         {nullptr, "ECF", {}, fechaGruposEcf, fimEcf},
@@ -1715,15 +1731,11 @@ QStringList situacaoDasRegras()
                           "REGRA_VALIDA_TOTAL_COD_AGLUTINACAO_J215", "REGRA_QUALIF_INVALIDA_ASS_TERMO", "REGRA_OBRIGATORIO_ASS_TERMO",
                           "REGRA_OBRIGATORIO_CONTADOR_ASS_TERMO", "REGRA_COD_CTA_DUPLICIDADE", "REGRA_SUB_CONTA_PAI",
                           "REGRA_SUBCONTA_NO_PLANO_CONTAS", "REGRA_NAT_090_UNICA_POR_CONTA", "REGRA_EXISTE_I157_PERIODO_POSTERIOR",
-                          // block K
-                          "REGRA_DATA_MAIOR_INICIAL_CONS", "REGRA_PERIODO_CONS", "REGRA_DATA_FIN_MAIOR_IGUAL", "REGRA_OBRIGATORIO_K030",
-                          "REGRA_OBRIGATORIO_K100_CNPJ_0000", "REGRA_EXISTE_EMP_COD_K100", "REGRA_REGISTRO_OBRIGATORIO_K110",
+                          // block K, besides the heads of its table entries
+                          "REGRA_PERIODO_CONS", "REGRA_OBRIGATORIO_K030", "REGRA_OBRIGATORIO_K100_CNPJ_0000", "REGRA_EXISTE_EMP_COD_K100",
                           "REGRA_REGISTRO_OBRIGATORIO_K115", "REGRA_REGISTRO_NAO_DEVE_EXISTIR_K115", "REGRA_SOMATORIO_PER_EVT_K115",
-                          "REGRA_CONDICAO_COMPATIVEL", "REGRA_EXISTE_K200_ANALITICA", "REGRA_CALCULO_VALOR_CONSOLIDADO",
-                          "REGRA_OBRIGATORIEDADE_K310", "REGRA_SOMATORIO_VALOR_CONTRAPARTIDA", "REGRA_EXISTE_COD_CTA_K300",
-                          "REGRA_CONGLOMERADO_MES_12", "REGRA_CONGLOMERADO_NA_MATRIZ", "REGRA_ANO_IGUAL_ANTERIOR_K030",
+                          "REGRA_EXISTE_K200_ANALITICA", "REGRA_EXISTE_COD_CTA_K300", "REGRA_ANO_IGUAL_ANTERIOR_K030",
                           "REGRA_ANO_IGUAL__ANTERIOR_K030", "REGRA_ANO_IGUAL_ANTERIOR_POSTERIOR_K030", "REGRA_OBRIGATORIO_CNPJ_BRASIL",
-                          "REGRA_CTA_CONSOLIDADA_DE_NIVEL_SUPERIOR_INVALIDA", "REGRA_CONTA_CONSOLIDADA_ANALITICA",
                           "REGRA_CAMPO_NAO_OBRIGATORIO_PAIS_BRASIL", "REGRA_VALIDA_TIPO_LIVRO_AUXILIAR",
                           // the general table spells the I550 rule with a doubled I
                           "REGRA_TIPO_CAMPO_RAZAO_AUXIILIAR"})

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "verifica/Cadastros.h"
+#include "verifica/ContaDoPlano.h"
 #include "verifica/RegistroLido.h"
 #include "verifica/RegrasConglomerado.h"
 #include "verifica/TabelaDeNomes.h"
@@ -27,11 +28,7 @@ struct EstadoRegras {
     QDate inicio, fim;                        // 0000.DT_INI, DT_FIN
     QByteArray cnpj, nome, formaEscrituracao; // 0000.CNPJ, 0000.NOME, I010.IND_ESC
 
-    struct Conta {
-        bool analitica = false;
-        int nivel = 0;
-        int natureza = 0;                     // COD_NAT: 1 assets ... 4 result; 0 unknown
-    };
+    using Conta = ContaDoPlano;
     TabelaDeNomes<Conta> contas;              // I050 (ECD) or J050 (ECF)
     // Names declared once and looked up by later records; the last name found is kept, since
     // the items of a journal name the same history or cost centre line after line.
@@ -165,6 +162,7 @@ struct EstadoRegras {
         bool aberto = false;
         QByteArray identificacao;             // J005.ID_DEM
         QDate inicio, fim;                    // J005.DT_INI, DT_FIN
+        bool doArquivo = false;               // both inside the file's period (0000)
         int linhasJ210 = 0;
         QByteArray tipoJ210;                  // IND_TIP of its first J210
         struct Mutacao {                      // the open J210 and its J215
